@@ -1,0 +1,2 @@
+// Replaced by the real entry point once the program shell lands.
+int main() { return 1; }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "catalogue/creature_record.h"
+#include "console/catalogue_reader.h"
+#include "console/random.h"
+#include "console/text_screen.h"
+
+namespace bestiary {
+
+// Loads the set whose section the reader stands at into entries 1 to N (and
+// its terminator into N + 1), converting every value to the sheet's scale and
+// rolling each creature that has a weight range. Echoes the names in 14-column
+// zones on the screen and sets creatureCount = N. Does not print the count line.
+void loadCreatureSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random,
+                     TextScreen& screen);
+
+// Rolls strength, hit points and weight of one entry inside its ranges with one
+// shared random fraction, then recomputes its damage.
+void rollCreature(CreatureRecord& creature, RandomGenerator& random);
+// The same roll with a given fraction r in [0, 1).
+void rollCreatureWith(CreatureRecord& creature, float r);
+
+}  // namespace bestiary

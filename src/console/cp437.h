@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bestiary {
+
+// Program text is code page 437, one byte per character. Source files hold
+// readable UTF-8 literals; cp437() converts such a literal once, usually into a
+// static const std::string. Throws std::invalid_argument for a character the
+// code page does not have.
+std::string cp437(std::string_view utf8);
+
+// The Unicode character shown for a code page 437 byte (0x00-0x1F as the
+// classic glyphs, 0x7F as a house).
+char32_t unicodeOf(unsigned char code);
+
+// UTF-8 form of a code page 437 text, for tests and messages.
+std::string utf8Of(std::string_view cp437Text);
+
+}  // namespace bestiary

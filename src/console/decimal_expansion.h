@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace bestiary {
+
+// The exact decimal expansion of a finite binary floating-point value.
+// digits: the significant digits without leading or trailing zeros ("0" for zero);
+// pointPosition: how many of them stand before the decimal point (may be <= 0 or
+// larger than the digit count); negative: the sign bit.
+// Example: 2.675f -> digits "267499995231628418", pointPosition 1.
+struct DecimalExpansion {
+  std::string digits;
+  int pointPosition = 1;
+  bool negative = false;
+};
+
+DecimalExpansion exactDecimal(double value);
+
+}  // namespace bestiary

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace bestiary {
+
+// A numeric template is a text in which runs of '#' (with an optional leading
+// or trailing '+', a point and grouping commas) mark number fields; every other
+// character is copied unchanged.
+
+// Appends to output the literal characters from position up to the first field,
+// the value formatted into that field, and the literals after it up to the next
+// field. Returns the position of that next field, or 0 at the end of the
+// template. Wraps to the template's start when the value still waits for a
+// field. Fault 5 for a template without any field.
+std::size_t formatValue(std::string_view numericTemplate, float value, std::size_t position,
+                        std::string& output);
+
+// One template statement: all values through the template, starting at its
+// beginning. Output stops before the first field left without a value.
+std::string formatTemplate(std::string_view numericTemplate, std::initializer_list<float> values);
+
+}  // namespace bestiary

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/text_screen.h"
+
+namespace bestiary {
+
+class TextScreen;
+
+// The screen device name; the letters may be in either case.
+inline constexpr std::string_view kScreenDevice = "SCRN:";
+inline constexpr int kScreenChannel = 2;
+inline constexpr int kFileChannel = 1;
+
+// The table of open output channels: the screen, and the export file. A file
+// channel writes bytes unchanged with CR LF line ends and counts columns. The
+// file is written under a temporary name in its directory and takes its real
+// name only when the channel is closed completely, so a failed export never
+// leaves a half-written file nor destroys the previous one.
+class OutputChannels {
+ public:
+  explicit OutputChannels(TextScreen& screen, std::filesystem::path directory = ".");
+  ~OutputChannels();
+  OutputChannels(const OutputChannels&) = delete;
+  OutputChannels& operator=(const OutputChannels&) = delete;
+
+  // Faults: 55 already open; for files 76, 70, 68, 64 or 53 by the cause.
+  void openChannel(std::string_view name, int number);
+  bool isOpen(int number) const;
+  bool isFile(int number) const;
+
+  // Fault 52 for a channel that is not open; 75 (or 70) for a write error.
+  void printToChannel(int number, std::string_view text, bool lineEnd, bool trailingSpace = false);
+  // A number item: its numberToText form followed by one blank on a file;
+  // the screen shows no trailing blank.
+  void printNumber(int number, float value, bool lineEnd);
+
+  // Closes one channel; a file is completed under its real name (faults 75/70 on failure).
+  void closeChannel(int number);
+  // Drops a file channel without touching any existing file of its name.
+  void discardChannel(int number);
+  void closeAllChannels();
+
+  // The channel the sheet printers write to (the screen unless exporting).
+  int current() const { return current_; }
+  void setCurrent(int number) { current_ = number; }
+  bool currentIsFile() const { return isFile(current_); }
+  void print(std::string_view text, bool lineEnd, bool trailingSpace = false) {
+    printToChannel(current_, text, lineEnd, trailingSpace);
+  }
+
+  TextScreen& screen() { return screen_; }
+  const std::filesystem::path& directory() const { return directory_; }
+  void setDirectory(std::filesystem::path directory) { directory_ = std::move(directory); }
+
+  // Column counter of a file channel (1 at the start of a line).
+  int fileColumn(int number) const;
+
+ private:
+  struct Channel;
+  Channel& channel(int number);
+  const Channel* find(int number) const;
+
+  TextScreen& screen_;
+  std::filesystem::path directory_;
+  std::map<int, std::unique_ptr<Channel>> channels_;
+  int current_ = kScreenChannel;
+};
+
+}  // namespace bestiary
