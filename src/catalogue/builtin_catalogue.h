@@ -5,17 +5,16 @@
 
 namespace bestiary {
 
-// The built-in catalogue text (code page 437): the habitat table, then the six
-// creature sets, each ending with its terminator record.
+// The built-in catalogue text (plain ASCII, so the same bytes in code page
+// 437): the 15 habitat rows, then the six creature sets in menu order, each
+// ending with its terminator record. Every creature record is 25 items, the
+// last one its description.
 std::string_view builtinCatalogue();
 
-// Where each section starts in builtinCatalogue(), found in the text itself.
-// set 1-6; the habitat table starts at 0.
+// Where each section starts in builtinCatalogue(), found by scanning the text
+// itself so the offsets can never drift from the data.
 std::uint64_t habitatSectionOffset();
+// set 1 to 6, in menu order; fault 5 for any other set.
 std::uint64_t creatureSetOffset(int set);
-
-// The description texts of the catalogue, by creature name as written in the
-// catalogue (prefixes included); empty where a creature has none.
-std::string_view descriptionOf(std::string_view catalogueName);
 
 }  // namespace bestiary
