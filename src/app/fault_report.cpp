@@ -1,0 +1,14 @@
+#include "app/fault_report.h"
+
+namespace bestiary {
+
+void reportFault(Session& session, const Fault& fault) {
+  const bool goOn = session.console.port().confirmContinue(session.screen, fault.number(),
+                                                           Fault::textOf(fault.number()), session.step);
+  if (!goOn) {
+    session.channels.closeAllChannels();
+    throw EndOfProgram{1};
+  }
+}
+
+}  // namespace bestiary

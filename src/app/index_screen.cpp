@@ -1,0 +1,95 @@
+#include "app/index_screen.h"
+
+#include <algorithm>
+
+#include "app/browse.h"
+#include "app/sheet_step.h"
+#include "console/conversions.h"
+#include "console/line_entry.h"
+#include "console/number_text.h"
+#include "console/numeric_template.h"
+
+namespace bestiary {
+
+namespace {
+
+struct IndexLayout {
+  int columns;
+  std::size_t nameWidth;
+};
+
+IndexLayout layoutFor(float creatureCount) {
+  if (creatureCount < 44) return {2, 31};
+  return {4, 15};
+}
+
+std::string inCapitals(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  });
+  return text;
+}
+
+void printIndex(Session& session) {
+  TextScreen& screen = session.screen;
+  screen.clearScreen();
+  const std::string title = setTitleOf(session.setChoice);
+  if (!title.empty()) session.setTitle = title;
+  screen.printText(inCapitals(session.setTitle), true);
+  screen.printText("", true);
+
+  const float count = session.creatures.creatureCount;
+  const IndexLayout layout = layoutFor(count);
+  const int total = static_cast<int>(roundToWhole(count));
+  for (int i = 1; i <= total; ++i) {
+    screen.writeScreen(formatTemplate(" ##.", {static_cast<float>(i)}), false);
+    const std::string name = session.creatures.at(static_cast<float>(i)).name.substr(0, layout.nameWidth);
+    screen.printText(name, false);
+    screen.printText(std::string(layout.nameWidth - name.size(), ' '), false);
+    screen.printText(" ", false);
+    if (i % layout.columns == 0) {
+      screen.printText("", true);
+      if (count < 21) screen.printText("", true);
+    }
+  }
+}
+
+}  // namespace
+
+std::string setTitleOf(float setChoice) {
+  if (setChoice == 1) return " Perry Rhodan";
+  if (setChoice == 2) return " Dinosaurs";
+  if (setChoice == 3) return " Earth Animals";
+  if (setChoice == 4) return " Prehistoric Animals (Ice Age)";
+  if (setChoice == 5) return " Fantasy Animals";
+  if (setChoice == 6) return " Space 1889 (Mars)";
+  return "";
+}
+
+void printCountLine(TextScreen& screen, float creatureCount) {
+  screen.printText("Bisher", false);
+  screen.printText(numberToText(creatureCount) + " ", false);
+  screen.printText("Tiere eingegeben!", true);
+}
+
+void showIndexScreen(Session& session) {
+  for (;;) {
+    session.step = "Index screen";
+    printIndex(session);
+    session.screen.setPrintPosition(23, 1);
+    session.screen.writeScreen(" ", false);
+    session.currentIndex = readNumberLine(session.console);
+    const float chosen = session.currentIndex;
+    if (chosen == 0) throw Restart{};
+    // Entry 0 and negative entries hold no creature of the set.
+    if (chosen > session.creatures.creatureCount || chosen < 0 || roundToWhole(chosen) == 0) continue;
+    session.step = "Creature sheet";
+    if (!showSheet(session, chosen)) {
+      // A pending jump skipped the chosen creature: the browse takes over.
+      session.currentIndex = chosen;
+      runBrowse(session);
+    }
+  }
+}
+
+}  // namespace bestiary

@@ -1,0 +1,14 @@
+#include "app/session.h"
+
+#include "catalogue/builtin_catalogue.h"
+
+namespace bestiary {
+
+Session::Session(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory)
+    : console(console),
+      clock(clock),
+      screen(console.screen()),
+      channels(console.screen(), exportDirectory),
+      catalogue(builtinCatalogue()) {}
+
+}  // namespace bestiary

@@ -1,0 +1,85 @@
+#include "app/sheet_step.h"
+
+#include "app/export_file.h"
+#include "app/fault_report.h"
+#include "app/key_wait.h"
+#include "catalogue/creature_loader.h"
+#include "console/conversions.h"
+#include "console/fault.h"
+#include "encounter/profile_digit.h"
+#include "sheet/creature_sheet.h"
+
+namespace bestiary {
+
+namespace {
+
+constexpr int kFirstCapital = 65;
+constexpr int kLastCapital = 90;
+
+bool beginsWith(const std::string& name, const std::string& letter) {
+  return name.compare(0, letter.size(), letter) == 0;
+}
+
+void printPrompt(Session& session, const CreatureRecord& creature) {
+  TextScreen& screen = session.screen;
+  screen.setPrintPosition(24, 1);
+  screen.printText(screen.spaceRun(15), false);
+  if (creature.strength != creature.strengthMax) screen.printText(" (SPACE) Reroll     ", false);
+  screen.printText("(P) Export as DOC", false);
+}
+
+}  // namespace
+
+void prepareSheetValues(const CreatureRecord& creature, SheetValues& values) {
+  values.textCount = static_cast<float>(!creature.skills.empty()) +
+                     static_cast<float>(!creature.abilities.empty()) +
+                     static_cast<float>(!creature.description.empty());
+  values.sheetStrength = floorValue(creature.strength);
+  values.sheetDexterity = floorValue(creature.dexterity);
+  values.sheetHitPoints = floorValue(creature.hitPoints);
+  values.sheetIntelligence = creature.intelligence;
+  values.profileCode = profileDigit(values.sheetStrength) + profileDigit(values.sheetDexterity) +
+                       profileDigit(values.sheetHitPoints) + profileDigit(values.sheetIntelligence) +
+                       profileDigit(0) + profileDigit(0);
+}
+
+bool showSheet(Session& session, float index) {
+  session.currentIndex = index;
+  for (;;) {
+    CreatureRecord& creature = session.creatures.at(session.currentIndex);
+    if (session.jumpPending == 1 && !beginsWith(creature.name, session.jumpLetter)) return false;
+    session.jumpPending = 0;
+    session.exportName = creature.name;
+    prepareSheetValues(creature, session.sheet);
+
+    if (session.channels.currentIsFile()) {
+      if (writeExport(session, creature)) throw Restart{};
+      continue;  // the export was abandoned: the same sheet again, on the screen
+    }
+    printCreatureSheet(session.channels, creature, session.sheet);
+    printPrompt(session, creature);
+
+    const std::string key = waitForKey(session);
+    if (key == "P") {
+      startExport(session);
+      continue;
+    }
+    session.jumpPending = 0;
+    const bool onCatalogueEntry = roundToWhole(session.currentIndex) != 0;
+    const int code = static_cast<unsigned char>(key[0]);
+    // Entry 0 belongs to no loaded set, so a jump there would search for ever.
+    if (onCatalogueEntry && code >= kFirstCapital && code <= kLastCapital) {
+      session.jumpPending = 1;
+      session.jumpLetter = key.substr(0, 1);
+      session.browseCharacter = 55;
+      session.currentIndex = 0;
+    }
+    if (key == " " && creature.strength != creature.strengthMax) {
+      rollCreature(creature, session.random);
+      continue;
+    }
+    return true;
+  }
+}
+
+}  // namespace bestiary
