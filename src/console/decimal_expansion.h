@@ -8,7 +8,8 @@ namespace bestiary {
 // digits: the significant digits without leading or trailing zeros ("0" for zero);
 // pointPosition: how many of them stand before the decimal point (may be <= 0 or
 // larger than the digit count); negative: the sign bit.
-// Example: 2.675f -> digits "267499995231628418", pointPosition 1.
+// Example: 2.675f -> digits "26749999523162841796875", pointPosition 1.
+// Fault 6 for infinity or NaN.
 struct DecimalExpansion {
   std::string digits;
   int pointPosition = 1;
