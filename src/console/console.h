@@ -9,6 +9,8 @@
 
 namespace bestiary {
 
+class OutputChannels;
+
 // The platform behind the console: shows the cell grid, delivers key events
 // and reports faults. The real terminal and the scripted test console
 // implement it.
@@ -29,6 +31,9 @@ class ConsolePort {
 class Console {
  public:
   explicit Console(ConsolePort& port);
+  // The screen's bell pause calls back into this console.
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   TextScreen& screen() { return screen_; }
   const TextScreen& screen() const { return screen_; }
@@ -46,5 +51,11 @@ class Console {
   TextScreen screen_;
   KeyQueue keys_;
 };
+
+// The end of the program: closes all channels (faults of a failing export
+// pass through), shows "Press any key to continue" on row 25, discards the
+// keys already waiting and returns after the next key; the caller then exits
+// with status 0.
+void endProgram(Console& console, OutputChannels& channels);
 
 }  // namespace bestiary

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +32,9 @@ inline constexpr std::uint8_t kDelete = 83;
 }  // namespace scan
 
 // A ring of 16 slots, so at most 15 keys wait; a key arriving at a full ring
-// is dropped.
+// is dropped. One thread may push while another pops: the pusher only moves
+// the tail, the popper only the head, and a slot is written before the tail
+// passes it.
 class KeyQueue {
  public:
   static constexpr int kSlots = 16;
@@ -39,14 +42,17 @@ class KeyQueue {
   // False when the key was dropped.
   bool push(Key key);
   std::optional<Key> pop();
-  void clear() { head_ = tail_; }
-  bool empty() const { return head_ == tail_; }
-  int size() const { return (tail_ - head_ + kSlots) % kSlots; }
+  // Discards every waiting key (called by the popping side).
+  void clear() { head_.store(tail_.load(std::memory_order_acquire), std::memory_order_release); }
+  bool empty() const { return size() == 0; }
+  int size() const {
+    return (tail_.load(std::memory_order_acquire) - head_.load(std::memory_order_acquire) + kSlots) % kSlots;
+  }
 
  private:
   std::array<Key, kSlots> slots_{};
-  int head_ = 0;
-  int tail_ = 0;
+  std::atomic<int> head_ = 0;
+  std::atomic<int> tail_ = 0;
 };
 
 // The key as text: one character, or code 0 followed by the scan code.

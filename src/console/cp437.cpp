@@ -1,0 +1,130 @@
+#include "console/cp437.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace bestiary {
+namespace {
+
+// Decodes one UTF-8 sequence at position; throws on malformed input.
+char32_t decodeUtf8(std::string_view text, std::size_t& position) {
+  const auto lead = static_cast<unsigned char>(text[position++]);
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  char32_t value = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    value = lead & 0x07;
+  } else {
+    throw std::invalid_argument("malformed UTF-8 text");
+  }
+  for (int i = 0; i < extra; ++i) {
+    if (position >= text.size()) throw std::invalid_argument("truncated UTF-8 text");
+    const auto next = static_cast<unsigned char>(text[position++]);
+    if ((next & 0xC0) != 0x80) throw std::invalid_argument("malformed UTF-8 text");
+    value = (value << 6) | (next & 0x3F);
+  }
+  return value;
+}
+
+void appendUtf8(std::string& out, char32_t value) {
+  if (value < 0x80) {
+    out += static_cast<char>(value);
+  } else if (value < 0x800) {
+    out += static_cast<char>(0xC0 | (value >> 6));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  } else if (value < 0x10000) {
+    out += static_cast<char>(0xE0 | (value >> 12));
+    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (value >> 18));
+    out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  }
+}
+
+// The glyphs of the codes 0x00-0x1F and 0x80-0xFF, written out once.
+constexpr std::string_view kControlGlyphs =
+    " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+constexpr std::string_view kUpperGlyphs =
+    "ÇüéâäàåçêëèïîìÄÅ"
+    "ÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    "áíóúñÑªº¿⌐¬½¼¡«»"
+    "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    "└┴┬├─┼╞╟╚╔╩╦╠═╬╧"
+    "╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    "αßΓπΣσµτΦΘΩδ∞φε∩"
+    "≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+
+struct GlyphTable {
+  std::array<char32_t, 256> glyph{};
+
+  GlyphTable() {
+    for (int code = 0x20; code < 0x7F; ++code) glyph[code] = static_cast<char32_t>(code);
+    glyph[0x7F] = U'⌂';
+    std::size_t position = 0;
+    for (int code = 0x00; code < 0x20; ++code) glyph[code] = decodeUtf8(kControlGlyphs, position);
+    position = 0;
+    for (int code = 0x80; code < 0x100; ++code) glyph[code] = decodeUtf8(kUpperGlyphs, position);
+  }
+};
+
+const GlyphTable& glyphTable() {
+  static const GlyphTable table;
+  return table;
+}
+
+// Code page 437 code of a character beyond ASCII; -1 when the page lacks it.
+int codeOf(char32_t value) {
+  // Characters that look the same as a page glyph and are often typed instead.
+  switch (value) {
+    case U'\u03B2': return 0xE1;  // Greek beta for sharp s
+    case U'\u03BC': return 0xE6;  // Greek mu for the micro sign
+    case U'\u2126': return 0xEA;  // ohm sign for Greek omega
+    default: break;
+  }
+  const auto& glyph = glyphTable().glyph;
+  for (int code = 1; code < 0x100; ++code) {
+    if (code >= 0x20 && code < 0x7F) continue;
+    if (glyph[code] == value) return code;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::string cp437(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t position = 0;
+  while (position < utf8.size()) {
+    const char32_t value = decodeUtf8(utf8, position);
+    if (value < 0x80) {
+      out += static_cast<char>(value);
+      continue;
+    }
+    const int code = codeOf(value);
+    if (code < 0) throw std::invalid_argument("character missing from code page 437");
+    out += static_cast<char>(code);
+  }
+  return out;
+}
+
+char32_t unicodeOf(unsigned char code) { return glyphTable().glyph[code]; }
+
+std::string utf8Of(std::string_view cp437Text) {
+  std::string out;
+  out.reserve(cp437Text.size() * 2);
+  for (const char c : cp437Text) appendUtf8(out, unicodeOf(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace bestiary

@@ -1,0 +1,209 @@
+#include "console/text_screen.h"
+
+#include "console/fault.h"
+
+namespace bestiary {
+namespace {
+
+constexpr std::array<std::uint32_t, 16> kStandardPalette = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+};
+
+constexpr int kZoneWidth = 14;
+constexpr int kLastZoneColumn = 68;
+constexpr int kTabWidth = 8;
+constexpr auto kBellPause = std::chrono::milliseconds(250);
+
+}  // namespace
+
+TextScreen::TextScreen() { reset(); }
+
+void TextScreen::reset() {
+  foreground_ = 7;
+  background_ = 0;
+  palette_ = kStandardPalette;
+  for (auto& row : cells_) row.fill(Cell{' ', 7, 0});
+  row_ = 1;
+  column_ = 1;
+  lineEndPending_ = false;
+  regionTop_ = kRegionTop;
+  regionBottom_ = kRegionBottom;
+  cursorVisible_ = false;
+}
+
+void TextScreen::setPaletteEntry(int index, std::uint32_t argb) {
+  if (index < 0 || index > 255) throw Fault(fault::kIllegalFunctionCall);
+  // Only the first 16 entries have a colour; the others are accepted and ignored.
+  if (index < static_cast<int>(palette_.size())) palette_[index] = argb;
+}
+
+void TextScreen::setColours(int foreground, int background) {
+  if (foreground < 0 || foreground > 15 || background < 0 || background > 7) {
+    throw Fault(fault::kIllegalFunctionCall);
+  }
+  foreground_ = foreground;
+  background_ = background;
+}
+
+void TextScreen::clearScreen() {
+  const Cell blank{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+  for (auto& row : cells_) row.fill(blank);
+  row_ = regionTop_;
+  column_ = 1;
+  lineEndPending_ = false;
+}
+
+void TextScreen::setPrintPosition(int row, int column) {
+  const bool rowAllowed = (row >= regionTop_ && row <= regionBottom_) || row == kRows;
+  if (!rowAllowed || column < 1 || column > kColumns) throw Fault(fault::kIllegalFunctionCall);
+  row_ = row;
+  column_ = column;
+  lineEndPending_ = false;
+}
+
+void TextScreen::setRegion(int top, int bottom) {
+  if (top < 1 || bottom > kRows || top > bottom) throw Fault(fault::kIllegalFunctionCall);
+  regionTop_ = top;
+  regionBottom_ = bottom;
+}
+
+void TextScreen::store(unsigned char code) {
+  cells_[row_ - 1][column_ - 1] =
+      Cell{code, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+  ++column_;
+}
+
+void TextScreen::scrollRegion() {
+  for (int row = regionTop_; row < regionBottom_; ++row) cells_[row - 1] = cells_[row];
+  const Cell blank{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+  cells_[regionBottom_ - 1].fill(blank);
+}
+
+void TextScreen::lineEnd() {
+  lineEndPending_ = false;
+  column_ = 1;
+  ++row_;
+  if (row_ > regionBottom_) {
+    scrollRegion();
+    row_ = regionBottom_;
+  }
+}
+
+void TextScreen::writeScreen(std::string_view text, bool lineEndRequested) {
+  if (lineEndPending_) {
+    // The wrap held back after column 80 happens only when more output follows.
+    lineEndPending_ = false;
+    if (!text.empty()) lineEnd();
+  }
+  bool lastCharacterWrapped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    const bool moreFollows = i + 1 < text.size();
+    lastCharacterWrapped = false;
+    switch (code) {
+      case 7:
+        if (onPause) onPause(kBellPause);
+        continue;
+      case 10:
+      case 13:
+        lineEnd();
+        continue;
+      case 11:
+        row_ = regionTop_;
+        column_ = 1;
+        continue;
+      case 12:
+        clearScreen();
+        continue;
+      case 28:
+        if (column_ < kColumns) ++column_;
+        continue;
+      case 29:
+        if (column_ > 1) --column_;
+        continue;
+      case 30:
+        if (row_ > regionTop_) --row_;
+        continue;
+      case 31:
+        if (row_ < regionBottom_) ++row_;
+        continue;
+      default:
+        break;
+    }
+    // A tab is spaces up to the next column 8k + 1; each space obeys the wrap rule.
+    const bool tab = code == 9;
+    do {
+      store(tab ? ' ' : code);
+      if (column_ > kColumns) {
+        // Column 81 is itself a tab stop, so a tab never runs on past the wrap.
+        if (lineEndRequested || moreFollows) {
+          lineEnd();
+          lastCharacterWrapped = !moreFollows;
+        } else {
+          column_ = kColumns;
+          lineEndPending_ = true;
+          break;
+        }
+      }
+    } while (tab && (column_ - 1) % kTabWidth != 0);
+  }
+  if (lineEndRequested && !lastCharacterWrapped) lineEnd();
+}
+
+void TextScreen::printText(std::string_view text, bool lineEndRequested) {
+  const int length = static_cast<int>(text.size());
+  if (!lineEndPending_ && column_ != 1 && column_ + length - 1 > kColumns) lineEnd();
+  writeScreen(text, lineEndRequested);
+}
+
+void TextScreen::nextZone() {
+  if (lineEndPending_) {
+    lineEnd();
+    return;
+  }
+  for (;;) {
+    writeScreen(" ", false);
+    if (column_ == 1) return;
+    if ((column_ - 1) % kZoneWidth == 0 && column_ < kLastZoneColumn) return;
+    if (column_ >= kColumns) return;
+  }
+}
+
+std::string TextScreen::spaceRun(int count, bool channelStatement) const {
+  if (count < -32768 || count > 32767) throw Fault(fault::kOutOfMemory);
+  if (count < 0) count = 0;
+  if (channelStatement) return std::string(static_cast<std::size_t>(count), ' ');
+  count %= kColumns;
+  const int remaining = kColumns - column_ + 1;
+  if (count > remaining) return "\r" + std::string(static_cast<std::size_t>(count - remaining), ' ');
+  return std::string(static_cast<std::size_t>(count), ' ');
+}
+
+const Cell& TextScreen::cell(int row, int column) const {
+  if (row < 1 || row > kRows || column < 1 || column > kColumns) {
+    throw Fault(fault::kIllegalFunctionCall);
+  }
+  return cells_[row - 1][column - 1];
+}
+
+std::string TextScreen::rowText(int row) const {
+  if (row < 1 || row > kRows) throw Fault(fault::kIllegalFunctionCall);
+  std::string text;
+  text.reserve(kColumns);
+  for (const Cell& c : cells_[row - 1]) text += static_cast<char>(c.code);
+  return text;
+}
+
+TextScreen::Snapshot TextScreen::snapshot() const {
+  return Snapshot{cells_, row_, column_, lineEndPending_};
+}
+
+void TextScreen::restore(const Snapshot& snapshot) {
+  cells_ = snapshot.cells;
+  row_ = snapshot.row;
+  column_ = snapshot.column;
+  lineEndPending_ = snapshot.lineEndPending;
+}
+
+}  // namespace bestiary
