@@ -1,0 +1,188 @@
+#include "console/numeric_template.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "console/decimal_expansion.h"
+#include "console/fault.h"
+
+namespace bestiary {
+
+namespace {
+
+struct Field {
+  std::size_t end = 0;  // one past the field's last character
+  bool leadingSign = false;
+  bool trailingSign = false;
+  int digitPositions = 0;
+  bool grouping = false;
+  bool point = false;
+  int decimals = 0;
+};
+
+// The field starting exactly at position, if there is one. A run of field
+// characters without any '#' is literal text.
+std::optional<Field> fieldAt(std::string_view text, std::size_t position) {
+  Field field;
+  std::size_t at = position;
+  auto is = [&](char c) { return at < text.size() && text[at] == c; };
+  bool hasDigit = false;
+
+  if (is('+')) {
+    field.leadingSign = true;
+    ++at;
+  }
+  if (is('#')) {
+    while (is('#') || is(',')) {
+      if (is(',')) field.grouping = true;
+      hasDigit = hasDigit || is('#');
+      ++field.digitPositions;
+      ++at;
+    }
+  }
+  if (is('.')) {
+    field.point = true;
+    ++at;
+    while (is('#')) {
+      hasDigit = true;
+      ++field.decimals;
+      ++at;
+    }
+  }
+  if (is('+')) {
+    field.trailingSign = true;
+    ++at;
+  }
+  if (!hasDigit) return std::nullopt;
+  field.end = at;
+  return field;
+}
+
+bool hasAnyField(std::string_view text) {
+  for (std::size_t position = 0; position < text.size(); ++position) {
+    if (fieldAt(text, position)) return true;
+  }
+  return false;
+}
+
+// The magnitude rounded half away from zero to the field's decimals, split at the point.
+struct RoundedValue {
+  std::string integerDigits;  // without leading zeros; empty below 1
+  std::string decimalDigits;  // exactly as many as the field's decimals
+};
+
+RoundedValue roundToDecimals(const DecimalExpansion& exact, int decimals) {
+  const int kept = exact.pointPosition + decimals;  // digits of D down to the last decimal
+  std::string digits;
+  char firstDropped = '0';
+  if (kept >= 0) {
+    digits = exact.digits.substr(0, std::min<std::size_t>(exact.digits.size(), kept));
+    digits.append(kept - digits.size(), '0');
+    if (static_cast<std::size_t>(kept) < exact.digits.size()) firstDropped = exact.digits[kept];
+  }
+  if (firstDropped >= '5') {
+    int position = static_cast<int>(digits.size()) - 1;
+    while (position >= 0 && digits[position] == '9') digits[position--] = '0';
+    if (position >= 0) {
+      ++digits[position];
+    } else {
+      digits.insert(0, "1");
+    }
+  }
+  if (digits.size() < static_cast<std::size_t>(decimals)) {
+    digits.insert(0, decimals - digits.size(), '0');
+  }
+
+  RoundedValue rounded;
+  rounded.decimalDigits = digits.substr(digits.size() - decimals);
+  rounded.integerDigits = digits.substr(0, digits.size() - decimals);
+  rounded.integerDigits.erase(0, rounded.integerDigits.find_first_not_of('0'));
+  return rounded;
+}
+
+int floorDivide(int numerator, int denominator) {
+  const int quotient = numerator / denominator;
+  return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
+}
+
+std::string groupedDigits(const std::string& digits) {
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+std::string formatField(const Field& field, float value) {
+  const DecimalExpansion exact = exactDecimal(static_cast<double>(value));
+  const bool negative = exact.negative;
+  const bool zero = exact.digits == "0";
+  const bool signed_ = field.leadingSign || field.trailingSign;
+
+  int available = field.digitPositions;
+  const bool minusTakesPosition = negative && !signed_;
+  if (minusTakesPosition) --available;
+  int width = available;
+  if (field.grouping) available -= floorDivide(available, 4);
+
+  const RoundedValue rounded = roundToDecimals(exact, field.decimals);
+  std::string integerDigits = rounded.integerDigits;
+  // Zero shows its single "0" unless the field has no integer position for it.
+  if (zero) integerDigits = available == 0 ? "" : "0";
+  const int integerCount = static_cast<int>(integerDigits.size());
+
+  const bool overflow = available < integerCount;
+  if (overflow) {
+    width = field.grouping ? integerCount + floorDivide(integerCount - 1, 3) : integerCount;
+  }
+  const std::string integerText =
+      field.grouping ? groupedDigits(integerDigits) : integerDigits;
+  int fill = std::max(0, width - static_cast<int>(integerText.size()));
+  const bool zeroBeforePoint = integerCount == 0 && fill > 0;
+  if (zeroBeforePoint) --fill;
+
+  const char sign = negative ? '-' : '+';
+  std::string text;
+  if (overflow) text += '%';
+  if (field.leadingSign) text += sign;
+  text.append(fill, ' ');
+  if (minusTakesPosition) text += '-';
+  if (zeroBeforePoint) text += '0';
+  text += integerText;
+  if (field.point) text += '.' + rounded.decimalDigits;
+  if (field.trailingSign) text += sign;
+  return text;
+}
+
+// Appends literal characters from position up to the next field or the end.
+std::size_t appendLiterals(std::string_view text, std::size_t position, std::string& output) {
+  while (position < text.size() && !fieldAt(text, position)) output += text[position++];
+  return position;
+}
+
+}  // namespace
+
+std::size_t formatValue(std::string_view numericTemplate, float value, std::size_t position,
+                        std::string& output) {
+  if (!hasAnyField(numericTemplate)) throw Fault(fault::kIllegalFunctionCall);
+
+  std::string text;
+  position = appendLiterals(numericTemplate, position, text);
+  if (position >= numericTemplate.size()) position = appendLiterals(numericTemplate, 0, text);
+  const Field field = *fieldAt(numericTemplate, position);
+  text += formatField(field, value);
+  position = appendLiterals(numericTemplate, field.end, text);
+
+  output += text;
+  return position < numericTemplate.size() ? position : 0;
+}
+
+std::string formatTemplate(std::string_view numericTemplate, std::initializer_list<float> values) {
+  std::string output;
+  std::size_t position = 0;
+  for (float value : values) position = formatValue(numericTemplate, value, position, output);
+  return output;
+}
+
+}  // namespace bestiary
