@@ -1,0 +1,21 @@
+#include "encounter/animal_generator.h"
+
+#include "console/conversions.h"
+#include "encounter/behaviour.h"
+#include "encounter/habitat_screen.h"
+#include "encounter/physique.h"
+
+namespace bestiary {
+
+void generateAnimal(EncounterAnimal& animal, const HabitatTable& habitats,
+                    CreatureRecord& entry0, RandomGenerator& random) {
+  if (animal.habitatNumber > 15 || animal.habitatNumber < 1) {
+    animal.habitatNumber = floorValue(15.0f * random.nextRandom()) + 1.0f;
+  }
+  const HabitatRow& habitat = habitatRow(habitats, animal.habitatNumber);
+  entry0.skills = habitatSkillsLine(habitat);
+  generateBehaviour(animal, habitat, entry0, random);
+  generatePhysique(animal, habitat, entry0, random);
+}
+
+}  // namespace bestiary

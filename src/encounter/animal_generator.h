@@ -1,0 +1,16 @@
+#pragma once
+
+#include "catalogue/creature_record.h"
+#include "console/random.h"
+#include "encounter/encounter_animal.h"
+#include "encounter/habitat_table.h"
+
+namespace bestiary {
+
+// Builds the next animal of the animal's habitat into entry 0: a habitat
+// number outside 1-15 is first replaced by a random one, which the animal
+// keeps for all later animals; then the skills line, behaviour and physique.
+void generateAnimal(EncounterAnimal& animal, const HabitatTable& habitats,
+                    CreatureRecord& entry0, RandomGenerator& random);
+
+}  // namespace bestiary

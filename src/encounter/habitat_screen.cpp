@@ -1,0 +1,27 @@
+#include "encounter/habitat_screen.h"
+
+#include "console/conversions.h"
+#include "console/number_text.h"
+#include "console/numeric_template.h"
+
+namespace bestiary {
+
+void printHabitatScreen(TextScreen& screen, const HabitatTable& habitats) {
+  screen.clearScreen();
+  screen.printText("  GURPS Traveller Animal Encounters from FIRST IN", true);
+  screen.printText("", true);
+  for (int number = 1; number <= kHabitatCount; ++number) {
+    const std::string& name = habitats[static_cast<std::size_t>(number - 1)].name;
+    screen.writeScreen(formatTemplate(" ##. ", {static_cast<float>(number)}), false);
+    screen.printText(name, false);
+    screen.printText(screen.spaceRun(30 - static_cast<int>(name.size())), true);
+  }
+  screen.printText("", true);
+}
+
+std::string habitatSkillsLine(const HabitatRow& habitat) {
+  return "Enc.:" + numberToText(floorValue(habitat.encounterNumber / 1.5f)) +
+         "-  *  Habitat: " + habitat.name;
+}
+
+}  // namespace bestiary

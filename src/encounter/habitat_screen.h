@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "console/text_screen.h"
+#include "encounter/habitat_table.h"
+
+namespace bestiary {
+
+// Clears the screen and lists the fifteen habitats under the title, leaving
+// the print position on the line where the habitat prompt goes.
+void printHabitatScreen(TextScreen& screen, const HabitatTable& habitats);
+
+// The first part of a generated animal's skills line: its encounter number
+// and habitat, "Enc.: 10-  *  Habitat: Tropical Forest, Jungle".
+std::string habitatSkillsLine(const HabitatRow& habitat);
+
+}  // namespace bestiary
