@@ -1,2 +1,32 @@
-// Replaced by the real entry point once the program shell lands.
-int main() { return 1; }
+// The program on the real terminal.
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+
+#include "app/program.h"
+#include "console/random.h"
+#include "terminal/signals.h"
+#include "terminal/terminal_port.h"
+
+int main() {
+  using namespace bestiary;
+  std::setlocale(LC_ALL, "");
+  if (!isatty(STDIN_FILENO)) {
+    std::fputs("bestiary: standard input is not a terminal; start it in a terminal of at least 80x25\n", stderr);
+    return 2;
+  }
+  try {
+    TerminalPort port;
+    const SystemClock clock;
+    return runProgram(port, clock);
+  } catch (const TerminalClosed&) {
+    return 0;
+  } catch (const TerminalSignalled& signalled) {
+    return exitStatusForSignal(signalled.signal);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bestiary: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,57 @@
+#include "app/encounter_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/test_session.h"
+
+namespace bestiary {
+namespace {
+
+using testing::TestSession;
+
+const std::string kIndent(15, ' ');
+const std::string kMenuTitle = kIndent + " Q U O R V A N E  Bestiary";
+
+bool screenHas(const std::vector<std::string>& screen, const std::string& text) {
+  return std::any_of(screen.begin(), screen.end(),
+                     [&](const std::string& row) { return row.find(text) != std::string::npos; });
+}
+
+TEST(CharacterProfile, ShowsTheConvertedProfileWithoutRerollAndRestartsAfter) {
+  TestSession session;
+  session.run("9\r789a8b\r");
+  EXPECT_NE(session.row(1).find("TRAVELLER UPP : 789a8b - ABCD00"), std::string::npos);
+  EXPECT_EQ(session.row(24), kIndent + "(P) Export as DOC");
+  session.run(" ");
+  EXPECT_EQ(session.row(2), kMenuTitle);
+}
+
+TEST(CharacterProfile, PromptStandsBelowTheMenuEntry) {
+  TestSession session;
+  session.run("9\r");
+  EXPECT_EQ(session.row(22), kIndent + " ? 9");
+  EXPECT_EQ(session.row(23), "SDEIES?");
+}
+
+TEST(Encounters, HabitatZeroOrEmptyRestarts) {
+  for (const char* keys : {"7\r0\r", "7\r\r"}) {
+    TestSession session;
+    session.run(keys);
+    EXPECT_EQ(session.row(2), kMenuTitle) << keys;
+  }
+}
+
+TEST(Encounters, AnimalsOfTheChosenHabitatFollowEachOther) {
+  TestSession session;
+  session.run("7\r5\r");
+  EXPECT_TRUE(screenHas(session.screen(), "Enc.: 8-  *  Habitat: Grassland, Savanna  *  Social : "));
+  const std::string first = session.row(1);
+  session.run("x");
+  EXPECT_TRUE(screenHas(session.screen(), "Habitat: Grassland, Savanna"));
+  EXPECT_NE(session.row(1), first);
+}
+
+}  // namespace
+}  // namespace bestiary

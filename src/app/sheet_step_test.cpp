@@ -1,0 +1,141 @@
+#include "app/sheet_step.h"
+
+#include <gtest/gtest.h>
+
+#include "app/browse.h"
+#include "app/test_session.h"
+
+namespace bestiary {
+namespace {
+
+using testing::TestSession;
+
+const std::string kIndent(15, ' ');
+
+bool showsSheetOf(const TestSession& session, const std::string& name) {
+  return session.row(1).find(name + " - ") != std::string::npos;
+}
+
+TEST(SheetStep, PromptOffersRerollOnlyWhileStrengthIsBelowItsMaximum) {
+  TestSession rolled;
+  rolled.run("2\r1\r");
+  EXPECT_EQ(rolled.row(24), kIndent + " (SPACE) Reroll     (P) Export as DOC");
+
+  TestSession fixed;
+  fixed.run("5\r10\r");
+  ASSERT_TRUE(showsSheetOf(fixed, "Tarasque"));
+  EXPECT_EQ(fixed.row(24), kIndent + "(P) Export as DOC");
+}
+
+TEST(SheetStep, SpaceRerollsInPlaceButLeavesASheetWithoutReroll) {
+  TestSession rolled;
+  rolled.run("2\r1\r ");
+  EXPECT_TRUE(showsSheetOf(rolled, "Allosaurus"));
+
+  TestSession fixed;
+  fixed.run("5\r10\r ");
+  EXPECT_EQ(fixed.row(1), " FANTASY ANIMALS");
+}
+
+TEST(SheetStep, OtherKeysLeaveTheSheetForTheIndex) {
+  for (const char* keys : {"2\r1\rx", "2\r1\r\x1b", "2\r1\r\r"}) {
+    TestSession session;
+    session.run(keys);
+    EXPECT_EQ(session.row(1), " DINOSAURS") << keys;
+  }
+}
+
+TEST(SheetStep, KeysWithoutACharacterLeaveTheSheet) {
+  TestSession session;
+  session.port().type("2\r1\r");
+  session.port().press(Key{0, scan::kF1});
+  session.run("");
+  EXPECT_EQ(session.row(1), " DINOSAURS");
+}
+
+TEST(SheetStep, LowerCaseRRestarts) {
+  TestSession session;
+  session.run("2\r1\rr");
+  EXPECT_EQ(session.row(2), kIndent + " Q U O R V A N E  Bestiary");
+}
+
+TEST(SheetStep, ProfileCodeJoinsTheFlooredValues) {
+  CreatureRecord creature;
+  creature.strength = 9.7f;
+  creature.dexterity = 9;
+  creature.hitPoints = 12.3f;
+  creature.intelligence = 2;
+  creature.skills = "Melee-0";
+  SheetValues values;
+  prepareSheetValues(creature, values);
+  EXPECT_EQ(values.profileCode, "99C200");
+  EXPECT_EQ(values.sheetStrength, 9);
+  EXPECT_EQ(values.sheetHitPoints, 12);
+  EXPECT_EQ(values.textCount, 1);
+}
+
+TEST(Browse, LetterOnAnIndexSheetHandsTheNextChoiceToTheBrowse) {
+  TestSession session;
+  session.run("3\r1\rL");
+  EXPECT_EQ(session.row(1), " EARTH ANIMALS");
+  session.run("1\r");
+  EXPECT_TRUE(showsSheetOf(session, "Leopard"));
+  session.run("x");
+  EXPECT_TRUE(showsSheetOf(session, "Lion"));
+  session.run("x");
+  EXPECT_TRUE(showsSheetOf(session, "Polar Bear"));
+}
+
+TEST(Browse, ChosenCreatureWithTheLetterIsShownDirectly) {
+  TestSession session;
+  session.run("3\r1\rL37\r");
+  EXPECT_TRUE(showsSheetOf(session, "Lion"));
+  session.run("x");
+  EXPECT_EQ(session.row(1), " EARTH ANIMALS");
+}
+
+TEST(Browse, JumpInTheBrowseFindsTheFirstCreatureWithTheLetter) {
+  TestSession session;
+  session.run("3\r1\rL1\rW");
+  EXPECT_TRUE(showsSheetOf(session, "Wild Boar"));
+  session.run("C");
+  EXPECT_TRUE(showsSheetOf(session, "Camel"));
+}
+
+TEST(Browse, LetterWithoutACreatureShowsTheFirstOfTheBrowse) {
+  TestSession session;
+  session.run("3\r1\rL1\rZ");
+  EXPECT_TRUE(showsSheetOf(session, "Alligator"));
+}
+
+TEST(Browse, PassesRunWithoutEnd) {
+  TestSession session;
+  // Space 1889 in browse order: Green Koko, Roogie, Ruumet Breehr, Steppe Tiger.
+  session.run("6\r2\rG2\r");
+  EXPECT_TRUE(showsSheetOf(session, "Green Koko"));
+  session.run("xxxx");
+  EXPECT_TRUE(showsSheetOf(session, "Green Koko"));
+  session.run("x");
+  EXPECT_TRUE(showsSheetOf(session, "Roogie"));
+}
+
+TEST(Browse, NextInBrowseWalksInitialsThenEntries) {
+  CreatureTable table;
+  table.at(1).name = "Bear";
+  table.at(2).name = "ant";
+  table.at(3).name = "Ape";
+  table.at(4).name = "7up";
+  EXPECT_EQ(nextInBrowse(table, 4, {0, 55}), (BrowsePosition{4, 55}));
+  EXPECT_EQ(nextInBrowse(table, 4, {4, 55}), (BrowsePosition{3, 65}));
+  EXPECT_EQ(nextInBrowse(table, 4, {3, 65}), (BrowsePosition{1, 66}));
+  EXPECT_EQ(nextInBrowse(table, 4, {1, 66}), std::nullopt);
+}
+
+TEST(EntryZeroSheets, LettersStepOnInsteadOfJumping) {
+  TestSession session;
+  session.run("7\r5\rLLL");
+  EXPECT_NE(session.row(1).find(" - "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bestiary

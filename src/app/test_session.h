@@ -1,0 +1,47 @@
+#pragma once
+
+// Drives whole program sessions in-process: scripted keys, a fixed clock and
+// a private export directory.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+#include "console/random.h"
+#include "console/scripted_port.h"
+
+namespace bestiary::testing {
+
+class TestSession {
+ public:
+  // Noon: a fixed seed for every start-up.
+  explicit TestSession(std::int64_t wallSeconds = 43200);
+  ~TestSession();
+
+  // Runs the program on the keys until it ends or asks for a key after the
+  // last one. Returns the exit status when the program ended.
+  std::optional<int> run(std::string_view keys);
+
+  ScriptedPort& port() { return port_; }
+  const std::vector<std::string>& screen() const { return port_.lastScreen(); }
+  // One row of the last screen, 1-based, without its trailing blanks.
+  std::string row(int number) const;
+  const std::filesystem::path& directory() const { return directory_; }
+  // The bytes of a file in the export directory; empty when absent.
+  std::string file(std::string_view name) const;
+  std::vector<std::string> files() const;
+  // Makes the export directory refuse new files, also for root (which mode
+  // bits do not stop). False when the file system cannot do it.
+  bool makeDirectoryReadOnly();
+
+ private:
+  ScriptedPort port_;
+  FixedClock clock_;
+  std::filesystem::path directory_;
+  bool immutable_ = false;
+};
+
+}  // namespace bestiary::testing
