@@ -1,0 +1,74 @@
+#include "console/conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "console/fault.h"
+
+namespace bestiary {
+namespace {
+
+template <typename Call>
+void expectOverflow(Call call) {
+  try {
+    call();
+    ADD_FAILURE() << "no fault";
+  } catch (const Fault& f) {
+    EXPECT_EQ(f.number(), fault::kOverflow);
+  }
+}
+
+TEST(RoundToWhole, RoundsHalfToEven) {
+  EXPECT_EQ(roundToWhole(0.5), 0);
+  EXPECT_EQ(roundToWhole(1.5), 2);
+  EXPECT_EQ(roundToWhole(2.5), 2);
+  EXPECT_EQ(roundToWhole(3.5), 4);
+  EXPECT_EQ(roundToWhole(-2.5), -2);
+  EXPECT_EQ(roundToWhole(-3.5), -4);
+  EXPECT_EQ(roundToWhole(2.4999999), 2);
+  EXPECT_EQ(roundToWhole(2.5000001), 3);
+  EXPECT_EQ(roundToWhole(-0.6), -1);
+  EXPECT_EQ(roundToWhole(0x1p52 + 1), 4503599627370497);
+}
+
+TEST(RoundToWhole, RefusesValuesOutside64Bits) {
+  expectOverflow([] { roundToWhole(std::nan("")); });
+  expectOverflow([] { roundToWhole(std::numeric_limits<double>::infinity()); });
+  expectOverflow([] { roundToWhole(0x1p63); });
+  EXPECT_EQ(roundToWhole(-0x1p63), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST(ToWhole16, RoundsHalfToEvenInsideTheRange) {
+  EXPECT_EQ(toWhole16(-32768.5f), -32768.0f);
+  EXPECT_EQ(toWhole16(32767.4f), 32767.0f);
+  EXPECT_EQ(toWhole16(6.5f), 6.0f);
+  EXPECT_EQ(toWhole16(-7.5f), -8.0f);
+}
+
+TEST(ToWhole16, RaisesOverflowOutsideTheRange) {
+  expectOverflow([] { toWhole16(32767.5f); });
+  expectOverflow([] { toWhole16(-32768.51f); });
+  expectOverflow([] { toWhole16(std::nanf("")); });
+}
+
+TEST(FloorValue, TakesTheLargestWholeNumberNotAbove) {
+  EXPECT_EQ(floorValue(7.9f), 7.0f);
+  EXPECT_EQ(floorValue(-0.5f), -1.0f);
+  EXPECT_EQ(floorValue(-7.2f), -8.0f);
+  EXPECT_EQ(floorValue(8388609.0f), 8388609.0f);
+  EXPECT_EQ(floorValue(-8388609.0f), -8388609.0f);
+  EXPECT_EQ(floorValue(7.9), 7.0);
+  EXPECT_EQ(floorValue(-7.2), -8.0);
+}
+
+TEST(FloorValue, KeepsTheSignOfZero) {
+  EXPECT_TRUE(std::signbit(floorValue(-0.0f)));
+  EXPECT_FALSE(std::signbit(floorValue(0.0f)));
+  EXPECT_TRUE(std::signbit(floorValue(-0.0)));
+  EXPECT_FALSE(std::signbit(floorValue(0.3f)));
+}
+
+}  // namespace
+}  // namespace bestiary

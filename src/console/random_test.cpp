@@ -1,0 +1,68 @@
+#include "console/random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace bestiary {
+namespace {
+
+TEST(RandomGenerator, StartsFromTheRestartState) {
+  RandomGenerator random;
+  EXPECT_EQ(random.nextRandom(), 0.7055475115776062f);
+  EXPECT_EQ(random.state(), 0xB49EC3u);
+  EXPECT_EQ(random.nextRandom(), 0.5334240198135376f);
+  EXPECT_EQ(random.state(), 0x888E7Au);
+  EXPECT_EQ(random.nextRandom(), 0.5795186161994934f);
+  EXPECT_EQ(random.state(), 0x945B55u);
+
+  random.reset();
+  EXPECT_EQ(random.nextRandom(), 0.7055475115776062f);
+}
+
+TEST(RandomGenerator, SeedsFromMidnight) {
+  RandomGenerator random;
+  random.seedFromTime(0.0f);
+  EXPECT_EQ(random.state(), 0u);
+  EXPECT_EQ(random.nextRandom(), 12820163.0f / 16777216.0f);
+  EXPECT_EQ(random.nextRandom(), 0.3576427698135376f);
+}
+
+TEST(RandomGenerator, SeedsFromNoon) {
+  RandomGenerator random;
+  random.seedFromTime(43200.0f);
+  EXPECT_EQ(random.state(), 0x58E500u);
+  EXPECT_EQ(random.nextRandom(), 0.5505334734916687f);
+  EXPECT_EQ(random.nextRandom(), 0.5140911340713501f);
+}
+
+TEST(RandomGenerator, StaysBelowOne) {
+  RandomGenerator random;
+  // The state just before the largest one, 0xFFFFFF.
+  std::uint32_t before = 0;
+  while (((before * 16598013u + 12820163u) & 0xFFFFFFu) != 0xFFFFFFu) ++before;
+  random.setState(before);
+  const float largest = random.nextRandom();
+  EXPECT_EQ(largest, 16777215.0f / 16777216.0f);
+  EXPECT_LT(largest, 1.0f);
+  EXPECT_EQ(std::floor(largest * 6.0f) + 1.0f, 6.0f);
+}
+
+TEST(TimeOfDay, AdvancesInTicksOfTheClock) {
+  EXPECT_EQ(timeOfDay(FixedClock(43200)), 43200.0f);
+  EXPECT_EQ(timeOfDay(FixedClock(43200, 123)), 43200.109375f);
+  EXPECT_EQ(timeOfDay(FixedClock(86399, 973)), 86400.0f);
+  EXPECT_EQ(timeOfDay(FixedClock(86399, 972)), static_cast<float>(1572479.0 / 18.2));
+  // The millisecond clock runs past midnight.
+  EXPECT_EQ(timeOfDay(FixedClock(86399, 1000)), 0.0f);
+}
+
+TEST(SystemClock, StartsWithinTheDay) {
+  const SystemClock clock;
+  EXPECT_GE(clock.wallSecondsAtStart(), 0);
+  EXPECT_LT(clock.wallSecondsAtStart(), 86400);
+  EXPECT_GE(clock.millisecondsSinceStart(), 0);
+}
+
+}  // namespace
+}  // namespace bestiary
