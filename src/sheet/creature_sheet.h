@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "catalogue/creature_record.h"
 #include "console/output_channel.h"
 #include "sheet/sheet_values.h"
@@ -20,6 +22,18 @@ void printHitLocations(OutputChannels& out, const CreatureRecord& creature, cons
 void printWoundSection(OutputChannels& out, const CreatureRecord& creature, SheetValues& values);
 // The attack table by die roll; its bottom rule gets no line end.
 void printAttackTable(OutputChannels& out, const CreatureRecord& creature, SheetValues& values);
+
+// Building blocks of the sections.
+
+// The weight shown on the sheet, in kilograms, coarser the heavier it is.
+float displayWeightKg(float weightPounds);
+// -1 for small creatures up to +3 for huge ones; shifts the hit-location penalties.
+float sizeModifier(float weightPounds);
+// The right part of a wound row: one mark per point centred in 68 characters,
+// then the closing bar and a line end.
+void woundMarks(OutputChannels& out, float count);
+// A free-text row: the text centred between two bars, with a line end.
+void centredTextLine(OutputChannels& out, std::string_view text);
 
 // All four sections in order.
 void printCreatureSheet(OutputChannels& out, const CreatureRecord& creature, SheetValues& values);
