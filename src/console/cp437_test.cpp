@@ -1,0 +1,46 @@
+#include "console/cp437.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace bestiary {
+namespace {
+
+TEST(Cp437, ConvertsBoxDrawingAndAccentedLetters) {
+  EXPECT_EQ(cp437("│─┌┐└┘"), "\xB3\xC4\xDA\xBF\xC0\xD9");
+  EXPECT_EQ(cp437("═╪║╬"), "\xCD\xD8\xBA\xCE");
+  EXPECT_EQ(cp437("Größe ½ µ"), "Gr\x94\xE1" "e \xAB \xE6");
+  EXPECT_EQ(cp437("Armor,\r\n"), "Armor,\r\n");
+}
+
+TEST(Cp437, EveryCodeRoundTripsThroughItsGlyph) {
+  for (int code = 1; code < 256; ++code) {
+    const std::string byte(1, static_cast<char>(code));
+    const std::string glyph = utf8Of(byte);
+    if (code < 0x20 || code == 0x7F) {
+      // Control codes keep their byte; their glyph is shown only on screen.
+      EXPECT_NE(glyph, byte) << code;
+      continue;
+    }
+    EXPECT_EQ(cp437(glyph), byte) << code;
+  }
+}
+
+TEST(Cp437, ShowsControlCodesAsClassicGlyphs) {
+  EXPECT_EQ(unicodeOf(0x01), U'☺');
+  EXPECT_EQ(unicodeOf(0x03), U'♥');
+  EXPECT_EQ(unicodeOf(0x1F), U'▼');
+  EXPECT_EQ(unicodeOf(0x7F), U'⌂');
+  EXPECT_EQ(unicodeOf(0xB3), U'│');
+  EXPECT_EQ(unicodeOf(0xFF), U'\u00A0');
+  EXPECT_EQ(utf8Of("\xC9\xCD\xBB"), "╔═╗");
+}
+
+TEST(Cp437, RefusesCharactersOutsideThePage) {
+  EXPECT_THROW(cp437("€"), std::invalid_argument);
+  EXPECT_THROW(cp437("\xFF"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace bestiary
