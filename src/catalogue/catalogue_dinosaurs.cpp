@@ -63,6 +63,16 @@ constexpr std::string_view ceratosaurusText =
     "fingers. A deep, flexible tail has led some to suggest it was a good "
     "swimmer that hunted fish and other water animals.";
 
+constexpr std::string_view deinonychusText =
+    "Deinonychus was an agile, feathered predator of the Early Cretaceous, "
+    "about 115 to 108 million years ago, known from Montana and Wyoming. "
+    "It grew to about three metres long, mainly tail, and weighed 70 to "
+    "100 kilograms. On each hind foot it carried an enlarged, "
+    "sickle-shaped claw kept raised clear of the ground while it walked. "
+    "Its discovery in 1964 helped show that dinosaurs were active animals "
+    "closely related to birds. Teeth found near bigger prey hint at social "
+    "hunting.";
+
 constexpr std::string_view giganotosaurusText =
     "Giganotosaurus was one of the largest meat-eating dinosaurs known, "
     "living about 99 to 97 million years ago in what is now Patagonia, "
@@ -169,7 +179,7 @@ constexpr CreatureLine dinosaurs[] = {
     {R"~("Ankylosaurus",40,50,11,3,15,40,45,6,0,0,6,3,0,"cru","C,1,2",20,6000,12000,4,"1",1,"","")~", ankylosaurusText},
     {R"~("Brontosaurus",300,500,9,3,17,100,200,5,0,2,3,4,0,"cru","1-8",28,36000,72000,4," Tailsweep",1,"","")~", brontosaurusText},
     {R"~("Ceratosaurus",50,65,14,3,13,32,40,6,7,2,2,3,-1,"imp","C,1",9,2000,4000,2,"1",1,"","")~", ceratosaurusText},
-    {R"~("Deinonychus",15,18,16,4,13,12,14,13,8,1,1,1,2,"imp","C,1",3,100,200,2,"1",1,"Vision-5, Smell-4, Hearing-4, Stealth-4","")~", ""},
+    {R"~("Deinonychus",15,18,16,4,13,12,14,13,8,1,1,1,2,"imp","C,1",3,100,200,2,"1",1,"Vision-5, Smell-4, Hearing-4, Stealth-4","")~", deinonychusText},
     {R"~("Giganotosaurus",100,160,14,3,15,50,90,16,7,2,3,5,3,"imp","C,1,2",15,10000,18000,2,"1",1,"Skull has Armor 3, its clawed arms have a ST 9-10, Height 7 m","")~", giganotosaurusText},
     {R"~("Kronosaurus",70,90,9,3,15,50,80,14,7,2,3,5,0,"imp","C,1,2",28,30000,40000,0,"Teeth",1,"","")~", kronosaurusText},
     {R"~("Plesiosaurus",10,15,14,3,14,10,15,7,7,1,1,1,-1,"imp","C,1",3,150,250,0,"1",1,"","")~", plesiosaurusText},
