@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sheet/creature_sheet.h"
+#include "sheet/sheet_test_output.h"
+
+namespace bestiary {
+namespace {
+
+const std::string kTopRule =
+    "┌────────────────┬──┬────────────────┬──┬────────────────┬──┬───────────────┬──┐";
+const std::string kSeparator =
+    "├────────────────┴──┼────────────────┴──┼────────────────┴──┼───────────────┴──┤";
+
+CreatureRecord wolf() {
+  CreatureRecord creature;
+  creature.name = "Wolf";
+  creature.strength = 13.7f;
+  creature.dexterity = 9;
+  creature.hitPoints = 12.3f;
+  creature.intelligence = 8.9f;
+  creature.armour = 2.5f;
+  creature.move = 7;
+  creature.weight = 10;
+  creature.reach = "C";
+  return creature;
+}
+
+SheetValues valuesOf(const CreatureRecord& creature) {
+  SheetValues values;
+  values.sheetStrength = 13;
+  values.sheetDexterity = 9;
+  values.sheetHitPoints = 12;
+  values.sheetIntelligence = creature.intelligence;
+  values.profileCode = "99C200";
+  return values;
+}
+
+TEST(SheetHeader, WritesTitleAndAttributeBoxToTheFile) {
+  SheetTestOutput test;
+  test.toFile();
+  const CreatureRecord creature = wolf();
+  SheetValues values = valuesOf(creature);
+  printSheetHeader(test.out, creature, values);
+
+  EXPECT_EQ(values.sheetTitle, "Wolf - 99C200");
+  EXPECT_EQ(values.armourPoints, 2);  // 2.5 rounds to even; the template rounds away from zero
+  const std::vector<std::string> expected = {
+      std::string(33, ' ') + "Wolf - 99C200",
+      kTopRule,
+      "│ STRENGTH   : 13│ 2│ DEXTERITY  :  9│ 1│ ENDURANCE  : 12│ 2│ INTELLIGENCE 9│ 0│",
+      kSeparator,
+      "│ ARMOR      :  3   │ Move       :  7   │ Weight:    4.51 kg│ Range:         C │",
+      "",
+  };
+  EXPECT_EQ(test.fileLines(), expected);
+}
+
+TEST(SheetHeader, ClearsTheScreenAlsoWhenExporting) {
+  SheetTestOutput test;
+  test.screen.writeScreen("left over", true);
+  test.screen.writeScreen("more", false);
+  test.toFile();
+  const CreatureRecord creature = wolf();
+  SheetValues values = valuesOf(creature);
+  printSheetHeader(test.out, creature, values);
+
+  EXPECT_EQ(test.screen.row(), 1);
+  EXPECT_EQ(test.screen.column(), 1);
+  for (const std::string& row : test.screenLines()) EXPECT_EQ(row, std::string(80, ' '));
+}
+
+TEST(SheetHeader, FillsSixScreenRows) {
+  SheetTestOutput test;
+  const CreatureRecord creature = wolf();
+  SheetValues values = valuesOf(creature);
+  printSheetHeader(test.out, creature, values);
+
+  const std::vector<std::string> rows = test.screenLines();
+  EXPECT_EQ(rows[0], std::string(33, ' ') + "Wolf - 99C200" + std::string(34, ' '));
+  EXPECT_EQ(rows[1], kTopRule);
+  EXPECT_EQ(rows[2], "│ STRENGTH   : 13│ 2│ DEXTERITY  :  9│ 1│ ENDURANCE  : 12│ 2│ INTELLIGENCE 9│ 0│");
+  EXPECT_EQ(rows[3], kSeparator);
+  EXPECT_EQ(rows[4], "│ ARMOR      :  3   │ Move       :  7   │ Weight:    4.51 kg│ Range:         C │");
+  EXPECT_EQ(rows[5], std::string(80, ' '));
+  EXPECT_EQ(test.screen.row(), 6);
+  EXPECT_EQ(test.screen.column(), 1);
+}
+
+struct TitleCase {
+  std::string name;  // the title adds " - " and six characters
+  int leadingSpaces;
+};
+
+class TitleCentring : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleCentring, PadsByHalfTheRestRoundedToEven) {
+  SheetTestOutput test;
+  test.toFile();
+  CreatureRecord creature = wolf();
+  creature.name = GetParam().name;
+  SheetValues values = valuesOf(creature);
+  printSheetHeader(test.out, creature, values);
+  EXPECT_EQ(test.fileLines()[0], std::string(GetParam().leadingSpaces, ' ') + creature.name + " - 99C200");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, TitleCentring,
+                         testing::Values(TitleCase{std::string(12, 'a'), 29},   // 21: 28.5 -> 28
+                                         TitleCase{std::string(13, 'a'), 29},   // 22: 28
+                                         TitleCase{std::string(14, 'a'), 29},   // 23: 27.5 -> 28
+                                         TitleCase{std::string(70, 'a'), 1},    // 79: -0.5 -> 0
+                                         TitleCase{std::string(71, 'a'), 0}));  // 80: none
+
+struct SecondRowCase {
+  float armour;
+  float weight;
+  std::string reach;
+  std::string row;
+};
+
+class SecondRow : public testing::TestWithParam<SecondRowCase> {};
+
+TEST_P(SecondRow, ShowsArmourMoveWeightAndReach) {
+  SheetTestOutput test;
+  test.toFile();
+  CreatureRecord creature = wolf();
+  creature.armour = GetParam().armour;
+  creature.weight = GetParam().weight;
+  creature.reach = GetParam().reach;
+  SheetValues values = valuesOf(creature);
+  printSheetHeader(test.out, creature, values);
+  EXPECT_EQ(test.fileLines()[4], GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weights, SecondRow,
+    testing::Values(
+        SecondRowCase{0, 10, "C", "│      No Armor     │ Move       :  7   │ Weight:    4.51 kg│ Range:         C │"},
+        SecondRowCase{0, 50, "C", "│      No Armor     │ Move       :  7   │ Weight:   20.00 kg│ Range:         C │"},
+        SecondRowCase{0, 500, "C", "│      No Armor     │ Move       :  7   │ Weight:  220.00 kg│ Range:         C │"},
+        SecondRowCase{0, 336, "C", "│      No Armor     │ Move       :  7   │ Weight:  150.00 kg│ Range:         C │"},
+        SecondRowCase{0, 2300, "C", "│      No Armor     │ Move       :  7   │ Weight:     1.00 t│ Range:         C │"},
+        SecondRowCase{0, 3, "C", "│      No Armor     │ Move       :  7   │ Weight: 1,353.00 g│ Range:         C │"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ArmourAndReach, SecondRow,
+    testing::Values(
+        SecondRowCase{-1, 10, "C,1,2 (14)",
+                      "│      No Armor     │ Move       :  7   │ Weight:    4.51 kg│ Range:C,1,2 (14) │"},
+        SecondRowCase{0.4f, 10, "1",
+                      "│ ARMOR      :  0   │ Move       :  7   │ Weight:    4.51 kg│ Range:         1 │"},
+        SecondRowCase{12, 10, "C,1 (12)",
+                      "│ ARMOR      : 12   │ Move       :  7   │ Weight:    4.51 kg│ Range:  C,1 (12) │"}));
+
+TEST(DisplayWeight, RoundsCoarserAsTheWeightGrows) {
+  EXPECT_FLOAT_EQ(displayWeightKg(10), 4.51f);
+  EXPECT_EQ(displayWeightKg(50), 20);
+  EXPECT_EQ(displayWeightKg(500), 220);
+  EXPECT_EQ(displayWeightKg(336), 150);  // the five-step 150 is not above 150
+  EXPECT_EQ(displayWeightKg(2300), 1000);
+  EXPECT_EQ(displayWeightKg(20000), 9000);   // 9020 kg in steps of 100
+  EXPECT_EQ(displayWeightKg(45), 20);        // 20.3 kg
+  EXPECT_FLOAT_EQ(displayWeightKg(44), 19.844f);
+}
+
+}  // namespace
+}  // namespace bestiary

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/output_channel.h"
+#include "console/scripted_port.h"
+#include "console/text_screen.h"
+
+namespace bestiary {
+
+// A screen and its channels for sheet tests: channel 2 is the screen; toFile()
+// makes an export file in a private temporary directory the current channel.
+class SheetTestOutput {
+ public:
+  SheetTestOutput() : directory_(makeDirectory()), out(screen, directory_) {
+    out.openChannel("SCRN:", kScreenChannel);
+  }
+  ~SheetTestOutput() {
+    out.closeAllChannels();
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+
+  void toFile() {
+    out.openChannel("sheet.DOC", kFileChannel);
+    out.setCurrent(kFileChannel);
+  }
+
+  // The file's lines in UTF-8, split at CR LF; the last element is what follows
+  // the last line end (empty when the file ends with one).
+  std::vector<std::string> fileLines() {
+    out.closeChannel(kFileChannel);
+    out.setCurrent(kScreenChannel);
+    std::ifstream file(directory_ / "sheet.DOC", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      lines.push_back(utf8Of(bytes.substr(start, end - start)));
+    }
+    lines.push_back(utf8Of(bytes.substr(start)));
+    return lines;
+  }
+
+  // The 25 screen rows in UTF-8, 80 characters each.
+  std::vector<std::string> screenLines() const { return screenRows(screen); }
+
+ private:
+  static std::filesystem::path makeDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sheet-test-XXXXXX").string();
+    return ::mkdtemp(pattern.data());
+  }
+
+  std::filesystem::path directory_;
+
+ public:
+  TextScreen screen;
+  OutputChannels out;
+};
+
+}  // namespace bestiary
