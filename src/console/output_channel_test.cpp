@@ -1,0 +1,196 @@
+#include "console/output_channel.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "console/fault.h"
+
+namespace bestiary {
+namespace {
+
+namespace fs = std::filesystem;
+
+int faultOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Fault& failure) {
+    return failure.number();
+  }
+  return 0;
+}
+
+std::string contentsOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+class OutputChannelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory = fs::temp_directory_path() /
+                ("channels-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    channels.setDirectory(directory);
+    channels.openChannel("SCRN:", kScreenChannel);
+  }
+  void TearDown() override {
+    fs::permissions(directory, fs::perms::owner_all);
+    fs::remove_all(directory);
+  }
+  std::vector<std::string> filesInDirectory() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TextScreen screen;
+  OutputChannels channels{screen};
+  fs::path directory;
+};
+
+TEST_F(OutputChannelsTest, ScreenChannelWritesWithoutTheFitRule) {
+  screen.setPrintPosition(3, 70);
+  channels.printToChannel(kScreenChannel, std::string(15, 'w'), false, true);
+  EXPECT_EQ(screen.rowText(3).substr(69), std::string(11, 'w'));
+  EXPECT_EQ(screen.rowText(4).substr(0, 5), "wwww ");
+  EXPECT_EQ(screen.column(), 5);  // the trailing blank is a file thing
+
+  screen.setPrintPosition(6, 1);
+  channels.printToChannel(kScreenChannel, std::string(80, 'r'), true);
+  EXPECT_EQ(screen.row(), 7);
+  EXPECT_EQ(screen.column(), 1);
+}
+
+TEST_F(OutputChannelsTest, ScreenDeviceNameIsCaseBlind) {
+  channels.openChannel("scrn:whatever", 3);
+  EXPECT_TRUE(channels.isOpen(3));
+  EXPECT_FALSE(channels.isFile(3));
+  EXPECT_TRUE(filesInDirectory().empty());
+}
+
+TEST_F(OutputChannelsTest, NumberItemsGetATrailingBlankOnlyInTheFile) {
+  channels.openChannel("ARMOR.DOC", kFileChannel);
+  for (int number : {kFileChannel, kScreenChannel}) {
+    channels.printToChannel(number, "Armor,", false);
+    channels.printNumber(number, 3, true);
+  }
+  EXPECT_EQ(screen.rowText(1).substr(0, 9), "Armor, 3 ");
+  EXPECT_EQ(screen.row(), 2);
+  channels.closeChannel(kFileChannel);
+  EXPECT_EQ(contentsOf(directory / "ARMOR.DOC"), "Armor, 3 \r\n");
+}
+
+TEST_F(OutputChannelsTest, FileGetsBytesUnchangedAndLineEndsOnlyWhereAsked) {
+  channels.openChannel("ROW.DOC", kFileChannel);
+  channels.printToChannel(kFileChannel, std::string(80, '\xC4'), true);
+  EXPECT_EQ(channels.fileColumn(kFileChannel), 1);
+  channels.printToChannel(kFileChannel, std::string(100, 'x'), false);
+  channels.printToChannel(kFileChannel, "ab", false, true);
+  EXPECT_EQ(channels.fileColumn(kFileChannel), 104);
+  channels.printToChannel(kFileChannel, "c\rd\n", false);
+  EXPECT_EQ(channels.fileColumn(kFileChannel), 2);
+  channels.closeAllChannels();
+  EXPECT_FALSE(channels.isOpen(kScreenChannel));
+  const std::string bytes = contentsOf(directory / "ROW.DOC");
+  EXPECT_EQ(bytes.substr(0, 82), std::string(80, '\xC4') + "\r\n");
+  EXPECT_EQ(bytes.substr(82), std::string(100, 'x') + "ab c\rd\n");
+}
+
+TEST_F(OutputChannelsTest, ChannelFaults) {
+  EXPECT_EQ(faultOf([&] { channels.openChannel("SCRN:", kScreenChannel); }), 55);
+  EXPECT_EQ(faultOf([&] { channels.printToChannel(kFileChannel, "x", true); }), 52);
+  EXPECT_EQ(faultOf([&] { channels.printNumber(kFileChannel, 1, true); }), 52);
+  EXPECT_EQ(faultOf([&] { channels.openChannel("", kFileChannel); }), 64);
+  EXPECT_EQ(faultOf([&] { channels.openChannel("../ESCAPE.DOC", kFileChannel); }), 64);
+  EXPECT_EQ(faultOf([&] { channels.openChannel("A/B.DOC", kFileChannel); }), 64);
+  EXPECT_EQ(faultOf([&] { channels.openChannel(std::string(300, 'n'), kFileChannel); }), 64);
+  channels.openChannel("ONE.DOC", kFileChannel);
+  EXPECT_EQ(faultOf([&] { channels.openChannel("TWO.DOC", kFileChannel); }), 55);
+  channels.setDirectory(directory / "missing");
+  EXPECT_EQ(faultOf([&] { channels.openChannel("THREE.DOC", 3); }), 76);
+  EXPECT_FALSE(channels.isOpen(3));
+}
+
+TEST_F(OutputChannelsTest, ReadOnlyDirectoryGivesPermissionDeniedAndNoFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(faultOf([&] { channels.openChannel("LOCKED.DOC", kFileChannel); }), 70);
+  EXPECT_FALSE(channels.isOpen(kFileChannel));
+  fs::permissions(directory, fs::perms::owner_all);
+  EXPECT_TRUE(filesInDirectory().empty());
+}
+
+TEST_F(OutputChannelsTest, TheFileAppearsOnlyWhenClosed) {
+  channels.openChannel("Wolf.DOC", kFileChannel);
+  channels.printToChannel(kFileChannel, "half", false);
+  EXPECT_FALSE(fs::exists(directory / "Wolf.DOC"));
+  channels.closeChannel(kFileChannel);
+  EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"Wolf.DOC"});
+}
+
+TEST_F(OutputChannelsTest, ASecondExportReplacesTheFirst) {
+  for (const char* text : {"first export, longer", "second"}) {
+    channels.openChannel("Wolf.DOC", kFileChannel);
+    channels.printToChannel(kFileChannel, text, true);
+    channels.closeChannel(kFileChannel);
+  }
+  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "second\r\n");
+  EXPECT_EQ(filesInDirectory().size(), 1u);
+}
+
+TEST_F(OutputChannelsTest, DiscardKeepsTheOldFile) {
+  channels.openChannel("Wolf.DOC", kFileChannel);
+  channels.printToChannel(kFileChannel, "old", true);
+  channels.closeChannel(kFileChannel);
+  channels.openChannel("Wolf.DOC", kFileChannel);
+  channels.printToChannel(kFileChannel, "new", true);
+  channels.discardChannel(kFileChannel);
+  EXPECT_FALSE(channels.isOpen(kFileChannel));
+  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old\r\n");
+  EXPECT_EQ(filesInDirectory().size(), 1u);
+}
+
+TEST_F(OutputChannelsTest, AnUnfinishedExportLeavesNothingBehind) {
+  {
+    OutputChannels abandoned(screen, directory);
+    abandoned.openChannel("Gone.DOC", kFileChannel);
+    abandoned.printToChannel(kFileChannel, "partial", false);
+  }
+  EXPECT_TRUE(filesInDirectory().empty());
+}
+
+TEST_F(OutputChannelsTest, FailedCloseRemovesTheTemporaryFile) {
+  channels.openChannel("Wolf.DOC", kFileChannel);
+  channels.printToChannel(kFileChannel, "text", true);
+  // A directory now standing at the target name makes the final rename fail.
+  fs::create_directory(directory / "Wolf.DOC");
+  fs::create_directory(directory / "Wolf.DOC" / "inside");
+  const int number = faultOf([&] { channels.closeChannel(kFileChannel); });
+  EXPECT_TRUE(number == 75 || number == 70) << number;
+  EXPECT_FALSE(channels.isOpen(kFileChannel));
+  EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"Wolf.DOC"});
+  EXPECT_TRUE(fs::is_directory(directory / "Wolf.DOC"));
+}
+
+TEST_F(OutputChannelsTest, ReadOnlyTargetIsRefusedAtOpen) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  std::ofstream(directory / "Kept.DOC") << "kept";
+  fs::permissions(directory / "Kept.DOC", fs::perms::owner_read);
+  EXPECT_EQ(faultOf([&] { channels.openChannel("Kept.DOC", kFileChannel); }), 70);
+  EXPECT_EQ(contentsOf(directory / "Kept.DOC"), "kept");
+  EXPECT_EQ(filesInDirectory().size(), 1u);
+}
+
+}  // namespace
+}  // namespace bestiary
