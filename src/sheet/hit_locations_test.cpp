@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sheet/creature_sheet.h"
+#include "sheet/sheet_test_output.h"
+
+namespace bestiary {
+namespace {
+
+const std::string kScreenOpen =
+    "├─────────┬────┬────┴────────────┬──────┼─────────┬────┬────┴───────────┬──────┤";
+const std::string kScreenClose =
+    "├─────────┼────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┤";
+
+const std::vector<std::string> kHumanoidRows = {
+    "│   3,4   │- 5 │ Skull           │  35  │    12   │- 1 │ Left Arm       │  11  │",
+    "│    5    │- 3 │ Face            │  35  │  13,14  │- 1 │ Left Leg       │  14  │",
+    "│   6,7   │- 1 │ Right Leg       │  14  │    15   │- 3 │ Hand           │  10  │",
+    "│    8    │- 3 │ Right Arm       │  10  │    16   │- 3 │ Foot           │  10  │",
+    "│   9-11  │+ 0 │ Torso 11 = Groin│  35  │  17,18  │- 3 │ Neck           │  35  │",
+};
+
+const std::vector<std::string> kQuadrupedRows = {
+    "│   3,4   │- 5 │ Skull           │  35  │    12   │- 2 │ Groin          │  35  │",
+    "│    5    │- 3 │ Face            │  35  │  13,14  │- 1 │ Hindlegs       │  14  │",
+    "│    6    │- 3 │ Neck            │  35  │  15,16  │- 3 │ Foot           │  10  │",
+    "│   7,8   │- 1 │ Forelegs        │  14  │  17,18  │- 3 │ Tail           │  11  │",
+    "│   9,11  │+ 0 │ Torso           │  35  │         │- 2 │ Vitals         │  35  │",
+};
+
+const std::vector<std::string> kLeglessRows = {
+    "│   3,4   │- 5 │ Skull           │  35  │    12   │+ 0 │ Torso          │  35  │",
+    "│    5    │- 3 │ Face            │  35  │  13,14  │+ 0 │ Torso          │  35  │",
+    "│    6    │- 3 │ Fin             │  12  │  15,16  │+ 0 │ Torso          │  35  │",
+    "│   7,8   │- 3 │ Neck            │  35  │  17,18  │+ 0 │ Torso          │  35  │",
+    "│   9,11  │+ 0 │ Torso           │  35  │         │- 2 │ Vitals         │  35  │",
+};
+
+// Strength 14, dexterity 10, hit points 11: core 35, limbs 14 and 11,
+// extremities 10; 100 lb is size 0.
+CreatureRecord creatureNamed(const std::string& name, float legs) {
+  CreatureRecord creature;
+  creature.name = name;
+  creature.strength = 14;
+  creature.dexterity = 10;
+  creature.hitPoints = 11;
+  creature.weight = 100;
+  creature.legs = legs;
+  return creature;
+}
+
+SheetValues valuesOf(const CreatureRecord& creature) {
+  SheetValues values;
+  values.sheetStrength = creature.strength;
+  values.sheetDexterity = creature.dexterity;
+  values.sheetHitPoints = creature.hitPoints;
+  values.sheetTitle = creature.name + " - 9A9000";
+  return values;
+}
+
+std::vector<std::string> screenTable(const CreatureRecord& creature) {
+  SheetTestOutput test;
+  printHitLocations(test.out, creature, valuesOf(creature));
+  const std::vector<std::string> rows = test.screenLines();
+  EXPECT_EQ(rows[7], std::string(80, ' '));  // seven rows on screen
+  return {rows.begin(), rows.begin() + 7};
+}
+
+std::vector<std::string> withScreenRules(const std::vector<std::string>& rows) {
+  std::vector<std::string> table = {kScreenOpen};
+  table.insert(table.end(), rows.begin(), rows.end());
+  table.push_back(kScreenClose);
+  return table;
+}
+
+TEST(HitLocations, HumanoidTableOnScreen) {
+  EXPECT_EQ(screenTable(creatureNamed("Troll", 2)), withScreenRules(kHumanoidRows));
+}
+
+TEST(HitLocations, QuadrupedTableOnScreen) {
+  EXPECT_EQ(screenTable(creatureNamed("Wolf", 4)), withScreenRules(kQuadrupedRows));
+}
+
+TEST(HitLocations, LeglessTableOnScreen) {
+  EXPECT_EQ(screenTable(creatureNamed("Pike", 0)), withScreenRules(kLeglessRows));
+}
+
+TEST(HitLocations, FileGetsAClosedBoxOfItsOwn) {
+  SheetTestOutput test;
+  test.toFile();
+  const CreatureRecord creature = creatureNamed("Troll", 2);
+  printHitLocations(test.out, creature, valuesOf(creature));
+  std::vector<std::string> expected = {
+      "└───────────────────┴───────────────────┴───────────────────┴──────────────────┘",
+      "┌─────────┬────┬─────────────────┬──────┬─────────┬────┬────────────────┬──────┐"};
+  expected.insert(expected.end(), kHumanoidRows.begin(), kHumanoidRows.end());
+  expected.push_back("└─────────┴────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┘");
+  expected.push_back("");
+  EXPECT_EQ(test.fileLines(), expected);
+}
+
+struct BodyPlanCase {
+  std::string name;
+  float legs;
+  std::string thirdRow;
+};
+
+class BodyPlan : public testing::TestWithParam<BodyPlanCase> {};
+
+TEST_P(BodyPlan, ChoosesTheTableByLegsAndName) {
+  EXPECT_EQ(screenTable(creatureNamed(GetParam().name, GetParam().legs))[3], GetParam().thirdRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, BodyPlan,
+                         testing::Values(BodyPlanCase{"Shark, great white", 2, kLeglessRows[2]},
+                                         BodyPlanCase{"Shark, great white", 3, kQuadrupedRows[2]},
+                                         BodyPlanCase{"Piranha", 3, kQuadrupedRows[2]},
+                                         BodyPlanCase{"shark", 2, kHumanoidRows[2]},
+                                         BodyPlanCase{"Sha", 2, kHumanoidRows[2]},
+                                         BodyPlanCase{"Eel", 0, kLeglessRows[2]}));
+
+TEST(HitLocations, CorePointsRoundTiesToEven) {
+  CreatureRecord creature = creatureNamed("Troll", 2);
+  creature.strength = 12.5f;
+  creature.dexterity = 10;
+  creature.hitPoints = 12;
+  EXPECT_EQ(screenTable(creature)[1],
+            "│   3,4   │- 5 │ Skull           │  34  │    12   │- 1 │ Left Arm       │  12  │");
+}
+
+TEST(HitLocations, SizeShiftsThePenalties) {
+  CreatureRecord creature = creatureNamed("Troll", 2);
+  creature.weight = 10000;  // size 3: Face -2/1.5, Torso 3/1.5
+  const std::vector<std::string> rows = screenTable(creature);
+  EXPECT_EQ(rows[2], "│    5    │- 1 │ Face            │  35  │  13,14  │+ 1 │ Left Leg       │  14  │");
+  EXPECT_EQ(rows[5], "│   9-11  │+ 2 │ Torso 11 = Groin│  35  │  17,18  │- 1 │ Neck           │  35  │");
+}
+
+TEST(SizeModifier, StepsAtItsWeightThresholds) {
+  EXPECT_EQ(sizeModifier(50), -1);
+  EXPECT_EQ(sizeModifier(51), 0);
+  EXPECT_EQ(sizeModifier(399), 0);
+  EXPECT_EQ(sizeModifier(400), 1);
+  EXPECT_EQ(sizeModifier(1999), 1);
+  EXPECT_EQ(sizeModifier(2000), 2);
+  EXPECT_EQ(sizeModifier(9999), 2);
+  EXPECT_EQ(sizeModifier(10000), 3);
+}
+
+}  // namespace
+}  // namespace bestiary
