@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sheet/creature_sheet.h"
+#include "sheet/sheet_test_output.h"
+
+namespace bestiary {
+namespace {
+
+const std::string kBar = "│";
+const std::string kFileTop = "┌─────────┬────────────────────────────────────────────────────────────────────┐";
+const std::string kSeparator = "├─────────┼────────────────────────────────────────────────────────────────────┤";
+const std::string kScreenTextOpen =
+    "├─────────┴────────────────────────────────────────────────────────────────────┤";
+const std::string kFileWoundClose =
+    "└─────────┴────────────────────────────────────────────────────────────────────┘";
+const std::string kTextBoxTop = "┌──────────────────────────────────────────────────────────────────────────────┐";
+const std::string kClose = "└──────────────────────────────────────────────────────────────────────────────┘";
+
+std::string spaces(int count) { return std::string(count, ' '); }
+
+// count marks with the given number of spaces between them.
+std::string marks(int count, int gap) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += (i == 0 ? "" : spaces(gap)) + "o";
+  return text;
+}
+
+// The rows of the wound box for hit points 15, strength 75 (capped to 68) and dexterity 10.
+const std::string kMinorRow = "│MINOR  15│" + spaces(5) + marks(15, 3) + spaces(6) + kBar;
+const std::string kWoundedRow = "│WOUNDED68│" + marks(68, 0) + kBar;
+const std::string kSeriousRow = "│SERIOUS10│" + spaces(11) + marks(10, 4) + spaces(11) + kBar;
+const std::string kTrackingRow = kBar + spaces(34) + "Tracking-14" + spaces(33) + kBar;
+
+const std::vector<std::string> kEffectGrid = {
+    "┌──────────┬────────────────┬────────────────┬────────────────┬────────────────┐",
+    "│  DAMAGE  │    1 = HEAD    │    2 = ARMS    │   3-5 = TORSO  │   6 = LEGS     │",
+    "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤",
+    "│          │     DM-1       │      DM-1      │   DM-1 on all  │   DM-1 on all  │",
+    "│> 8 MAJOR │ on all checks  │ on all actions │  phys. checks  │   move checks  │",
+    "│          │                │ involving arms │   Speed 10m    │   Speed  8m    │",
+    "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤",
+    "│          │     DM-2       │      DM-2      │   DM-2 on all  │  Leg disabled  │",
+    "│>15 SEVERE│ on all checks  │ on all actions │  phys. checks  │                │",
+    "│          │                │ involving arms │ crawling only  │   No Movement  │",
+    "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤",
+    "│          │                │  Arm crippled  │    Crippled!   │  Leg crippled  │",
+    "│>30 to 93 │  UNCONSCIOUS   │                │                │                │",
+    "│          │                │   No Action    │ Incapacitated! │   No Movement  │",
+    "└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘",
+};
+
+class WoundSection : public testing::Test {
+ protected:
+  WoundSection() {
+    creature.move = 12;
+    creature.skills = "Tracking-14";
+    values.sheetStrength = 75;
+    values.sheetDexterity = 10;
+    values.sheetHitPoints = 15;
+    values.armourPoints = 3;
+    values.textCount = 2;  // skills and a description
+  }
+
+  SheetTestOutput test;
+  CreatureRecord creature;
+  SheetValues values;
+};
+
+TEST_F(WoundSection, FileGetsArmourRowSeparatorsTextBoxAndEffectGrid) {
+  test.toFile();
+  printWoundSection(test.out, creature, values);
+  std::vector<std::string> expected = {
+      kFileTop,
+      "│ARMOR   3│" + spaces(26) + marks(3, 6) + spaces(27) + kBar,
+      kSeparator,
+      kMinorRow,
+      kSeparator,
+      kWoundedRow,
+      kSeparator,
+      kSeriousRow,
+      kFileWoundClose,
+      kTextBoxTop,
+      kTrackingRow,
+      kClose,
+  };
+  expected.insert(expected.end(), kEffectGrid.begin(), kEffectGrid.end());
+  expected.push_back("");
+  EXPECT_EQ(test.fileLines(), expected);
+  EXPECT_EQ(values.sheetStrength, 68);
+  EXPECT_EQ(values.sheetHitPoints, 15);
+}
+
+TEST_F(WoundSection, ScreenIsPackedWithoutArmourRowOrGrid) {
+  creature.abilities = "Pack hunter";
+  values.textCount = 3;
+  printWoundSection(test.out, creature, values);
+  const std::vector<std::string> rows = test.screenLines();
+  const std::vector<std::string> expected = {
+      kMinorRow, kWoundedRow, kSeriousRow, kScreenTextOpen, kTrackingRow,
+      kBar + spaces(34) + "Pack hunter" + spaces(33) + kBar,
+      kClose,
+      spaces(80),
+  };
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 8), expected);
+}
+
+TEST_F(WoundSection, DescriptionAloneOpensAnEmptyTextBox) {
+  creature.skills.clear();
+  values.textCount = 1;
+  printWoundSection(test.out, creature, values);
+  const std::vector<std::string> rows = test.screenLines();
+  EXPECT_EQ(rows[3], kScreenTextOpen);
+  EXPECT_EQ(rows[4], kClose);
+  EXPECT_EQ(rows[5], spaces(80));
+
+  test.toFile();
+  values.armourPoints = 0;
+  printWoundSection(test.out, creature, values);
+  std::vector<std::string> expected = {kFileTop,   kMinorRow,       kSeparator,  kWoundedRow, kSeparator,
+                                       kSeriousRow, kFileWoundClose, kTextBoxTop, kClose};
+  expected.insert(expected.end(), kEffectGrid.begin(), kEffectGrid.end());
+  expected.push_back("");
+  EXPECT_EQ(test.fileLines(), expected);
+}
+
+TEST_F(WoundSection, NoTextsCloseTheWoundBoxDirectly) {
+  values.textCount = 0;
+  printWoundSection(test.out, creature, values);
+  const std::vector<std::string> rows = test.screenLines();
+  EXPECT_EQ(rows[2], kSeriousRow);
+  EXPECT_EQ(rows[3], kClose);
+  EXPECT_EQ(rows[4], spaces(80));
+}
+
+struct MarksCase {
+  float count;
+  std::string row;
+};
+
+class WoundMarks : public testing::TestWithParam<MarksCase> {};
+
+TEST_P(WoundMarks, CentresTheMarksIn68Characters) {
+  SheetTestOutput test;
+  test.toFile();
+  woundMarks(test.out, GetParam().count);
+  EXPECT_EQ(test.fileLines(), (std::vector<std::string>{GetParam().row, ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, WoundMarks,
+    testing::Values(MarksCase{0, spaces(68) + kBar},
+                    MarksCase{0.9f, spaces(68) + kBar},
+                    MarksCase{1, spaces(33) + "o" + spaces(34) + kBar},
+                    MarksCase{4, spaces(23) + "o      o      o      o" + spaces(23) + kBar},
+                    MarksCase{5, spaces(21) + marks(5, 5) + spaces(22) + kBar},
+                    MarksCase{10, spaces(11) + marks(10, 4) + spaces(11) + kBar},
+                    MarksCase{20, spaces(5) + marks(20, 2) + spaces(5) + kBar},
+                    MarksCase{31, spaces(3) + marks(31, 1) + spaces(4) + kBar},
+                    MarksCase{32, spaces(18) + marks(32, 0) + spaces(18) + kBar},
+                    MarksCase{68, marks(68, 0) + kBar},
+                    MarksCase{70, marks(70, 0) + kBar}));  // past the field: no spaces at all
+
+struct CentredCase {
+  std::string text;
+  std::string row;
+};
+
+class CentredTextLine : public testing::TestWithParam<CentredCase> {};
+
+TEST_P(CentredTextLine, CentresBetweenTwoBars) {
+  SheetTestOutput test;
+  test.toFile();
+  centredTextLine(test.out, GetParam().text);
+  EXPECT_EQ(test.fileLines(), (std::vector<std::string>{GetParam().row, ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, CentredTextLine,
+    testing::Values(CentredCase{std::string(45, 'x'), kBar + spaces(16) + std::string(45, 'x') + spaces(17) + kBar},
+                    CentredCase{std::string(47, 'x'), kBar + spaces(16) + std::string(47, 'x') + spaces(15) + kBar},
+                    CentredCase{std::string(78, 'x'), kBar + std::string(78, 'x') + kBar},
+                    CentredCase{std::string(80, 'x'), kBar + std::string(80, 'x') + kBar}));
+
+}  // namespace
+}  // namespace bestiary
