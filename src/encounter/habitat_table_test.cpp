@@ -1,0 +1,27 @@
+#include "encounter/habitat_table.h"
+
+#include <gtest/gtest.h>
+
+#include "console/fault.h"
+#include "encounter/encounter_test_support.h"
+
+namespace bestiary {
+namespace {
+
+TEST(HabitatTable, ReadsFifteenRowsAndRoundsTheNumberToARow) {
+  const HabitatTable habitats = testing::standardHabitats();
+  EXPECT_EQ(habitats[0].name, "Tropical Forest, Jungle");
+  EXPECT_EQ(habitats[0].subtypeModifier, -3);
+  EXPECT_EQ(habitats[13].name, "Deep Ocean");
+  EXPECT_EQ(habitats[13].sizeModifier, 3);
+  EXPECT_EQ(habitats[14].encounterNumber, 9);
+  EXPECT_EQ(habitatRow(habitats, 2.5f).name, "Temperate Forest, Woodland");
+  EXPECT_EQ(habitatRow(habitats, 3.5f).name, "Scrub Forrest, Chaparral");
+  EXPECT_EQ(habitatRow(habitats, 7.4f).name, "Wetlands, Swamp");
+  EXPECT_EQ(habitatRow(habitats, 15).name, "Ocean Bottom");
+  EXPECT_THROW(habitatRow(habitats, 0.5f), Fault);
+  EXPECT_THROW(habitatRow(habitats, 16), Fault);
+}
+
+}  // namespace
+}  // namespace bestiary
