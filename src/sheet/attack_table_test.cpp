@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sheet/creature_sheet.h"
+#include "sheet/sheet_test_output.h"
+
+namespace bestiary {
+namespace {
+
+const std::vector<std::string> kOneDieHead = {
+    "┌────────────┬──────────┬──────────┬──────────┬──────────┬──────────┬──────────┐",
+    "│    1D6     │     1    │     2    │     3    │     4    │     5    │     6    │",
+    "├────────────┼══════════╪══════════╪══════════╪══════════╪══════════╪══════════┤"};
+const std::string kOneDieBottom =
+    "└────────────┴──────────┴──────────┴──────────┴──────────┴──────────┴──────────┘";
+const std::vector<std::string> kTwoDiceHead = {
+    "┌────────────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┐",
+    "│    2D6     │  2  │  3  │  4  │  5  │  6  │  7  │  8  │  9  │ 10  │ 11  │ 12  │",
+    "├────────────┼═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════┤"};
+const std::string kTwoDiceBottom =
+    "└────────────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┘";
+const std::vector<std::string> kThreeDiceHead = {
+    "┌──────────────┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┐",
+    "│     3D6      │ 3 │ 4 │ 5 │ 6 │ 7 │ 8 │ 9 │10 │11 │12 │13 │14 │15 │16 │17 │18 │",
+    "├──────────────┼═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══┤"};
+const std::string kThreeDiceBottom =
+    "└──────────────┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┘";
+
+CreatureRecord attacker(float strength, float dice, float adds, const std::string& type,
+                        const std::string& name = "1") {
+  CreatureRecord creature;
+  creature.strength = strength;
+  creature.damageDice = dice;
+  creature.damageAdds = adds;
+  creature.damageType = type;
+  creature.attackName = name;
+  return creature;
+}
+
+// The file lines of the table: head, the roll row, and the bottom rule with no line end.
+std::vector<std::string> tableLines(const std::vector<std::string>& head, const std::string& row,
+                                    const std::string& bottom) {
+  std::vector<std::string> lines = head;
+  lines.push_back(row);
+  lines.push_back(bottom);
+  return lines;
+}
+
+std::vector<std::string> writtenTable(const CreatureRecord& creature, SheetValues& values) {
+  SheetTestOutput test;
+  test.toFile();
+  printAttackTable(test.out, creature, values);
+  return test.fileLines();
+}
+
+std::vector<std::string> writtenTable(const CreatureRecord& creature) {
+  SheetValues values;
+  return writtenTable(creature, values);
+}
+
+TEST(AttackTable, OneDieCuttingAttack) {
+  SheetValues values;
+  EXPECT_EQ(writtenTable(attacker(13, 1, 2, "cut"), values),
+            tableLines(kOneDieHead,
+                       "│   Claws    │     1    │     3    │     5    │     6    │     8    │    10    │",
+                       kOneDieBottom));
+  EXPECT_EQ(values.attackLabel, "Claws");
+}
+
+TEST(AttackTable, TwoDiceImpalingAttack) {
+  EXPECT_EQ(writtenTable(attacker(20, 2, -1, "imp")),
+            tableLines(kTwoDiceHead,
+                       "│   Teeth    │  3  │  4  │  6  │  7  │  9  │ 10  │ 12  │ 13  │ 15  │ 16  │ 18  │",
+                       kTwoDiceBottom));
+}
+
+TEST(AttackTable, NegativeTotalBecomesOneAndZeroStays) {
+  // Strength 0.5 (-3) + floor(1 / 1.5) = -3.
+  EXPECT_EQ(writtenTable(attacker(0.5f, 1, -5, "cru")),
+            tableLines(kOneDieHead,
+                       "│   Crush    │     0    │     0    │     0    │     0    │     0    │     1    │",
+                       kOneDieBottom));
+  EXPECT_EQ(writtenTable(attacker(7, 1, -5, "cru")),
+            tableLines(kOneDieHead,
+                       "│   Crush    │     0    │     0    │     0    │     0    │     0    │     0    │",
+                       kOneDieBottom));
+}
+
+TEST(AttackTable, ThreeDiceDivideBeforeMultiplying) {
+  // Strength 9 (+1) + floor(112 x 2 / 1.5) = 150; 150 / 18 x 15 stays below 125.
+  EXPECT_EQ(writtenTable(attacker(9, 18, 4, "imp")),
+            tableLines(kThreeDiceHead,
+                       "│    Teeth     │25 │33 │41 │50 │58 │66 │75 │83 │91 │%100 │%108 │%116 │%124 │%133 "
+                       "│%141 │%150 │",
+                       kThreeDiceBottom));
+}
+
+TEST(AttackTable, DiceCountChoosesTheLayout) {
+  EXPECT_EQ(writtenTable(attacker(10, 1, 0, "cut"))[1], kOneDieHead[1]);
+  EXPECT_EQ(writtenTable(attacker(10, 0, 0, "cut"))[1], kOneDieHead[1]);
+  EXPECT_EQ(writtenTable(attacker(10, 1.5f, 0, "cut"))[1], kTwoDiceHead[1]);
+  EXPECT_EQ(writtenTable(attacker(10, 2, 0, "cut"))[1], kTwoDiceHead[1]);
+  EXPECT_EQ(writtenTable(attacker(10, 2.5f, 0, "cut"))[1], kThreeDiceHead[1]);
+}
+
+TEST(AttackTable, AttackNameReplacesTheLabelAndIsCentred) {
+  // 1D+2 cut at strength 13 totals 10, as above.
+  EXPECT_EQ(writtenTable(attacker(13, 1, 2, "cut", "Claws&Teeth"))[3],
+            "│Claws&Teeth │     1    │     3    │     5    │     6    │     8    │    10    │");
+  EXPECT_EQ(writtenTable(attacker(13, 1, 2, "cut", "2"))[3],
+            "│     2      │     1    │     3    │     5    │     6    │     8    │    10    │");
+  // 3D+0 cut at strength 13 totals 20.
+  EXPECT_EQ(writtenTable(attacker(13, 3, 0, "cut", "Bite"))[3],
+            "│     Bite     │ 3 │ 4 │ 5 │ 6 │ 7 │ 8 │10 │11 │12 │13 │14 │15 │16 │17 │18 │20 │");
+}
+
+TEST(AttackTable, UnknownDamageTypeKeepsThePreviousLabel) {
+  SheetValues values;
+  values.attackLabel = "Crush";
+  // Multiplier 1: bonus 0 + floor(6 / 1.5) = 4.
+  EXPECT_EQ(writtenTable(attacker(7, 1, 0, "bash"), values)[3],
+            "│   Crush    │     0    │     1    │     2    │     2    │     3    │     4    │");
+  EXPECT_EQ(values.attackLabel, "Crush");
+}
+
+TEST(AttackTable, ScreenRowsEndOnTheBottomRule) {
+  SheetTestOutput test;
+  SheetValues values;
+  printAttackTable(test.out, attacker(13, 1, 2, "cut"), values);
+  const std::vector<std::string> rows = test.screenLines();
+  EXPECT_EQ(rows[3], "│   Claws    │     1    │     3    │     5    │     6    │     8    │    10    │");
+  EXPECT_EQ(rows[4], kOneDieBottom);
+  EXPECT_EQ(test.screen.row(), 5);
+  EXPECT_TRUE(test.screen.lineEndPending());
+}
+
+}  // namespace
+}  // namespace bestiary
