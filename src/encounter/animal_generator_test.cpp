@@ -78,6 +78,48 @@ TEST_F(AnimalGenerator, SkillsLineIsRebuiltForEveryAnimal) {
   EXPECT_EQ(entry0.skills.find("Social", entry0.skills.find("Social") + 1), std::string::npos);
 }
 
+// A sequence worked out independently of this code, one fraction at a time:
+// it pins the order in which the rolls draw.
+TEST_F(AnimalGenerator, KnownSequenceFromOneState) {
+  struct Expected {
+    const char* name;
+    const char* social;
+    float hitPointsMax;
+    float dexterity;
+    float move;
+    const char* reach;
+  };
+  const auto check = [&](float entered, const std::vector<Expected>& animals,
+                         const char* habitat) {
+    RandomGenerator random;
+    random.setState(0x13579B);
+    EncounterAnimal animal;
+    animal.habitatNumber = entered;
+    CreatureRecord entry0;
+    for (const Expected& expected : animals) {
+      generateAnimal(animal, habitats, entry0, random);
+      EXPECT_EQ(entry0.name, expected.name);
+      EXPECT_EQ(entry0.skills, std::string(habitat) + "  *  Social : " + expected.social);
+      EXPECT_FLOAT_EQ(entry0.hitPointsMax, expected.hitPointsMax);
+      EXPECT_FLOAT_EQ(entry0.dexterity, expected.dexterity);
+      EXPECT_EQ(entry0.move, expected.move);
+      EXPECT_EQ(entry0.reach, expected.reach);
+    }
+  };
+  check(7,
+        {{" Grazer, robust, no weapons, fur", "small herd 8", 13.2f, 11 / 1.5f, 5, "C 7+"},
+         {" Amphibian Hunter, very robust, sharp teeth, skin with mucous", "solitary", 14.4f, 8,
+          10, "C 6+"},
+         {" Chaser, very flimsy, small claws, very thin fur", "solitary", 9.6f, 8, 8, "C 6+"}},
+        "Enc.: 6-  *  Habitat: Wetlands, Swamp");
+  check(16,
+        {{" Amphibian Grazer, robust, no weapons, scales", "Hive 10", 13.2f, 10 / 1.5f, 5,
+          "C 8+"},
+         {"Small Swimming Pouncer, very robust, small claws, skin with mucous", "solitary", 9.6f,
+          11 / 1.5f, 4, "C 7+"}},
+        "Enc.: 6-  *  Habitat: Ocean Bottom");
+}
+
 // Ten thousand animals for every habitat: every field within what the tables
 // allow and every name built only from the tables' words.
 TEST_F(AnimalGenerator, EveryAnimalOfEveryHabitatIsWellFormed) {
