@@ -46,6 +46,11 @@ void restoreTerminalAndDie(int signal) {
   raise(signal);
 }
 
+bool ignoredByParent(int signal) {
+  struct sigaction current;
+  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 void install(int signal, void (*handler)(int), int flags) {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
@@ -68,13 +73,20 @@ SignalWatch::SignalWatch(int terminalFd) {
   handlerState.haveModes = tcgetattr(terminalFd, &handlerState.savedModes) == 0 ? 1 : 0;
   handlerState.pipeWriteFd = writeFd_;
 
-  for (int signal : kTerminatingSignals) install(signal, forwardToPipe, 0);
+  // A signal the parent chose to ignore (nohup, background jobs) stays ignored.
+  for (int signal : kTerminatingSignals) {
+    if (ignoredByParent(signal)) {
+      inheritedIgnores_ |= 1u << signal;
+    } else {
+      install(signal, forwardToPipe, 0);
+    }
+  }
   install(SIGWINCH, forwardToPipe, SA_RESTART);
   for (int signal : kCrashSignals) install(signal, restoreTerminalAndDie, SA_RESETHAND | SA_NODEFER);
 }
 
 SignalWatch::~SignalWatch() {
-  for (int signal : kTerminatingSignals) install(signal, SIG_DFL, 0);
+  for (int signal : kTerminatingSignals) install(signal, (inheritedIgnores_ & (1u << signal)) ? SIG_IGN : SIG_DFL, 0);
   install(SIGWINCH, SIG_DFL, 0);
   for (int signal : kCrashSignals) install(signal, SIG_DFL, 0);
   handlerState.pipeWriteFd = -1;

@@ -33,6 +33,7 @@ class SignalWatch {
  private:
   int readFd_ = -1;
   int writeFd_ = -1;
+  unsigned inheritedIgnores_ = 0;  // bit n: signal n was ignored when we started
 };
 
 // Exit status of a program ended by a signal.
