@@ -1,0 +1,222 @@
+#include "catalogue/creature_loader.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/conversions.h"
+#include "console/number_text.h"
+#include "encounter/profile_digit.h"
+#include "sheet/creature_damage.h"
+
+namespace bestiary {
+
+namespace {
+
+// The catalogue's attributes are on a scale 1.5 times the sheet's.
+constexpr float kScale = 1.5f;
+// Kilograms to pounds, and the pound-to-mass factor of the size formulas.
+constexpr double kPoundsToKilograms = 0.451;
+// The exponent is stored as a single; its widened value takes part in the power.
+constexpr float kMassExponent = 0.568f;
+// The root rule never yields more than this; the minimum then sits 10 % below it.
+constexpr float kRootRuleCap = 68;
+constexpr const char* kTerminatorPrefix = "XXX";
+// A set ends with its terminator within this many records, or loads empty.
+constexpr int kMaxRecords = 199;
+
+// The rightmost count characters of a text (all of it when count exceeds the length).
+std::string rightmost(const std::string& text, std::size_t length) {
+  if (length >= text.size()) return text;
+  return text.substr(text.size() - length);
+}
+
+std::string rightmostAfterPrefix(const std::string& text, std::size_t originalLength) {
+  return originalLength < 3 ? std::string() : rightmost(text, originalLength - 3);
+}
+
+// floor(sqrt(value x 15)): the product in single precision, the root in double.
+float rootRule(float value) {
+  const float product = value * 15.0f;
+  return static_cast<float>(std::floor(std::sqrt(static_cast<double>(product))));
+}
+
+// (mass)^0.568 in extended precision, from a mass formed in double.
+long double massPower(double mass) {
+  return std::pow(static_cast<long double>(mass), static_cast<long double>(kMassExponent));
+}
+
+// The melee level jumps from 4 straight to 5 at 16 and to 6 at 18.
+float meleeLevelOf(float dexterityRaw) {
+  float level = 0;
+  if (dexterityRaw > 10) level = 1;
+  if (dexterityRaw > 11) level = 2;
+  if (dexterityRaw > 12) level = 3;
+  if (dexterityRaw > 13) level = 4;
+  if (dexterityRaw > 15) level = 5;
+  if (dexterityRaw > 17) level = 6;
+  return level;
+}
+
+std::string meleeSkillText(float meleeLevel) {
+  if (meleeLevel == 0) return "Melee-0";
+  return "Melee" + numberToText(-meleeLevel);
+}
+
+// Reads one record's 25 items into the entry, converting the attributes to the
+// sheet's scale on the way. Returns the first three characters of the name as read.
+std::string readRecord(CatalogueReader& reader, CreatureRecord& c, TextScreen& screen) {
+  c.name = reader.readCatalogueText();
+  screen.printText(c.name, false);
+  screen.nextZone();
+  const std::string prefix = c.name.substr(0, 3);
+  const std::size_t nameLength = c.name.size();
+
+  c.isRace = 0;
+  c.isPreconverted = 0;
+  if (c.name.substr(0, 2) == "AR") {
+    c.isRace = 1;
+    c.name = rightmostAfterPrefix(c.name, nameLength);
+  }
+  if (c.name.substr(0, 2) == "G4") {
+    c.isPreconverted = 1;
+    c.name = rightmostAfterPrefix(c.name, nameLength);
+  }
+
+  c.strength = floorValue(reader.readCatalogueNumber() / kScale);
+  c.strengthMax = reader.readCatalogueNumber() / kScale;
+
+  c.dexterityRaw = reader.readCatalogueNumber();
+  c.dexterity = floorValue(c.dexterityRaw / kScale);
+  c.intelligence = toWhole16(reader.readCatalogueNumber() / kScale);
+  c.health = reader.readCatalogueNumber() / kScale;
+  c.hitPoints = floorValue(reader.readCatalogueNumber() / kScale);
+  c.hitPointsMax = reader.readCatalogueNumber() / kScale;
+  c.move = static_cast<float>(floorValue(static_cast<double>(reader.readCatalogueNumber()) * 0.8));
+  c.dodge = reader.readCatalogueNumber();
+  c.passiveDefense = reader.readCatalogueNumber();
+  c.armour = reader.readCatalogueNumber() / kScale;
+
+  c.damageDice = reader.readCatalogueNumber();
+  c.damageAdds = reader.readCatalogueNumber();
+  c.damageType = reader.readCatalogueText();
+  c.reach = reader.readCatalogueText();
+  c.size = reader.readCatalogueNumber();
+  c.weight = reader.readCatalogueNumber();
+  c.weightMax = reader.readCatalogueNumber();
+  c.legs = reader.readCatalogueNumber();
+
+  c.attackName = reader.readCatalogueText();
+  c.massFactor = reader.readCatalogueNumber();
+  c.skills = reader.readCatalogueText();
+  if (c.skills.empty()) {
+    c.skills = c.dexterity >= 8 ? "Acrobatics-4, Stealth-4, Tracking-4"
+                                : "Acrobatics-2, Stealth-2, Tracking-2";
+  }
+  c.abilities = reader.readCatalogueText();
+  c.description = reader.readCatalogueText();
+  return prefix;
+}
+
+// Strength and hit points of the catalogue grow too fast for the sheet: the
+// root rule tames them, capped at 68.
+void applyRootRule(CreatureRecord& c) {
+  c.strength = rootRule(c.strength);
+  c.strengthMax = rootRule(c.strengthMax);
+  if (c.strengthMax == 0) c.strengthMax = toWhole16(static_cast<float>(c.strength * 1.25));
+  c.hitPoints = rootRule(c.hitPoints);
+  c.hitPointsMax = rootRule(c.hitPointsMax);
+  if (c.hitPointsMax == 0) c.hitPointsMax = c.hitPoints * 1.25f;
+  if (c.strengthMax > kRootRuleCap) {
+    c.strengthMax = kRootRuleCap;
+    c.strength = static_cast<float>(68.0 / 1.1);
+  }
+  if (c.hitPointsMax > kRootRuleCap) {
+    c.hitPointsMax = kRootRuleCap;
+    c.hitPoints = static_cast<float>(68.0 / 1.1);
+  }
+}
+
+// Fills in what the catalogue leaves open (strength, hit points, move) from
+// weight, health and dexterity.
+void deriveMissingValues(CreatureRecord& c, float massDivisor) {
+  if (c.hitPoints == 0) c.hitPoints = c.strength;
+  if (c.hitPointsMax == 0) c.hitPointsMax = static_cast<float>(c.hitPoints * 1.1);
+  if (c.isRace == 1 || c.move == 0) c.move = (c.health + c.dexterity) / 4.0f * c.massFactor;
+  if (c.isRace == 1) {
+    // Race rows give kilograms.
+    c.weight = static_cast<float>(c.weight / kPoundsToKilograms);
+    c.weightMax = static_cast<float>(c.weightMax / kPoundsToKilograms);
+  }
+
+  float weightRatio = 1;
+  if (c.weightMax != c.weight) weightRatio = c.weightMax / c.weight;
+
+  if (c.isRace == 1 || c.strength == 0) {
+    const double mass = static_cast<double>(c.weight) * kPoundsToKilograms * c.massFactor;
+    c.strength = static_cast<float>(massPower(mass) / 2.0L / 1.5L + 3.0L);
+    c.strengthMax = c.strength * weightRatio;
+  }
+  if (c.weight > 500) massDivisor = 2;
+  if (c.hitPoints == 0) {
+    const double mass =
+        static_cast<double>(c.weight) * kPoundsToKilograms * c.massFactor / massDivisor;
+    c.hitPoints = static_cast<float>(massPower(mass) / 2.0L + 3.0L);
+    c.hitPointsMax = c.hitPoints * weightRatio;
+  }
+}
+
+void attachMeleeSkill(CreatureRecord& c) {
+  c.meleeLevel = meleeLevelOf(c.dexterityRaw);
+  const std::string melee = meleeSkillText(c.meleeLevel);
+  c.skills = c.skills.empty() ? melee : c.skills + ", " + melee;
+  const float toHit = 8 - c.meleeLevel - attributeModifier(c.dexterity);
+  c.reach = c.reach + numberToText(toHit) + "+";
+}
+
+}  // namespace
+
+void loadCreatureSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random,
+                     TextScreen& screen) {
+  float loaded = 0;
+  for (int i = 1; i <= kMaxRecords; ++i) {
+    CreatureRecord& c = table.at(static_cast<float>(i));
+    const std::string prefix = readRecord(reader, c, screen);
+    const float massDivisor = c.legs > 2 ? 2.0f : 1.0f;
+    if (c.isPreconverted != 1) applyRootRule(c);
+    deriveMissingValues(c, massDivisor);
+    attachMeleeSkill(c);
+
+    c.strengthMin = c.strength;
+    c.hitPointsMin = c.hitPoints;
+    c.weightMin = c.weight;
+    if (c.weight != c.weightMax) {
+      rollCreature(c, random);
+    } else {
+      creatureDamage(c);
+    }
+
+    if (prefix == kTerminatorPrefix) {
+      loaded = static_cast<float>(i - 1);
+      break;
+    }
+  }
+  table.creatureCount = loaded;
+}
+
+void rollCreature(CreatureRecord& creature, RandomGenerator& random) {
+  rollCreatureWith(creature, random.nextRandom());
+}
+
+void rollCreatureWith(CreatureRecord& c, float r) {
+  c.strength = c.strengthMin + r * (c.strengthMax + 1 - c.strengthMin) - 1;
+  const bool healthFollowsHitPoints = c.hitPoints == c.health;
+  c.hitPoints = c.hitPointsMin + r * (c.hitPointsMax + 1 - c.hitPointsMin) - 1;
+  if (healthFollowsHitPoints) c.health = c.hitPoints;
+  // Tiny creatures keep their weight: a roll in tens of pounds would swamp it.
+  if (c.weight > 5) {
+    c.weight = toWhole16((c.weightMin + r * (c.weightMax + 1 - c.weightMin)) / 10) * 10;
+  }
+  creatureDamage(c);
+}
+
+}  // namespace bestiary
