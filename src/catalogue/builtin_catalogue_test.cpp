@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "console/catalogue_reader.h"
 #include "console/fault.h"
 
 namespace bestiary {
@@ -252,6 +254,41 @@ TEST(BuiltinCatalogue, DescriptionsHaveTheirLengthAndFitTheBox) {
       }
     }
   }
+}
+
+TEST(BuiltinCatalogue, EverySetReadsThroughTheCatalogueReader) {
+  // Items 1, 15, 16, 21, 23, 24 and 25 are taken as texts, the rest as numbers,
+  // exactly as a set is loaded; any misplaced quote or malformed number faults.
+  const std::vector<int> textColumns = {1, 15, 16, 21, 23, 24, 25};
+  CatalogueReader reader(builtinCatalogue());
+  for (int set = 1; set <= 6; ++set) {
+    reader.seekCatalogue(creatureSetOffset(set));
+    std::size_t records = 0;
+    for (bool terminator = false; !terminator; ++records) {
+      ASSERT_LE(records, kSets[set - 1].size()) << "set " << set;
+      std::string name;
+      for (int col = 1; col <= 25; ++col) {
+        const bool text = std::find(textColumns.begin(), textColumns.end(), col) != textColumns.end();
+        if (col == 1) {
+          name = reader.readCatalogueText();
+        } else if (text) {
+          reader.readCatalogueText();
+        } else {
+          ASSERT_NO_THROW(reader.readCatalogueNumber()) << name << " column " << col;
+        }
+      }
+      terminator = name.starts_with("XXX");
+    }
+    EXPECT_EQ(records, kSets[set - 1].size() + 1) << "set " << set;
+  }
+  EXPECT_EQ(reader.cursor(), builtinCatalogue().size());
+
+  reader.seekCatalogue(creatureSetOffset(1));
+  EXPECT_EQ(reader.readCatalogueText(), "AR-Blue");
+  // Puma is record 39 of set 3; its adds are column 14.
+  reader.seekCatalogue(creatureSetOffset(3));
+  for (int skip = 0; skip < 38 * 25 + 13; ++skip) reader.readCatalogueText();
+  EXPECT_EQ(reader.readCatalogueNumber(), 0.0f) << "Puma's empty adds";
 }
 
 TEST(BuiltinCatalogue, SpotValuesAreExact) {
