@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Decimals, FieldFormTest,
     testing::Values(FieldCase{"#####.##", 45.1f, "   45.10"}, FieldCase{"#####.##", 2.675f, "    2.67"},
                     FieldCase{"#####.##", 0.125f, "    0.13"}, FieldCase{"#####.##", 0.004f, "    0.00"},
+                    FieldCase{"#####.##", 0.0006f, "    0.00"}, FieldCase{"#####.##", 0.006f, "    0.01"},
                     FieldCase{"#####.##", -0.07f, "   -0.07"}, FieldCase{"#####.##", 9.996f, "   10.00"},
                     FieldCase{".##", 0.5f, ".50"}, FieldCase{".##", 0, ".00"},
                     FieldCase{".#", 0.96f, "%1.0"}));
