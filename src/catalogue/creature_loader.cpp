@@ -14,7 +14,7 @@ namespace {
 
 // The catalogue's attributes are on a scale 1.5 times the sheet's.
 constexpr float kScale = 1.5f;
-// Kilograms to pounds, and the pound-to-mass factor of the size formulas.
+// Pounds times this give kilograms, the mass of the size formulas.
 constexpr double kPoundsToKilograms = 0.451;
 // The exponent is stored as a single; its widened value takes part in the power.
 constexpr float kMassExponent = 0.568f;

@@ -199,6 +199,18 @@ TEST(LoadCreatureSet, RaceStrengthEscapesTheRootRuleCap) {
   EXPECT_EQ(c.meleeLevel, 6);
 }
 
+TEST(LoadCreatureSet, RootRuleMultipliesInSinglePrecision) {
+  // 10 / 1.5 x 15 rounds to exactly 100 as a single; in double it stays below.
+  Row row;
+  row.strength = "10,40";
+  row.hitPoints = "8,10";
+  const CreatureRecord c = loadOne(row);
+  EXPECT_EQ(c.strengthMin, 9);
+  EXPECT_EQ(c.strengthMax, 20);
+  EXPECT_EQ(c.hitPointsMin, 8);
+  EXPECT_EQ(c.hitPointsMax, 10);
+}
+
 TEST(LoadCreatureSet, RootRuleCapsAtSixtyEight) {
   Row bronto;
   bronto.strength = "300,500";
