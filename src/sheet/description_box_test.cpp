@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/fault.h"
 #include "sheet/sheet_test_output.h"
 
 namespace bestiary {
@@ -88,6 +89,16 @@ TEST(DescriptionBox, TextWithoutSpacesIsCutAtTheBoxWidth) {
 TEST(DescriptionBox, LongWordAfterASpaceBreaksAtThatSpace) {
   const std::string text = "Big " + std::string(100, 'x');
   EXPECT_EQ(writtenBox(text), box({"Big" + spaces(73), std::string(76, 'x'), std::string(24, 'x') + spaces(52)}));
+}
+
+TEST(DescriptionBox, LineTableHoldsTwoHundredLines) {
+  EXPECT_EQ(justifiedLines(std::string(199 * 76 + 1, 'x')).size(), 200u);
+  try {
+    justifiedLines(std::string(200 * 76 + 1, 'x'));
+    FAIL() << "a text of 201 lines fits no line table";
+  } catch (const Fault& fault) {
+    EXPECT_EQ(fault.number(), fault::kSubscriptOutOfRange);
+  }
 }
 
 }  // namespace
