@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 namespace bestiary {
 namespace {
@@ -77,7 +78,7 @@ bool mantissaIsZero(const DecimalParts& parts) {
 // The entry as a complete number text: a missing exponent counts as 0 and a
 // mantissa without digits as 0.
 std::string completedDecimal(const DecimalParts& parts) {
-  if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return parts.negative ? "-0" : "0";
+  if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return "0";
   std::string text = parts.negative ? "-" : "";
   text += parts.integerDigits.empty() ? "0" : parts.integerDigits;
   if (!parts.fractionDigits.empty()) text += "." + parts.fractionDigits;
@@ -100,8 +101,13 @@ bool isValidDecimal(std::string_view entry) {
   if (exponent.size() > 1 && exponent[0] == '0') return false;
   if (parts->hasPoint && significantDigits(*parts) > kMaxDecimalDigits) return false;
   if (mantissaIsZero(*parts)) return true;
-  // strtod saturates to infinity or zero, which the bounds then refuse.
-  const double magnitude = std::abs(std::strtod(completedDecimal(*parts).c_str(), nullptr));
+  // from_chars, unlike strtod, ignores the locale's decimal point; it fails for
+  // a nonzero number beyond the double range, which is far outside the float range too.
+  const std::string text = completedDecimal(*parts);
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc()) return false;
+  const double magnitude = std::fabs(value);
   return magnitude >= kSmallestMagnitude && magnitude <= kLargestMagnitude;
 }
 

@@ -58,6 +58,7 @@ TEST_F(LineEntryTest, IncompleteEntriesAreCompletedOnEnter) {
                               std::pair{"&o17\r", 15.0f}, std::pair{"&H\r", 0.0f}}) {
     EXPECT_EQ(number(typed), value) << typed;
   }
+  EXPECT_FALSE(std::signbit(number("-\r")));
 }
 
 TEST_F(LineEntryTest, ValueIsTheNearestFloat) {

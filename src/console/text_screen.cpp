@@ -91,8 +91,9 @@ void TextScreen::lineEnd() {
 }
 
 void TextScreen::writeScreen(std::string_view text, bool lineEndRequested) {
-  if (lineEndPending_) {
-    // The wrap held back after column 80 happens only when more output follows.
+  if (lineEndPending_ && (!text.empty() || lineEndRequested)) {
+    // The wrap held back after column 80 happens only when more output follows;
+    // a bare line end request is that wrap itself.
     lineEndPending_ = false;
     if (!text.empty()) lineEnd();
   }

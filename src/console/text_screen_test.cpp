@@ -77,6 +77,8 @@ TEST_F(TextScreenTest, HeldBackWrapGivesExactlyOneLineEnd) {
   screen.writeScreen(std::string(80, 'x'), false);
   expectPosition(1, 80);
   EXPECT_TRUE(screen.lineEndPending());
+  screen.writeScreen("", false);
+  EXPECT_TRUE(screen.lineEndPending());
   screen.writeScreen("", true);
   expectPosition(2, 1);
   screen.writeScreen("next", false);
