@@ -92,9 +92,9 @@ TEST(DescriptionBox, LongWordAfterASpaceBreaksAtThatSpace) {
 }
 
 TEST(DescriptionBox, LineTableHoldsTwoHundredLines) {
-  EXPECT_EQ(justifiedLines(std::string(199 * 76 + 1, 'x')).size(), 200u);
+  EXPECT_EQ(justifiedLines(std::string(199 * 76 + 77, 'x')).size(), 200u);
   try {
-    justifiedLines(std::string(200 * 76 + 1, 'x'));
+    justifiedLines(std::string(200 * 76 + 78, 'x'));
     FAIL() << "a text of 201 lines fits no line table";
   } catch (const Fault& fault) {
     EXPECT_EQ(fault.number(), fault::kSubscriptOutOfRange);
