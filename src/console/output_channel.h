@@ -25,11 +25,15 @@ inline constexpr int kFileChannel = 1;
 class OutputChannels {
  public:
   explicit OutputChannels(TextScreen& screen, std::filesystem::path directory = ".");
+  // A file channel still open is discarded, as it was never completed.
   ~OutputChannels();
   OutputChannels(const OutputChannels&) = delete;
   OutputChannels& operator=(const OutputChannels&) = delete;
 
-  // Faults: 55 already open; for files 76, 70, 68, 64 or 53 by the cause.
+  // Faults: 55 already open; for files 76, 70, 68, 64 or 53 by the cause. The
+  // name is taken as given, but one holding "/" (or empty) is fault 64: the
+  // file always lies in directory(). An existing file that may not be
+  // written is refused here with fault 70, as it could not be replaced later.
   void openChannel(std::string_view name, int number);
   bool isOpen(int number) const;
   bool isFile(int number) const;
@@ -40,10 +44,13 @@ class OutputChannels {
   // the screen shows no trailing blank.
   void printNumber(int number, float value, bool lineEnd);
 
-  // Closes one channel; a file is completed under its real name (faults 75/70 on failure).
+  // Closes one channel (nothing for one not open); a file is completed under
+  // its real name. On failure (faults 75/70) the partial file is removed and
+  // the channel is closed all the same.
   void closeChannel(int number);
   // Drops a file channel without touching any existing file of its name.
   void discardChannel(int number);
+  // Closes every channel even when one fails; the first fault is raised after.
   void closeAllChannels();
 
   // The channel the sheet printers write to (the screen unless exporting).

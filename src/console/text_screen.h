@@ -44,7 +44,7 @@ class TextScreen {
   void reset();
 
   void setPaletteEntry(int index, std::uint32_t argb);  // fault 5 outside 0-255
-  void setColours(int foreground, int background);
+  void setColours(int foreground, int background);  // fault 5 outside 0-15 and 0-7
   void clearScreen();
   void setPrintPosition(int row, int column);  // fault 5 outside the allowed rows and columns
 
@@ -53,6 +53,7 @@ class TextScreen {
   // writeScreen after the fit rule: a text that would not fit on the rest of
   // the row starts on the next one.
   void printText(std::string_view text, bool lineEnd);
+  // A line end at once (a held-back wrap is dropped, not added).
   void lineEnd();
   // Advance to the next 14-column zone.
   void nextZone();
@@ -60,7 +61,8 @@ class TextScreen {
   // the run depends on the print position (it may start with code 13).
   std::string spaceRun(int count, bool channelStatement = false) const;
 
-  // The text region that line ends scroll (end of program limits it to row 25).
+  // The text region that line ends scroll (end of program limits it to row 25);
+  // fault 5 unless 1 <= top <= bottom <= 25. The print position is not moved.
   void setRegion(int top, int bottom);
 
   int row() const { return row_; }
