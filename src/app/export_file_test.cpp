@@ -40,28 +40,20 @@ TEST(Export, WritesTheFileAndRestartsAtTheMenu) {
 
 TEST(Export, FirstSetWritesModeLetterM) {
   TestSession session;
-  session.run("1
-1
-P");
+  session.run("1\r1\rP");
   EXPECT_NE(session.file("Blue.DOC").find("\r\nM\r\nMelee-0\r\n"), std::string::npos);
 }
 
 TEST(Export, NameWithTrailingBlankKeepsItInTheFileName) {
   TestSession session;
-  session.run("3
-27
-P");
+  session.run("3\r27\rP");
   EXPECT_FALSE(session.file("Heavy Warhorse .DOC").empty());
   EXPECT_NE(session.file("Heavy Warhorse .DOC").find("\r\nHeavy Warhorse \r\n"), std::string::npos);
 }
 
 TEST(Export, SecondExportReplacesTheFirst) {
   TestSession session;
-  session.run("3
-37
-P3
-37
- P");
+  session.run("3\r37\rP3\r37\r P");
   const std::string file = session.file("Lion.DOC");
   EXPECT_EQ(file.find("CT,1"), file.rfind("CT,1"));
   EXPECT_EQ(session.files(), std::vector<std::string>{"Lion.DOC"});
@@ -69,12 +61,8 @@ P3
 
 TEST(Export, UnwritableDirectoryReportsTheFaultAndReturnsToTheSheet) {
   TestSession session;
-  std::filesystem::permissions(session.directory(), std::filesystem::perms::owner_read |
-                                                        std::filesystem::perms::owner_exec);
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-  session.run("5
-10
-P");
+  if (!session.makeDirectoryReadOnly()) GTEST_SKIP() << "no read-only directory on this file system";
+  session.run("5\r10\rP");
   ASSERT_EQ(session.port().faults().size(), 1u);
   EXPECT_EQ(session.port().faults()[0].substr(0, 3), "70:");
   EXPECT_NE(session.row(1).find("Tarasque - "), std::string::npos);
