@@ -24,8 +24,9 @@ TEST(CharacterProfile, ShowsTheConvertedProfileWithoutRerollAndRestartsAfter) {
   session.run("9\r789a8b\r");
   EXPECT_NE(session.row(1).find("TRAVELLER UPP : 789a8b - ABCD00"), std::string::npos);
   EXPECT_EQ(session.row(24), kIndent + "(P) Export as DOC");
-  session.run(" ");
-  EXPECT_EQ(session.row(2), kMenuTitle);
+  TestSession leaving;
+  leaving.run("9\r789a8b\r ");
+  EXPECT_EQ(leaving.row(2), kMenuTitle);
 }
 
 TEST(CharacterProfile, PromptStandsBelowTheMenuEntry) {
@@ -47,10 +48,10 @@ TEST(Encounters, AnimalsOfTheChosenHabitatFollowEachOther) {
   TestSession session;
   session.run("7\r5\r");
   EXPECT_TRUE(screenHas(session.screen(), "Enc.: 8-  *  Habitat: Grassland, Savanna  *  Social : "));
-  const std::string first = session.row(1);
-  session.run("x");
-  EXPECT_TRUE(screenHas(session.screen(), "Habitat: Grassland, Savanna"));
-  EXPECT_NE(session.row(1), first);
+  TestSession next;
+  next.run("7\r5\r.");
+  EXPECT_TRUE(screenHas(next.screen(), "Habitat: Grassland, Savanna"));
+  EXPECT_NE(next.row(1), session.row(1));
 }
 
 }  // namespace

@@ -11,14 +11,7 @@ std::string waitForKey(Session& session) {
 }
 
 void endProgram(Session& session) {
-  session.channels.closeAllChannels();
-  TextScreen& screen = session.screen;
-  screen.setRegion(TextScreen::kRows, TextScreen::kRows);
-  screen.setPrintPosition(TextScreen::kRows, 1);
-  screen.lineEnd();
-  screen.writeScreen("Press any key to continue", false);
-  session.console.keys().clear();
-  session.console.waitKey();
+  endProgram(session.console, session.channels);
   throw EndOfProgram{0};
 }
 

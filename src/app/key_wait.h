@@ -10,8 +10,7 @@ namespace bestiary {
 // program and R restarts, at once.
 std::string waitForKey(Session& session);
 
-// Closes every channel, writes "Press any key to continue" on row 25, drops the
-// keys already waiting and ends the program on the next key.
+// The end of program (see console.h), then unwinds to the main loop.
 [[noreturn]] void endProgram(Session& session);
 
 }  // namespace bestiary

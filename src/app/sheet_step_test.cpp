@@ -74,49 +74,45 @@ TEST(SheetStep, ProfileCodeJoinsTheFlooredValues) {
   EXPECT_EQ(values.textCount, 1);
 }
 
+// The sheet shown after typing the keys, in a fresh session.
+bool showsAfter(const std::string& keys, const std::string& name) {
+  TestSession session;
+  session.run(keys);
+  return showsSheetOf(session, name);
+}
+
 TEST(Browse, LetterOnAnIndexSheetHandsTheNextChoiceToTheBrowse) {
   TestSession session;
   session.run("3\r1\rL");
   EXPECT_EQ(session.row(1), " EARTH ANIMALS");
-  session.run("1\r");
-  EXPECT_TRUE(showsSheetOf(session, "Leopard"));
-  session.run("x");
-  EXPECT_TRUE(showsSheetOf(session, "Lion"));
-  session.run("x");
-  EXPECT_TRUE(showsSheetOf(session, "Polar Bear"));
+  EXPECT_TRUE(showsAfter("3\r1\rL1\r", "Leopard"));
+  EXPECT_TRUE(showsAfter("3\r1\rL1\r.", "Lion"));
+  // No creature begins with M, N or O: after Lion come the P creatures.
+  EXPECT_TRUE(showsAfter("3\r1\rL1\r..", "Polar Bear"));
 }
 
 TEST(Browse, ChosenCreatureWithTheLetterIsShownDirectly) {
+  EXPECT_TRUE(showsAfter("3\r1\rL37\r", "Lion"));
   TestSession session;
-  session.run("3\r1\rL37\r");
-  EXPECT_TRUE(showsSheetOf(session, "Lion"));
-  session.run("x");
+  session.run("3\r1\rL37\r.");
   EXPECT_EQ(session.row(1), " EARTH ANIMALS");
 }
 
 TEST(Browse, JumpInTheBrowseFindsTheFirstCreatureWithTheLetter) {
-  TestSession session;
-  session.run("3\r1\rL1\rW");
-  EXPECT_TRUE(showsSheetOf(session, "Wild Boar"));
-  session.run("C");
-  EXPECT_TRUE(showsSheetOf(session, "Camel"));
+  EXPECT_TRUE(showsAfter("3\r1\rL1\rW", "Wild Boar"));
+  EXPECT_TRUE(showsAfter("3\r1\rL1\rWC", "Camel"));
 }
 
 TEST(Browse, LetterWithoutACreatureShowsTheFirstOfTheBrowse) {
-  TestSession session;
-  session.run("3\r1\rL1\rZ");
-  EXPECT_TRUE(showsSheetOf(session, "Alligator"));
+  EXPECT_TRUE(showsAfter("3\r1\rL1\rZ", "Alligator"));
 }
 
 TEST(Browse, PassesRunWithoutEnd) {
-  TestSession session;
   // Space 1889 in browse order: Green Koko, Roogie, Ruumet Breehr, Steppe Tiger.
-  session.run("6\r2\rG2\r");
-  EXPECT_TRUE(showsSheetOf(session, "Green Koko"));
-  session.run("xxxx");
-  EXPECT_TRUE(showsSheetOf(session, "Green Koko"));
-  session.run("x");
-  EXPECT_TRUE(showsSheetOf(session, "Roogie"));
+  EXPECT_TRUE(showsAfter("6\r2\rG2\r", "Green Koko"));
+  EXPECT_TRUE(showsAfter("6\r2\rG2\r...", "Steppe Tiger"));
+  EXPECT_TRUE(showsAfter("6\r2\rG2\r....", "Green Koko"));
+  EXPECT_TRUE(showsAfter("6\r2\rG2\r.....", "Roogie"));
 }
 
 TEST(Browse, NextInBrowseWalksInitialsThenEntries) {

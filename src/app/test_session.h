@@ -21,8 +21,9 @@ class TestSession {
   explicit TestSession(std::int64_t wallSeconds = 43200);
   ~TestSession();
 
-  // Runs the program on the keys until it ends or asks for a key after the
-  // last one. Returns the exit status when the program ended.
+  // Runs the program from its start on the keys until it ends or asks for a
+  // key after the last one. Returns the exit status when the program ended.
+  // One run per session: a second run would start the program afresh.
   std::optional<int> run(std::string_view keys);
 
   ScriptedPort& port() { return port_; }
