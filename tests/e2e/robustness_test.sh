@@ -21,6 +21,10 @@ e2e_capture | grep -qF "80x25" && e2e_fail "the size notice stays after the wind
 
 # A larger window shows the grid at the top left and nothing else.
 e2e_tmux resize-window -t "$E2E_SESSION" -x 100 -y 30
+for _ in $(seq 50); do
+  [[ $(e2e_row 2 | wc -L) -eq 100 ]] && break
+  sleep 0.1
+done
 e2e_wait_for "$blanks15 ? 3"
 row2=$(e2e_row 2)
 [[ $row2 == "$(printf '%-100s' "$blanks15 Q U O R V A N E  Bestiary")" ]] || e2e_fail "row 2 of the larger window: [$row2]"
