@@ -12,11 +12,38 @@ namespace {
 
 constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
 
-// A menu row that starts in column 16.
-void printIndented(TextScreen& screen, std::string_view text) {
-  screen.printText(screen.spaceRun(15), false);
-  screen.printText(text, true);
-}
+// The menu rows from the top of the screen. Indented rows start in column 16,
+// after 15 blanks; an empty text is an empty row.
+struct MenuRow {
+  bool indented;
+  std::string_view text;
+};
+
+constexpr MenuRow kMenuRows[] = {
+    {false, ""},
+    {true, " Q U O R V A N E  Bestiary"},
+    {true, ""},
+    {false, "      (SPACE) = Reroll Stats, (P) = Create a DOC, Any other (KEY) = NEXT"},
+    {false, ""},
+    {false, ""},
+    {true, " 1. Perry Rhodan"},
+    {false, ""},
+    {true, " 2. Dinosaurs"},
+    {false, ""},
+    {true, " 3. Earth Animals"},
+    {false, ""},
+    {true, " 4. Prehistoric Animals"},
+    {false, ""},
+    {true, " 5. Mythical Animals"},
+    {false, ""},
+    {true, " 6. Space 1889"},
+    {false, ""},
+    {true, " 7. Traveller (animal encounters from FIRST IN)"},
+    {false, ""},
+    {false, ""},
+};
+
+constexpr int kIndent = 15;
 
 void loadSet(Session& session, float choice) {
   session.catalogue.seekCatalogue(creatureSetOffset(1));
@@ -46,28 +73,11 @@ void startUp(Session& session) {
 float readMenuChoice(Session& session) {
   session.step = "Main menu";
   TextScreen& screen = session.screen;
-  screen.printText("", true);
-  printIndented(screen, " Q U O R V A N E  Bestiary");
-  printIndented(screen, "");
-  screen.printText("      (SPACE) = Reroll Stats, (P) = Create a DOC, Any other (KEY) = NEXT", true);
-  screen.printText("", true);
-  screen.printText("", true);
-  printIndented(screen, " 1. Perry Rhodan");
-  screen.printText("", true);
-  printIndented(screen, " 2. Dinosaurs");
-  screen.printText("", true);
-  printIndented(screen, " 3. Earth Animals");
-  screen.printText("", true);
-  printIndented(screen, " 4. Prehistoric Animals");
-  screen.printText("", true);
-  printIndented(screen, " 5. Mythical Animals");
-  screen.printText("", true);
-  printIndented(screen, " 6. Space 1889");
-  screen.printText("", true);
-  printIndented(screen, " 7. Traveller (animal encounters from FIRST IN)");
-  screen.printText("", true);
-  screen.printText("", true);
-  screen.printText(screen.spaceRun(15), false);
+  for (const MenuRow& row : kMenuRows) {
+    if (row.indented) screen.printText(screen.spaceRun(kIndent), false);
+    screen.printText(row.text, true);
+  }
+  screen.printText(screen.spaceRun(kIndent), false);
   screen.writeScreen(" ", false);
   screen.writeScreen("? ", false);
   return readNumberLine(session.console);

@@ -45,18 +45,6 @@ long double massPower(double mass) {
   return std::pow(static_cast<long double>(mass), static_cast<long double>(kMassExponent));
 }
 
-// The melee level jumps from 4 straight to 5 at 16 and to 6 at 18.
-float meleeLevelOf(float dexterityRaw) {
-  float level = 0;
-  if (dexterityRaw > 10) level = 1;
-  if (dexterityRaw > 11) level = 2;
-  if (dexterityRaw > 12) level = 3;
-  if (dexterityRaw > 13) level = 4;
-  if (dexterityRaw > 15) level = 5;
-  if (dexterityRaw > 17) level = 6;
-  return level;
-}
-
 std::string meleeSkillText(float meleeLevel) {
   if (meleeLevel == 0) return "Melee-0";
   return "Melee" + numberToText(-meleeLevel);
@@ -166,7 +154,7 @@ void deriveMissingValues(CreatureRecord& c, float massDivisor) {
 }
 
 void attachMeleeSkill(CreatureRecord& c) {
-  c.meleeLevel = meleeLevelOf(c.dexterityRaw);
+  c.meleeLevel = meleeLevelFor(c.dexterityRaw);
   const std::string melee = meleeSkillText(c.meleeLevel);
   c.skills = c.skills.empty() ? melee : c.skills + ", " + melee;
   const float toHit = 8 - c.meleeLevel - attributeModifier(c.dexterity);

@@ -50,10 +50,6 @@ Covering coveringFor(float armourValue, std::string_view movementLetter, float h
 // Dexterity of a speed roll: 8 below 4, up to 15 above 17.
 float dexterityFor(float speedRoll);
 
-// Melee level of a raw dexterity: 1 above 10, 2 above 11, 3 above 12,
-// 4 above 13, 5 above 15, 6 above 17.
-float meleeLevelFor(float dexterityRaw);
-
 // Size, build, intelligence, weapon, skin and speed of the animal whose
 // behaviour is set; fills entry 0 with the finished creature and its damage.
 void generatePhysique(EncounterAnimal& animal, const HabitatRow& habitat,

@@ -1,4 +1,5 @@
 #include "encounter/physique.h"
+#include "encounter/profile_digit.h"
 
 #include <cmath>
 #include <functional>

@@ -12,6 +12,17 @@ float attributeModifier(float value) {
   return floorValue((value - 9.0f) / 3.0f) + 1.0f;
 }
 
+float meleeLevelFor(float dexterityRaw) {
+  float level = 0;
+  if (dexterityRaw > 10) level = 1;
+  if (dexterityRaw > 11) level = 2;
+  if (dexterityRaw > 12) level = 3;
+  if (dexterityRaw > 13) level = 4;
+  if (dexterityRaw > 15) level = 5;
+  if (dexterityRaw > 17) level = 6;
+  return level;
+}
+
 std::string profileDigit(float value) {
   if (value < 1) return "0";
   // 1 to 19 compare for equality: digits, then letters without I and O.
