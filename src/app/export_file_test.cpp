@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/test_session.h"
+#include "console/test_read_only_directory.h"
 
 namespace bestiary {
 namespace {
@@ -61,7 +62,8 @@ TEST(Export, SecondExportReplacesTheFirst) {
 
 TEST(Export, UnwritableDirectoryReportsTheFaultAndReturnsToTheSheet) {
   TestSession session;
-  if (!session.makeDirectoryReadOnly()) GTEST_SKIP() << "no read-only directory on this file system";
+  testing::ReadOnlyDirectory readOnly(session.directory());
+  if (!readOnly.active()) GTEST_SKIP() << "this file system cannot refuse files to root";
   session.run("5\r10\rP");
   ASSERT_EQ(session.port().faults().size(), 1u);
   EXPECT_EQ(session.port().faults()[0].substr(0, 3), "70:");

@@ -1,10 +1,5 @@
 #include "app/test_session.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,33 +11,7 @@ TestSession::TestSession(std::int64_t wallSeconds) : clock_(wallSeconds) {
   directory_ = ::mkdtemp(pattern.data());
 }
 
-namespace {
-
-bool setImmutable(const std::filesystem::path& directory, bool on) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  if (done) {
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  ::close(fd);
-  return done;
-}
-
-}  // namespace
-
-bool TestSession::makeDirectoryReadOnly() {
-  std::filesystem::permissions(directory_, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec);
-  if (::geteuid() != 0) return true;
-  immutable_ = setImmutable(directory_, true);
-  return immutable_;
-}
-
 TestSession::~TestSession() {
-  if (immutable_) setImmutable(directory_, false);
   std::error_code ignored;
   std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, ignored);
   std::filesystem::remove_all(directory_, ignored);

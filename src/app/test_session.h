@@ -34,15 +34,11 @@ class TestSession {
   // The bytes of a file in the export directory; empty when absent.
   std::string file(std::string_view name) const;
   std::vector<std::string> files() const;
-  // Makes the export directory refuse new files, also for root (which mode
-  // bits do not stop). False when the file system cannot do it.
-  bool makeDirectoryReadOnly();
 
  private:
   ScriptedPort port_;
   FixedClock clock_;
   std::filesystem::path directory_;
-  bool immutable_ = false;
 };
 
 }  // namespace bestiary::testing

@@ -9,6 +9,8 @@
 #include <functional>
 #include <sstream>
 
+#include "console/test_read_only_directory.h"
+
 #include "console/fault.h"
 
 namespace bestiary {
@@ -123,11 +125,12 @@ TEST_F(OutputChannelsTest, ChannelFaults) {
 }
 
 TEST_F(OutputChannelsTest, ReadOnlyDirectoryGivesPermissionDeniedAndNoFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(faultOf([&] { channels.openChannel("LOCKED.DOC", kFileChannel); }), 70);
-  EXPECT_FALSE(channels.isOpen(kFileChannel));
-  fs::permissions(directory, fs::perms::owner_all);
+  {
+    testing::ReadOnlyDirectory readOnly(directory);
+    if (!readOnly.active()) GTEST_SKIP() << "this file system cannot refuse files to root";
+    EXPECT_EQ(faultOf([&] { channels.openChannel("LOCKED.DOC", kFileChannel); }), 70);
+    EXPECT_FALSE(channels.isOpen(kFileChannel));
+  }
   EXPECT_TRUE(filesInDirectory().empty());
 }
 
