@@ -15,7 +15,7 @@
 #include "console/scripted_port.h"
 
 // Whole export files after a fixed start at noon (dice state 0x58E500),
-// worked out by hand from the catalogue rows and the sheet rules.
+// worked out apart from the program from the catalogue rows and the sheet rules.
 
 namespace bestiary {
 namespace {

@@ -6,9 +6,9 @@
 #include "app/test_session.h"
 
 // Whole sheets on the screen after a fixed start at noon (dice state 0x58E500):
-// every one of the 25 rows, worked out by hand from the catalogue rows and the
-// sheet rules, the load rolling each creature with a weight range in entry
-// order with one fraction each.
+// every one of the 25 rows, worked out apart from the program from the catalogue
+// rows and the sheet rules, the load rolling each creature with a weight range in
+// entry order with one fraction each.
 
 namespace bestiary {
 namespace {

@@ -9,9 +9,8 @@
 #include <functional>
 #include <sstream>
 
-#include "console/test_read_only_directory.h"
-
 #include "console/fault.h"
+#include "console/test_read_only_directory.h"
 
 namespace bestiary {
 namespace {
