@@ -1,15 +1,26 @@
 # Set-up, build and test in one step each; see README.md.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ libgtest-dev libncurses-dev tmux
+PACKAGES := cmake g++ libgtest-dev libncurses-dev tmux libbenchmark-dev
 
-.PHONY: run test build configure deps clean
+.PHONY: run test test-asan build configure deps bench clean
 
 run: build
 	./$(BUILD)/bestiary
 
+# The normal build's tests, then the same tests built with AddressSanitizer
+# and UndefinedBehaviorSanitizer (any report fails its test). The end-to-end
+# tests drive the real binary and run in the normal build only.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-asan
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBESTIARY_SANITIZE=ON >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^e2e\.'
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -25,5 +36,12 @@ deps:
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 
+# Optimised build; the in-process benchmarks, then start-up through a pty.
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBESTIARY_BENCH=ON >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bestiary bestiary_bench start_to_menu
+	./$(BENCH_BUILD)/bestiary_bench
+	./$(BENCH_BUILD)/start_to_menu ./$(BENCH_BUILD)/bestiary 50
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

@@ -1,6 +1,9 @@
 #include "console/catalogue_reader.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 #include <cmath>
 
 #include "console/fault.h"
@@ -68,26 +71,62 @@ bool parseNumber(std::string_view item, NumberParts& parts) {
   return true;
 }
 
+// Nearly every item is a plain decimal ("12", "-3.75"). Its digits and the
+// power of ten are exact in a double, so one correctly rounded division gives
+// the same nearest double as the general path, without building any text.
+std::optional<double> plainDecimal(std::string_view item) {
+  static constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int kExactDigits = 15;
+  const bool negative = !item.empty() && item.front() == '-';
+  if (negative) item.remove_prefix(1);
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int decimals = 0;
+  bool point = false;
+  for (const char c : item) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (isDigit(c) && digits < kExactDigits) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+      if (point) ++decimals;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  const double value = static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string CatalogueReader::readCatalogueText() {
   if (cursor_ >= text_.size()) throw Fault(fault::kEndOfCatalogue);
 
-  enum class State { Unquoted, Quoted, AfterQuote } state = State::Unquoted;
-  bool anyTaken = false;
+  // Whole runs are copied at once: the descriptions are long, and loading a
+  // set reads one per creature.
+  const std::string_view rest = text_.substr(cursor_);
+  std::string_view before = rest;
   std::string value;
-  while (cursor_ < text_.size()) {
-    const char c = text_[cursor_++];
-    if (c == ',' && state != State::Quoted) break;
-    if (c == '"' && state == State::Unquoted && !anyTaken) {
-      state = State::Quoted;
-    } else if (c == '"' && state == State::Quoted) {
-      state = State::AfterQuote;
-    } else {
-      value += c;
+  std::size_t used = 0;
+  if (rest.front() == '"') {
+    // Quoted: commas inside belong to the text; after the closing quote the
+    // item goes on (quotes included) up to the next comma.
+    const std::size_t close = rest.find('"', 1);
+    if (close == std::string_view::npos) {
+      cursor_ = text_.size();
+      return std::string(rest.substr(1));
     }
-    anyTaken = true;
+    value = rest.substr(1, close - 1);
+    used = close + 1;
+    before = rest.substr(used);
   }
+  const std::size_t comma = before.find(',');
+  const std::size_t length = comma == std::string_view::npos ? before.size() : comma;
+  value += before.substr(0, length);
+  cursor_ += used + length + (comma == std::string_view::npos ? 0 : 1);
   return value;
 }
 
@@ -97,6 +136,12 @@ float CatalogueReader::readCatalogueNumber() {
   const std::size_t start = cursor_;
   const std::size_t comma = text_.find(',', start);
   const std::size_t end = comma == std::string_view::npos ? text_.size() : comma;
+
+  if (const std::optional<double> plain = plainDecimal(text_.substr(start, end - start))) {
+    cursor_ = comma == std::string_view::npos ? end : end + 1;
+    const auto nearest = static_cast<float>(*plain);
+    return nearest == 0.0f ? 0.0f : nearest;
+  }
 
   NumberParts parts;
   if (!parseNumber(text_.substr(start, end - start), parts)) throw Fault(fault::kSyntaxError);

@@ -1,0 +1,146 @@
+// In-process figures of the steps a user waits for: loading a set, drawing a
+// sheet, writing an export, building an encounter animal, typing a line.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/export_file.h"
+#include "app/session.h"
+#include "app/sheet_step.h"
+#include "catalogue/builtin_catalogue.h"
+#include "catalogue/creature_loader.h"
+#include "console/catalogue_reader.h"
+#include "console/line_entry.h"
+#include "console/output_channel.h"
+#include "console/scripted_port.h"
+#include "encounter/animal_generator.h"
+#include "encounter/habitat_table.h"
+#include "sheet/creature_sheet.h"
+
+namespace bestiary {
+namespace {
+
+// Delivers typed keys one per wait and shows nothing, so that the figures are
+// the program's own work.
+class TypingPort : public ConsolePort {
+ public:
+  void type(std::string_view keys) { keys_ = keys; }
+  void awaitKeys(const TextScreen&, KeyQueue& keys) override {
+    if (keys_.empty()) throw ScriptExhausted{};
+    keys.push(Key{static_cast<std::uint8_t>(keys_.front()), 0});
+    keys_.remove_prefix(1);
+  }
+  void pause(const TextScreen&, std::chrono::milliseconds) override {}
+  bool confirmContinue(const TextScreen&, int, std::string_view, std::string_view) override { return true; }
+
+ private:
+  std::string_view keys_;
+};
+
+// A set loaded as the menu loads it: the reader positioned at the set, every
+// record read, converted and rolled, the names echoed on the screen.
+void loadSet(int set, CreatureTable& creatures, RandomGenerator& random, TextScreen& screen) {
+  CatalogueReader reader(builtinCatalogue());
+  reader.seekCatalogue(creatureSetOffset(set));
+  creatures.clear();
+  loadCreatureSet(reader, creatures, random, screen);
+}
+
+void BM_LoadSet(benchmark::State& state) {
+  const int set = static_cast<int>(state.range(0));
+  auto creatures = std::make_unique<CreatureTable>();
+  RandomGenerator random;
+  TextScreen screen;
+  for (auto _ : state) {
+    screen.clearScreen();
+    loadSet(set, *creatures, random, screen);
+    benchmark::DoNotOptimize(creatures->creatureCount);
+  }
+  state.counters["creatures"] = creatures->creatureCount;
+}
+BENCHMARK(BM_LoadSet)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+// One sheet of the earth animals (the largest set) drawn to the screen model,
+// cycling through the set so that every table shape is in the figure.
+void BM_DrawSheet(benchmark::State& state) {
+  auto creatures = std::make_unique<CreatureTable>();
+  RandomGenerator random;
+  TextScreen screen;
+  loadSet(3, *creatures, random, screen);
+  OutputChannels channels(screen);
+  channels.openChannel(kScreenDevice, kScreenChannel);
+  const int count = static_cast<int>(creatures->creatureCount);
+  int entry = 0;
+  SheetValues values;
+  for (auto _ : state) {
+    const CreatureRecord& creature = creatures->at(static_cast<float>(entry % count + 1));
+    prepareSheetValues(creature, values);
+    printCreatureSheet(channels, creature, values);
+    ++entry;
+  }
+  benchmark::DoNotOptimize(screen.rowText(1));
+}
+BENCHMARK(BM_DrawSheet)->Unit(benchmark::kMicrosecond);
+
+// One whole export (create, sheet, description box, closing record, close
+// under its real name) into a memory-backed directory, cycling through the set.
+void BM_ExportToMemory(benchmark::State& state) {
+  std::string pattern = "/dev/shm/bestiary-bench-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("no memory-backed directory /dev/shm");
+    return;
+  }
+  const std::filesystem::path directory = pattern;
+  TypingPort port;
+  Console console(port);
+  const FixedClock clock(43200);
+  Session session(console, clock, directory);
+  session.channels.openChannel(kScreenDevice, kScreenChannel);
+  loadSet(3, session.creatures, session.random, session.screen);
+  const int count = static_cast<int>(session.creatures.creatureCount);
+  int entry = 0;
+  for (auto _ : state) {
+    CreatureRecord& creature = session.creatures.at(static_cast<float>(entry % count + 1));
+    session.exportName = creature.name;
+    prepareSheetValues(creature, session.sheet);
+    startExport(session);
+    if (!writeExport(session, creature)) state.SkipWithError("the export failed");
+    ++entry;
+  }
+  std::filesystem::remove_all(directory);
+}
+BENCHMARK(BM_ExportToMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_EncounterAnimal(benchmark::State& state) {
+  CatalogueReader reader(builtinCatalogue());
+  reader.seekCatalogue(habitatSectionOffset());
+  const HabitatTable habitats = readHabitatTable(reader);
+  auto creatures = std::make_unique<CreatureTable>();
+  RandomGenerator random;
+  EncounterAnimal animal;
+  animal.habitatNumber = 0;  // a random habitat, kept for all later animals
+  for (auto _ : state) {
+    generateAnimal(animal, habitats, creatures->at(0), random);
+    benchmark::DoNotOptimize(creatures->at(0).strength);
+  }
+}
+BENCHMARK(BM_EncounterAnimal)->Unit(benchmark::kMicrosecond);
+
+// Ten keys into a number entry, each echoed and checked as it comes.
+void BM_LineEntryOfTenKeys(benchmark::State& state) {
+  TypingPort port;
+  Console console(port);
+  for (auto _ : state) {
+    port.type("-12345.67\r");
+    console.screen().setPrintPosition(22, 17);
+    benchmark::DoNotOptimize(readNumberLine(console));
+  }
+}
+BENCHMARK(BM_LineEntryOfTenKeys)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bestiary
+
+BENCHMARK_MAIN();
