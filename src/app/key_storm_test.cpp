@@ -30,11 +30,11 @@ using testing::StormScreen;
 using testing::StormStall;
 using testing::StormTally;
 
+constexpr long kStormKeys = 200'000;
+// A sanitized build runs several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kStormKeys = 60'000;
 constexpr auto kSilenceLimit = std::chrono::seconds(60);
 #else
-constexpr long kStormKeys = 200'000;
 constexpr auto kSilenceLimit = std::chrono::seconds(10);
 #endif
 constexpr std::uint64_t kFirstSeed = 1;
