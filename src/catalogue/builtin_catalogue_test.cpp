@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -131,6 +130,22 @@ const std::vector<std::vector<ExpectedCreature>> kSets = {
     },
 };
 
+// An optional minus, digits, and optionally a point and more digits.
+bool isPlainDecimal(const std::string& text) {
+  std::size_t at = text.size() > 0 && text[0] == '-' ? 1 : 0;
+  const auto digits = [&] {
+    const std::size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at > start;
+  };
+  if (!digits()) return false;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    if (!digits()) return false;
+  }
+  return at == text.size();
+}
+
 TEST(BuiltinCatalogue, IsPlainAsciiAndEveryLineEndsWithAComma) {
   const std::string_view text = builtinCatalogue();
   ASSERT_FALSE(text.empty());
@@ -201,7 +216,6 @@ TEST(BuiltinCatalogue, RecordsHaveTwentyFiveItemsOfTheRightKinds) {
   // A missing or extra item shifts every later column, so the text/number
   // pattern catches it in the record where it happens.
   const auto& items = catalogueItems();
-  const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
   const std::vector<int> textColumns = {1, 15, 16, 21, 23, 24, 25};
   for (std::size_t start = kHabitatItems; start + kRecordItems <= items.size(); start += kRecordItems) {
     if (isTerminator(start)) continue;
@@ -210,7 +224,7 @@ TEST(BuiltinCatalogue, RecordsHaveTwentyFiveItemsOfTheRightKinds) {
       const bool text = std::find(textColumns.begin(), textColumns.end(), col) != textColumns.end();
       EXPECT_EQ(item.quoted, text) << items[start].value << " column " << col;
       if (!text && !item.value.empty()) {
-        EXPECT_TRUE(std::regex_match(item.value, number)) << items[start].value << " column " << col;
+        EXPECT_TRUE(isPlainDecimal(item.value)) << items[start].value << " column " << col;
       }
     }
     EXPECT_EQ(column(start, 24), "") << items[start].value;
