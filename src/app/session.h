@@ -41,7 +41,7 @@ struct Session {
   float currentIndex = 0;
   float jumpPending = 0;
   std::string jumpLetter;
-  int browseCharacter = 55;
+  int browseCharacter = 55;  // "7": where every browse pass starts
 
   SheetValues sheet;
   std::string exportName;

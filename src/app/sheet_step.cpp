@@ -1,5 +1,6 @@
 #include "app/sheet_step.h"
 
+#include "app/browse.h"
 #include "app/export_file.h"
 #include "app/fault_report.h"
 #include "app/key_wait.h"
@@ -71,7 +72,7 @@ bool showSheet(Session& session, float index) {
     if (onCatalogueEntry && code >= kFirstCapital && code <= kLastCapital) {
       session.jumpPending = 1;
       session.jumpLetter = key.substr(0, 1);
-      session.browseCharacter = 55;
+      session.browseCharacter = kFirstBrowseCharacter;
       session.currentIndex = 0;
     }
     if (key == " " && creature.strength != creature.strengthMax) {
