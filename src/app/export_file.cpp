@@ -25,9 +25,10 @@ std::string exportFileName(std::string_view exportName) {
 }
 
 void startExport(Session& session) {
-  session.step = "Export: create " + exportFileName(session.exportName);
+  const std::string fileName = exportFileName(session.exportName);
+  session.step = "Export: create " + fileName;
   try {
-    session.channels.openChannel(exportFileName(session.exportName), kFileChannel);
+    session.channels.openChannel(fileName, kFileChannel);
     session.channels.setCurrent(kFileChannel);
   } catch (const Fault& fault) {
     reportFault(session, fault);

@@ -84,11 +84,9 @@ void showIndexScreen(Session& session) {
     // Entry 0 and negative entries hold no creature of the set.
     if (chosen > session.creatures.creatureCount || chosen < 0 || roundToWhole(chosen) == 0) continue;
     session.step = "Creature sheet";
-    if (!showSheet(session, chosen)) {
-      // A pending jump skipped the chosen creature: the browse takes over.
-      session.currentIndex = chosen;
-      runBrowse(session);
-    }
+    // A pending jump that skips the chosen creature hands over to the browse,
+    // which goes on from that entry.
+    if (!showSheet(session, chosen)) runBrowse(session);
   }
 }
 

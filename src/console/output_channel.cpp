@@ -83,18 +83,21 @@ struct OutputChannels::Channel {
   std::filesystem::path temporaryPath;
   std::filesystem::path targetPath;
   std::int32_t column = 1;
+
+  // Drops an unfinished file: whatever file it would replace stays as it is.
+  void abandon() const {
+    if (kind != ChannelKind::kFile) return;
+    ::close(descriptor);
+    ::unlink(temporaryPath.c_str());
+  }
 };
 
 OutputChannels::OutputChannels(TextScreen& screen, std::filesystem::path directory)
     : screen_(screen), directory_(std::move(directory)) {}
 
 OutputChannels::~OutputChannels() {
-  // A file still open here was never completed: keep whatever file it would replace.
-  for (auto& [number, channel] : channels_) {
-    if (channel->kind != ChannelKind::kFile) continue;
-    ::close(channel->descriptor);
-    ::unlink(channel->temporaryPath.c_str());
-  }
+  // A file still open here was never completed.
+  for (const auto& [number, channel] : channels_) channel->abandon();
 }
 
 void OutputChannels::openChannel(std::string_view name, int number) {
@@ -200,10 +203,7 @@ void OutputChannels::closeChannel(int number) {
 void OutputChannels::discardChannel(int number) {
   const auto it = channels_.find(number);
   if (it == channels_.end()) return;
-  if (it->second->kind == ChannelKind::kFile) {
-    ::close(it->second->descriptor);
-    ::unlink(it->second->temporaryPath.c_str());
-  }
+  it->second->abandon();
   channels_.erase(it);
 }
 
