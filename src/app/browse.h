@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/session.h"
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 
 namespace bestiary {
 

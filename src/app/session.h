@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 #include "console/catalogue_reader.h"
 #include "console/console.h"
 #include "console/output_channel.h"

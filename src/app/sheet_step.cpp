@@ -7,7 +7,7 @@
 #include "catalogue/creature_loader.h"
 #include "console/conversions.h"
 #include "console/fault.h"
-#include "encounter/profile_digit.h"
+#include "rules/profile_digit.h"
 #include "sheet/creature_sheet.h"
 
 namespace bestiary {

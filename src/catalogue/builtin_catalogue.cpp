@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue_lines.h"
 #include "console/fault.h"
+#include "rules/set_terminator.h"
 
 namespace bestiary {
 namespace {
@@ -14,7 +15,7 @@ constexpr int kSetCount = 6;
 constexpr int kHabitatItems = 15 * 4;
 constexpr int kRecordItems = 25;
 
-// Ends every set; the loader stops on a name beginning with "XXX".
+// Ends every set: its name marks the set terminator.
 constexpr std::string_view kTerminatorLine =
     R"("XXX",0,0,0,0,0,0,0,0,0,0,0,0,0,"   ","     ",0,0,0,0,2,1,"","","")";
 
@@ -67,7 +68,7 @@ std::size_t skipItems(std::string_view text, std::size_t pos, int count) {
 // Walks the records of one set up to and including its terminator.
 std::size_t skipSet(std::string_view text, std::size_t pos) {
   while (pos < text.size()) {
-    const bool terminator = scanItem(text, pos).value.starts_with("XXX");
+    const bool terminator = isSetTerminator(scanItem(text, pos).value);
     pos = skipItems(text, pos, kRecordItems);
     if (terminator) break;
   }

@@ -5,8 +5,12 @@
 
 #include "console/conversions.h"
 #include "console/number_text.h"
-#include "encounter/profile_digit.h"
-#include "sheet/creature_damage.h"
+#include "rules/creature_damage.h"
+#include "rules/melee_level.h"
+#include "rules/root_rule.h"
+#include "rules/set_terminator.h"
+#include "rules/to_hit.h"
+#include "rules/weight.h"
 
 namespace bestiary {
 
@@ -14,13 +18,10 @@ namespace {
 
 // The catalogue's attributes are on a scale 1.5 times the sheet's.
 constexpr float kScale = 1.5f;
-// Pounds times this give kilograms, the mass of the size formulas.
-constexpr double kPoundsToKilograms = 0.451;
 // The exponent is stored as a single; its widened value takes part in the power.
 constexpr float kMassExponent = 0.568f;
 // The root rule never yields more than this; the minimum then sits 10 % below it.
 constexpr float kRootRuleCap = 68;
-constexpr const char* kTerminatorPrefix = "XXX";
 // A set ends with its terminator within this many records, or loads empty.
 constexpr int kMaxRecords = 199;
 
@@ -32,12 +33,6 @@ std::string rightmost(const std::string& text, std::size_t length) {
 
 std::string rightmostAfterPrefix(const std::string& text, std::size_t originalLength) {
   return originalLength < 3 ? std::string() : rightmost(text, originalLength - 3);
-}
-
-// floor(sqrt(value x 15)): the product in single precision, the root in double.
-float rootRule(float value) {
-  const float product = value * 15.0f;
-  return static_cast<float>(std::floor(std::sqrt(static_cast<double>(product))));
 }
 
 // (mass)^0.568 in extended precision, from a mass formed in double.
@@ -132,22 +127,22 @@ void deriveMissingValues(CreatureRecord& c, float massDivisor) {
   if (c.isRace == 1 || c.move == 0) c.move = (c.health + c.dexterity) / 4.0f * c.massFactor;
   if (c.isRace == 1) {
     // Race rows give kilograms.
-    c.weight = static_cast<float>(c.weight / kPoundsToKilograms);
-    c.weightMax = static_cast<float>(c.weightMax / kPoundsToKilograms);
+    c.weight = static_cast<float>(c.weight / kKilogramsPerPound);
+    c.weightMax = static_cast<float>(c.weightMax / kKilogramsPerPound);
   }
 
   float weightRatio = 1;
   if (c.weightMax != c.weight) weightRatio = c.weightMax / c.weight;
 
   if (c.isRace == 1 || c.strength == 0) {
-    const double mass = static_cast<double>(c.weight) * kPoundsToKilograms * c.massFactor;
+    const double mass = static_cast<double>(c.weight) * kKilogramsPerPound * c.massFactor;
     c.strength = static_cast<float>(massPower(mass) / 2.0L / 1.5L + 3.0L);
     c.strengthMax = c.strength * weightRatio;
   }
   if (c.weight > 500) massDivisor = 2;
   if (c.hitPoints == 0) {
     const double mass =
-        static_cast<double>(c.weight) * kPoundsToKilograms * c.massFactor / massDivisor;
+        static_cast<double>(c.weight) * kKilogramsPerPound * c.massFactor / massDivisor;
     c.hitPoints = static_cast<float>(massPower(mass) / 2.0L + 3.0L);
     c.hitPointsMax = c.hitPoints * weightRatio;
   }
@@ -157,8 +152,7 @@ void attachMeleeSkill(CreatureRecord& c) {
   c.meleeLevel = meleeLevelFor(c.dexterityRaw);
   const std::string melee = meleeSkillText(c.meleeLevel);
   c.skills = c.skills.empty() ? melee : c.skills + ", " + melee;
-  const float toHit = 8 - c.meleeLevel - attributeModifier(c.dexterity);
-  c.reach = c.reach + numberToText(toHit) + "+";
+  appendToHit(c);
 }
 
 }  // namespace
@@ -183,7 +177,7 @@ void loadCreatureSet(CatalogueReader& reader, CreatureTable& table, RandomGenera
       creatureDamage(c);
     }
 
-    if (prefix == kTerminatorPrefix) {
+    if (isSetTerminator(prefix)) {
       loaded = static_cast<float>(i - 1);
       break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 #include "console/catalogue_reader.h"
 #include "console/random.h"
 #include "console/text_screen.h"

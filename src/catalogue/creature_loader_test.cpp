@@ -8,7 +8,7 @@
 #include "catalogue/builtin_catalogue.h"
 #include "console/random.h"
 #include "console/text_screen.h"
-#include "sheet/creature_damage.h"
+#include "rules/creature_damage.h"
 
 namespace bestiary {
 namespace {

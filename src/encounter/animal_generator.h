@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 #include "console/random.h"
 #include "encounter/encounter_animal.h"
 #include "encounter/habitat_table.h"

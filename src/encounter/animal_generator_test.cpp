@@ -10,7 +10,7 @@
 #include "console/number_text.h"
 #include "encounter/encounter_test_support.h"
 #include "encounter/habitat_screen.h"
-#include "encounter/profile_digit.h"
+#include "rules/attribute_modifier.h"
 
 namespace bestiary {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "sheet/creature_damage.h"
+#include "rules/creature_damage.h"
 
 namespace bestiary {
 

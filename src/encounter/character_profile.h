@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 #include "console/random.h"
 
 namespace bestiary {

@@ -6,8 +6,10 @@
 #include "console/conversions.h"
 #include "console/number_text.h"
 #include "encounter/dice.h"
-#include "encounter/profile_digit.h"
-#include "sheet/creature_damage.h"
+#include "rules/creature_damage.h"
+#include "rules/melee_level.h"
+#include "rules/root_rule.h"
+#include "rules/to_hit.h"
 
 namespace bestiary {
 
@@ -19,13 +21,6 @@ bool isColdHabitat(float habitatNumber) {
 
 bool isFlyer(std::string_view letter) { return letter == "F" || letter == "T"; }
 bool isSwimmer(std::string_view letter) { return letter == "A" || letter == "S"; }
-
-// The square-root conversion of the sheet's scale: product in single
-// precision, root and floor in double.
-float rootConverted(float value) {
-  const float product = value * 15.0f;
-  return static_cast<float>(std::floor(std::sqrt(static_cast<double>(product))));
-}
 
 float sizeRoll(RandomGenerator& random) {
   float sum = 6.0f * random.nextRandom();
@@ -175,8 +170,8 @@ void generatePhysique(EncounterAnimal& animal, const HabitatRow& habitat,
   const SizeClass size = sizeClassFor(sizeValueOf(animal, habitat, random));
   entry0.weightMax = size.weightMax;
   animal.workingName = std::string(size.word) + animal.workingName;
-  entry0.strengthMax = rootConverted(size.strengthMax);
-  entry0.hitPointsMax = rootConverted(size.hitPointsMax);
+  entry0.strengthMax = rootRule(size.strengthMax);
+  entry0.hitPointsMax = rootRule(size.hitPointsMax);
 
   // Build.
   float buildRoll = roll2D(random);
@@ -243,8 +238,7 @@ void generatePhysique(EncounterAnimal& animal, const HabitatRow& habitat,
   entry0.dexterityRaw = dexterity;
   entry0.dexterity = dexterity / 1.5f;
   entry0.meleeLevel = meleeLevelFor(entry0.dexterityRaw);
-  const float toHit = 8.0f - entry0.meleeLevel - attributeModifier(entry0.dexterity);
-  entry0.reach += numberToText(toHit) + "+";
+  appendToHit(entry0);
 
   entry0.legs = 4;
   entry0.move = toWhole16((entry0.hitPoints + entry0.dexterity) / 3.0f);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 #include "console/random.h"
 #include "encounter/encounter_animal.h"
 #include "encounter/habitat_table.h"

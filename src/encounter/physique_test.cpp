@@ -1,5 +1,4 @@
 #include "encounter/physique.h"
-#include "encounter/profile_digit.h"
 
 #include <cmath>
 #include <functional>
@@ -9,7 +8,8 @@
 
 #include "encounter/behaviour.h"
 #include "encounter/encounter_test_support.h"
-#include "sheet/creature_damage.h"
+#include "rules/creature_damage.h"
+#include "rules/melee_level.h"
 
 namespace bestiary {
 namespace {
@@ -145,14 +145,11 @@ TEST(Covering, RandomPickOfTheThickSkins) {
   }
 }
 
-TEST(Speed, DexterityAndMeleeLevel) {
+TEST(Speed, Dexterity) {
   const float dexterities[][2] = {{-2, 8}, {3, 8},  {4, 9},   {5, 10},  {6, 10},  {7, 11},
                                   {8, 11}, {9, 12}, {12, 12}, {13, 13}, {15, 13}, {16, 14},
                                   {17, 14}, {18, 15}, {25, 15}};
   for (const auto& d : dexterities) EXPECT_EQ(dexterityFor(d[0]), d[1]) << d[0];
-  const float levels[][2] = {{8, 0}, {10, 0}, {11, 1}, {12, 2}, {13, 3},
-                             {14, 4}, {15, 4}, {16, 5}, {17, 5}, {18, 6}};
-  for (const auto& l : levels) EXPECT_EQ(meleeLevelFor(l[0]), l[1]) << l[0];
 }
 
 // Physique of a given behaviour, tried from successive generator states until

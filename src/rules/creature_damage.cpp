@@ -1,4 +1,4 @@
-#include "sheet/creature_damage.h"
+#include "rules/creature_damage.h"
 
 #include "console/conversions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 
 namespace bestiary {
 

@@ -1,4 +1,4 @@
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 
 #include "console/conversions.h"
 #include "console/fault.h"

@@ -1,4 +1,4 @@
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 
 #include <gtest/gtest.h>
 

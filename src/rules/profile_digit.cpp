@@ -1,27 +1,6 @@
-#include "encounter/profile_digit.h"
-
-#include "console/conversions.h"
+#include "rules/profile_digit.h"
 
 namespace bestiary {
-
-float attributeModifier(float value) {
-  if (value < 1) return -3;
-  if (value < 3) return -2;
-  if (value < 6) return -1;
-  if (value < 9) return 0;
-  return floorValue((value - 9.0f) / 3.0f) + 1.0f;
-}
-
-float meleeLevelFor(float dexterityRaw) {
-  float level = 0;
-  if (dexterityRaw > 10) level = 1;
-  if (dexterityRaw > 11) level = 2;
-  if (dexterityRaw > 12) level = 3;
-  if (dexterityRaw > 13) level = 4;
-  if (dexterityRaw > 15) level = 5;
-  if (dexterityRaw > 17) level = 6;
-  return level;
-}
 
 std::string profileDigit(float value) {
   if (value < 1) return "0";

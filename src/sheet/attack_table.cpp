@@ -3,7 +3,7 @@
 #include "console/conversions.h"
 #include "console/cp437.h"
 #include "console/numeric_template.h"
-#include "encounter/profile_digit.h"
+#include "rules/attribute_modifier.h"
 #include "sheet/creature_sheet.h"
 
 namespace bestiary {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "catalogue/creature_record.h"
+#include "rules/creature_record.h"
 #include "console/output_channel.h"
 #include "sheet/sheet_values.h"
 

@@ -4,7 +4,8 @@
 #include "console/conversions.h"
 #include "console/cp437.h"
 #include "console/numeric_template.h"
-#include "encounter/profile_digit.h"
+#include "rules/attribute_modifier.h"
+#include "rules/weight.h"
 #include "sheet/creature_sheet.h"
 
 namespace bestiary {
@@ -14,7 +15,7 @@ namespace {
 // The pound weight in kilograms rounded down to a multiple of step, worked out
 // in double and kept as a float like every other sheet value.
 float kilogramsDownTo(float weightPounds, double step) {
-  return static_cast<float>(std::floor(static_cast<double>(weightPounds) * 0.451 / step) * step);
+  return static_cast<float>(std::floor(static_cast<double>(weightPounds) * kKilogramsPerPound / step) * step);
 }
 
 void printTitle(OutputChannels& out, const std::string& title) {
@@ -70,7 +71,7 @@ void printSecondRow(OutputChannels& out, const CreatureRecord& creature) {
 }  // namespace
 
 float displayWeightKg(float weightPounds) {
-  float weightKg = static_cast<float>(static_cast<double>(weightPounds) * 0.451);
+  float weightKg = static_cast<float>(static_cast<double>(weightPounds) * kKilogramsPerPound);
   if (weightKg > 20) weightKg = kilogramsDownTo(weightPounds, 5);
   if (weightKg > 150) weightKg = kilogramsDownTo(weightPounds, 10);
   if (weightKg > 1000) weightKg = kilogramsDownTo(weightPounds, 50);

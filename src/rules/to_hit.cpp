@@ -1,0 +1,16 @@
+#include "rules/to_hit.h"
+
+#include "console/number_text.h"
+#include "rules/attribute_modifier.h"
+
+namespace bestiary {
+
+float toHitNumber(const CreatureRecord& creature) {
+  return 8.0f - creature.meleeLevel - attributeModifier(creature.dexterity);
+}
+
+void appendToHit(CreatureRecord& creature) {
+  creature.reach += numberToText(toHitNumber(creature)) + "+";
+}
+
+}  // namespace bestiary
