@@ -14,7 +14,8 @@
 #include "console/catalogue_reader.h"
 #include "console/line_entry.h"
 #include "console/output_channel.h"
-#include "console/scripted_port.h"
+#include "console/test_fixed_clock.h"
+#include "console/test_scripted_port.h"
 #include "encounter/animal_generator.h"
 #include "encounter/habitat_table.h"
 #include "sheet/creature_sheet.h"
@@ -28,7 +29,7 @@ class TypingPort : public ConsolePort {
  public:
   void type(std::string_view keys) { keys_ = keys; }
   void awaitKeys(const TextScreen&, KeyQueue& keys) override {
-    if (keys_.empty()) throw ScriptExhausted{};
+    if (keys_.empty()) throw testing::ScriptExhausted{};
     keys.push(Key{static_cast<std::uint8_t>(keys_.front()), 0});
     keys_.remove_prefix(1);
   }
@@ -95,7 +96,7 @@ void BM_ExportToMemory(benchmark::State& state) {
   const std::filesystem::path directory = pattern;
   TypingPort port;
   Console console(port);
-  const FixedClock clock(43200);
+  const testing::FixedClock clock(43200);
   Session session(console, clock, directory);
   session.channels.openChannel(kScreenDevice, kScreenChannel);
   loadSet(3, session.creatures, session.random, session.screen);

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "app/program.h"
-#include "console/random.h"
+#include "console/clock.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_port.h"
 

@@ -12,7 +12,8 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/random.h"
-#include "console/scripted_port.h"
+#include "console/test_fixed_clock.h"
+#include "console/test_scripted_port.h"
 
 // Whole export files after a fixed start at noon (dice state 0x58E500),
 // worked out apart from the program from the catalogue rows and the sheet rules.
@@ -495,9 +496,9 @@ class ExportTail : public ::testing::Test {
     return bytes.str();
   }
 
-  ScriptedPort port_;
+  testing::ScriptedPort port_;
   Console console_;
-  FixedClock clock_;
+  testing::FixedClock clock_;
   std::filesystem::path directory_;
 };
 

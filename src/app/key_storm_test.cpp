@@ -20,7 +20,8 @@
 #include "app/program.h"
 #include "app/test_storm_port.h"
 #include "console/random.h"
-#include "console/scripted_port.h"
+#include "console/test_fixed_clock.h"
+#include "console/test_scripted_port.h"
 
 namespace bestiary {
 namespace {
@@ -129,11 +130,11 @@ class KeyStorm : public ::testing::Test {
     const std::filesystem::path exports = sandbox_ / ("exports-" + std::to_string(seed));
     std::filesystem::create_directory(exports);
     StormPort port(seed, keys, exports, tally, progress);
-    const FixedClock clock(static_cast<std::int64_t>(seed * 7919 % 86400), static_cast<std::int64_t>(seed % 1000));
+    const testing::FixedClock clock(static_cast<std::int64_t>(seed * 7919 % 86400), static_cast<std::int64_t>(seed % 1000));
     try {
       const int status = runProgram(port, clock, exports);
       if (status != 0 && status != 1) return "ended with status " + std::to_string(status);
-    } catch (const ScriptExhausted&) {
+    } catch (const testing::ScriptExhausted&) {
     } catch (const StormStall& stall) {
       return stall.what;
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include "app/index_screen.h"
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
+#include "console/clock.h"
 #include "console/line_entry.h"
 
 namespace bestiary {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "console/console.h"
-#include "console/random.h"
+#include "console/clock.h"
 
 namespace bestiary {
 

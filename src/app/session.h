@@ -5,6 +5,7 @@
 
 #include "rules/creature_record.h"
 #include "console/catalogue_reader.h"
+#include "console/clock.h"
 #include "console/console.h"
 #include "console/output_channel.h"
 #include "console/random.h"

@@ -21,7 +21,7 @@ std::optional<int> TestSession::run(std::string_view keys) {
   port_.type(keys);
   try {
     return runProgram(port_, clock_, directory_);
-  } catch (const ScriptExhausted&) {
+  } catch (const testing::ScriptExhausted&) {
     return std::nullopt;
   }
 }

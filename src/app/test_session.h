@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "console/random.h"
-#include "console/scripted_port.h"
+#include "console/test_fixed_clock.h"
+#include "console/test_scripted_port.h"
 
 namespace bestiary::testing {
 
@@ -26,7 +26,7 @@ class TestSession {
   // One run per session: a second run would start the program afresh.
   std::optional<int> run(std::string_view keys);
 
-  ScriptedPort& port() { return port_; }
+  testing::ScriptedPort& port() { return port_; }
   const std::vector<std::string>& screen() const { return port_.lastScreen(); }
   // One row of the last screen, 1-based, without its trailing blanks.
   std::string row(int number) const;
@@ -36,7 +36,7 @@ class TestSession {
   std::vector<std::string> files() const;
 
  private:
-  ScriptedPort port_;
+  testing::ScriptedPort port_;
   FixedClock clock_;
   std::filesystem::path directory_;
 };

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "app/export_file.h"
-#include "console/scripted_port.h"
+#include "console/test_scripted_port.h"
 
 namespace bestiary::testing {
 
@@ -66,7 +66,7 @@ void StormPort::awaitKeys(const TextScreen& screen, KeyQueue& keys) {
   stepsSinceKey_ = 0;
   const StormScreen kind = classifyScreen(screen);
   note(kind, screen);
-  if (keysLeft_ <= 0) throw ScriptExhausted{};
+  if (keysLeft_ <= 0) throw testing::ScriptExhausted{};
   // Mostly one key per wait; now and then a burst typed ahead, which may
   // overflow the queue.
   const int count = chance(0.03) ? pick(2, 24) : 1;

@@ -44,7 +44,7 @@ struct StormStall {
 
 class StormPort : public ConsolePort {
  public:
-  // keyBudget keys are typed; the next wait after them throws ScriptExhausted.
+  // keyBudget keys are typed; the next wait after them throws testing::ScriptExhausted.
   // progress moves at every call, for a watchdog.
   StormPort(std::uint64_t seed, long keyBudget, std::filesystem::path exportDirectory,
             StormTally& tally, std::atomic<std::uint64_t>& progress);

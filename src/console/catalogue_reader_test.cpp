@@ -64,7 +64,7 @@ struct NumberCase {
   float value;
 };
 
-class NumberSyntaxTest : public testing::TestWithParam<NumberCase> {};
+class NumberSyntaxTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberSyntaxTest, ReadsTheNearestFloat) {
   const std::string text = std::string(GetParam().item) + ",";
@@ -77,7 +77,7 @@ TEST_P(NumberSyntaxTest, ReadsTheNearestFloat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, NumberSyntaxTest,
-    testing::Values(NumberCase{"15", 15.0f}, NumberCase{"-3", -3.0f}, NumberCase{"+4", 4.0f},
+    ::testing::Values(NumberCase{"15", 15.0f}, NumberCase{"-3", -3.0f}, NumberCase{"+4", 4.0f},
                     NumberCase{"06", 6.0f}, NumberCase{"00", 0.0f}, NumberCase{"-0", 0.0f},
                     NumberCase{"2.9", 2.9f}, NumberCase{".9954", 0.9954f},
                     NumberCase{"-.5", -0.5f}, NumberCase{"4.6E-3", 0.0046f},
@@ -103,7 +103,7 @@ struct SyntaxErrorCase {
   std::size_t start;
 };
 
-class NumberSyntaxErrorTest : public testing::TestWithParam<SyntaxErrorCase> {};
+class NumberSyntaxErrorTest : public ::testing::TestWithParam<SyntaxErrorCase> {};
 
 TEST_P(NumberSyntaxErrorTest, RaisesSyntaxErrorAndStaysAtTheItem) {
   CatalogueReader reader(GetParam().text);
@@ -114,7 +114,7 @@ TEST_P(NumberSyntaxErrorTest, RaisesSyntaxErrorAndStaysAtTheItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, NumberSyntaxErrorTest,
-    testing::Values(SyntaxErrorCase{"7,16.3*50,", 2}, SyntaxErrorCase{"\"12\",", 0},
+    ::testing::Values(SyntaxErrorCase{"7,16.3*50,", 2}, SyntaxErrorCase{"\"12\",", 0},
                     SyntaxErrorCase{"1.2.3,", 0}, SyntaxErrorCase{"1 2,", 0},
                     SyntaxErrorCase{"1-2,", 0}, SyntaxErrorCase{"12X,", 0},
                     SyntaxErrorCase{"+-1,", 0}, SyntaxErrorCase{"1E2.5,", 0}));

@@ -4,13 +4,13 @@
 
 #include "console/cp437.h"
 #include "console/output_channel.h"
-#include "console/scripted_port.h"
+#include "console/test_scripted_port.h"
 
 namespace bestiary {
 namespace {
 
 TEST(Console, PollKeyNeverWaits) {
-  ScriptedPort port("x");
+  testing::ScriptedPort port("x");
   Console console(port);
   EXPECT_EQ(console.pollKey(), "");
   console.keys().push(Key{0, scan::kDown});
@@ -22,7 +22,7 @@ TEST(Console, PollKeyNeverWaits) {
 }
 
 TEST(Console, WaitKeyTakesWaitingKeysFirstThenAsksThePort) {
-  ScriptedPort port("ab");
+  testing::ScriptedPort port("ab");
   Console console(port);
   console.keys().push(Key{'w', 0});
   EXPECT_EQ(console.waitKey(), "w");
@@ -30,18 +30,18 @@ TEST(Console, WaitKeyTakesWaitingKeysFirstThenAsksThePort) {
   EXPECT_EQ(console.waitKey(), "a");
   EXPECT_EQ(port.lastScreen()[0].substr(0, 5), "shown");
   EXPECT_EQ(console.waitKey(), "b");
-  EXPECT_THROW(console.waitKey(), ScriptExhausted);
+  EXPECT_THROW(console.waitKey(), testing::ScriptExhausted);
 }
 
 TEST(Console, BellPausesThroughThePort) {
-  ScriptedPort port;
+  testing::ScriptedPort port;
   Console console(port);
   console.screen().writeScreen("\a\a", false);
   EXPECT_EQ(port.pauses(), 2);
 }
 
 TEST(Console, EndProgramWaitsForAFreshKeyOnRow25) {
-  ScriptedPort port("k");
+  testing::ScriptedPort port("k");
   Console console(port);
   OutputChannels channels(console.screen());
   channels.openChannel("SCRN:", kScreenChannel);
@@ -55,7 +55,7 @@ TEST(Console, EndProgramWaitsForAFreshKeyOnRow25) {
 }
 
 TEST(ScriptedPort, RecordsScreensFaultsAndAnswers) {
-  ScriptedPort port("12");
+  testing::ScriptedPort port("12");
   port.recordHistory(true);
   port.answerFaults({false});
   Console console(port);

@@ -17,7 +17,7 @@ struct ExpansionCase {
   bool negative;
 };
 
-class ExactDecimalTest : public testing::TestWithParam<ExpansionCase> {};
+class ExactDecimalTest : public ::testing::TestWithParam<ExpansionCase> {};
 
 TEST_P(ExactDecimalTest, GivesEveryDigitOfTheBinaryValue) {
   const ExpansionCase& c = GetParam();
@@ -29,7 +29,7 @@ TEST_P(ExactDecimalTest, GivesEveryDigitOfTheBinaryValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ExactDecimalTest,
-    testing::Values(ExpansionCase{0.0, "0", 1, false}, ExpansionCase{-0.0, "0", 1, true},
+    ::testing::Values(ExpansionCase{0.0, "0", 1, false}, ExpansionCase{-0.0, "0", 1, true},
                     ExpansionCase{7.0, "7", 1, false}, ExpansionCase{45100.0, "451", 5, false},
                     ExpansionCase{-12.0, "12", 2, true}, ExpansionCase{0.125, "125", 0, false},
                     ExpansionCase{0.0625, "625", -1, false},

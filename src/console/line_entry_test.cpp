@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "console/scripted_port.h"
+#include "console/test_scripted_port.h"
 
 namespace bestiary {
 namespace {
@@ -33,7 +33,7 @@ class LineEntryTest : public ::testing::Test {
   // What the entry row showed when Enter was pressed.
   std::string echo() const { return trimmed(port.lastScreen()[0]).substr(3); }
 
-  ScriptedPort port;
+  testing::ScriptedPort port;
   Console console{port};
 };
 
@@ -71,7 +71,7 @@ TEST_F(LineEntryTest, ValueIsTheNearestFloat) {
 TEST_F(LineEntryTest, EnterHidesTheCursorAndEndsTheLine) {
   port.type("42");
   console.screen().writeScreen(" ? ", false);
-  EXPECT_THROW(readNumberLine(console), ScriptExhausted);
+  EXPECT_THROW(readNumberLine(console), testing::ScriptExhausted);
   EXPECT_TRUE(console.screen().cursorVisible());
   EXPECT_EQ(trimmed(port.lastScreen()[0]), " ? 42");
 

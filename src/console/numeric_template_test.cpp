@@ -18,7 +18,7 @@ void PrintTo(const FieldCase& c, std::ostream* out) {
   *out << '"' << c.field << "\" with " << c.value;
 }
 
-class FieldFormTest : public testing::TestWithParam<FieldCase> {};
+class FieldFormTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldFormTest, FormatsTheValueIntoTheField) {
   EXPECT_EQ(formatTemplate(GetParam().field, {GetParam().value}), GetParam().text);
@@ -26,43 +26,43 @@ TEST_P(FieldFormTest, FormatsTheValueIntoTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     SingleDigit, FieldFormTest,
-    testing::Values(FieldCase{"#", 3, "3"}, FieldCase{"#", 12, "%12"}, FieldCase{"#", -5, "%-5"},
+    ::testing::Values(FieldCase{"#", 3, "3"}, FieldCase{"#", 12, "%12"}, FieldCase{"#", -5, "%-5"},
                     FieldCase{"#", 0, "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TwoDigits, FieldFormTest,
-    testing::Values(FieldCase{"##", 7.5f, " 8"}, FieldCase{"##", -12, "%-12"},
+    ::testing::Values(FieldCase{"##", 7.5f, " 8"}, FieldCase{"##", -12, "%-12"},
                     FieldCase{"##", 0, " 0"}, FieldCase{"##", 99.5f, "%100"},
                     FieldCase{"##", 6.5f, " 7"}, FieldCase{"##", -2.5f, "-3"},
                     FieldCase{"##", -0.0f, "-0"}, FieldCase{"##", 0.05f, " 0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeDigits, FieldFormTest,
-    testing::Values(FieldCase{"###", 5, "  5"}, FieldCase{"###", -5, " -5"},
+    ::testing::Values(FieldCase{"###", 5, "  5"}, FieldCase{"###", -5, " -5"},
                     FieldCase{"###", -0.4f, " -0"}, FieldCase{"###", 1234, "%1234"},
                     FieldCase{"###", 0.5f, "  1"}, FieldCase{"###", 0.49f, "  0"},
                     FieldCase{"###", -0.5f, " -1"}));
 
 INSTANTIATE_TEST_SUITE_P(
     LeadingSign, FieldFormTest,
-    testing::Values(FieldCase{"+##", 5, "+ 5"}, FieldCase{"+##", -3.5f, "- 4"},
+    ::testing::Values(FieldCase{"+##", 5, "+ 5"}, FieldCase{"+##", -3.5f, "- 4"},
                     FieldCase{"+##", 10, "+10"}, FieldCase{"+##", 0, "+ 0"},
                     FieldCase{"+##", 100, "%+100"}, FieldCase{"+##", -0.4f, "- 0"},
                     FieldCase{"+##", -0.0f, "- 0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TrailingSign, FieldFormTest,
-    testing::Values(FieldCase{"##+", 5, " 5+"}, FieldCase{"##+", -5, " 5-"},
+    ::testing::Values(FieldCase{"##+", 5, " 5+"}, FieldCase{"##+", -5, " 5-"},
                     FieldCase{"##+", 123, "%123+"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PointWithoutDecimals, FieldFormTest,
-    testing::Values(FieldCase{"##.", 7.5f, " 8."}, FieldCase{"##.", 0, " 0."},
+    ::testing::Values(FieldCase{"##.", 7.5f, " 8."}, FieldCase{"##.", 0, " 0."},
                     FieldCase{"##.", 12.5f, "13."}));
 
 INSTANTIATE_TEST_SUITE_P(
     Decimals, FieldFormTest,
-    testing::Values(FieldCase{"#####.##", 45.1f, "   45.10"}, FieldCase{"#####.##", 2.675f, "    2.67"},
+    ::testing::Values(FieldCase{"#####.##", 45.1f, "   45.10"}, FieldCase{"#####.##", 2.675f, "    2.67"},
                     FieldCase{"#####.##", 0.125f, "    0.13"}, FieldCase{"#####.##", 0.004f, "    0.00"},
                     FieldCase{"#####.##", 0.0006f, "    0.00"}, FieldCase{"#####.##", 0.006f, "    0.01"},
                     FieldCase{"#####.##", -0.07f, "   -0.07"}, FieldCase{"#####.##", 9.996f, "   10.00"},
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Grouping, FieldFormTest,
-    testing::Values(FieldCase{"#####,.##", 1234.5f, " 1,234.50"},
+    ::testing::Values(FieldCase{"#####,.##", 1234.5f, " 1,234.50"},
                     FieldCase{"#####,.##", 12.3f, "    12.30"},
                     FieldCase{"#####,.##", 0.5f, "     0.50"},
                     FieldCase{"#####,.##", 45100, "45,100.00"},

@@ -4,48 +4,13 @@
 
 namespace bestiary {
 
-// Where the time of day comes from; tests supply a fixed one.
-class Clock {
- public:
-  virtual ~Clock() = default;
-  // Milliseconds since the program started.
-  virtual std::int64_t millisecondsSinceStart() const = 0;
-  // Local wall time at program start, whole seconds since local midnight.
-  virtual std::int64_t wallSecondsAtStart() const = 0;
-};
-
-// The platform clock: a steady clock and the local time at construction.
-class SystemClock : public Clock {
- public:
-  SystemClock();
-  std::int64_t millisecondsSinceStart() const override;
-  std::int64_t wallSecondsAtStart() const override;
-
- private:
-  std::int64_t startMilliseconds_;
-  std::int64_t wallSecondsAtStart_;
-};
-
-// A clock standing still at a given time of day.
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(std::int64_t wallSeconds, std::int64_t milliseconds = 0)
-      : wallSeconds_(wallSeconds), milliseconds_(milliseconds) {}
-  std::int64_t millisecondsSinceStart() const override { return milliseconds_; }
-  std::int64_t wallSecondsAtStart() const override { return wallSeconds_; }
-
- private:
-  std::int64_t wallSeconds_;
-  std::int64_t milliseconds_;
-};
-
-// Seconds since local midnight in steps of 1/18.2 second.
-float timeOfDay(const Clock& clock);
-
 // The one source of dice: a 24-bit linear congruential generator.
 class RandomGenerator {
  public:
   static constexpr std::uint32_t kInitialState = 0x50000;
+  // Each step: state = (state x kMultiplier + kIncrement) mod 2^24.
+  static constexpr std::uint32_t kMultiplier = 16598013;
+  static constexpr std::uint32_t kIncrement = 12820163;
 
   // A fraction in [0, 1).
   float nextRandom();

@@ -1,8 +1,8 @@
-#include "console/scripted_port.h"
+#include "console/test_scripted_port.h"
 
 #include "console/cp437.h"
 
-namespace bestiary {
+namespace bestiary::testing {
 
 void ScriptedPort::type(std::string_view keys) {
   for (const char c : keys) script_.push_back(Key{static_cast<std::uint8_t>(c), 0});
@@ -38,4 +38,4 @@ std::vector<std::string> screenRows(const TextScreen& screen) {
   return rows;
 }
 
-}  // namespace bestiary
+}  // namespace bestiary::testing

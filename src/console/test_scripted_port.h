@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 
-namespace bestiary {
+namespace bestiary::testing {
 
 // Thrown when a scripted session asks for a key after the script has ended.
 struct ScriptExhausted {};
@@ -55,4 +55,4 @@ class ScriptedPort : public ConsolePort {
 // The rows of a screen as UTF-8 text (80 characters each).
 std::vector<std::string> screenRows(const TextScreen& screen);
 
-}  // namespace bestiary
+}  // namespace bestiary::testing

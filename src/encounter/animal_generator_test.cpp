@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "console/number_text.h"
-#include "encounter/encounter_test_support.h"
+#include "encounter/test_encounter_fixtures.h"
 #include "encounter/habitat_screen.h"
 #include "rules/attribute_modifier.h"
 

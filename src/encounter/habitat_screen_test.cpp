@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "encounter/encounter_test_support.h"
+#include "encounter/test_encounter_fixtures.h"
 
 namespace bestiary {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "encounter/behaviour.h"
-#include "encounter/encounter_test_support.h"
+#include "encounter/test_encounter_fixtures.h"
 #include "rules/creature_damage.h"
 #include "rules/melee_level.h"
 

@@ -27,8 +27,8 @@ inline HabitatTable standardHabitats() {
 // A generator whose next fraction is the given one (a multiple of 2^-24):
 // the state before it is found by inverting the generator's step.
 inline RandomGenerator generatorYielding(double fraction) {
-  constexpr std::uint32_t kMultiplier = 16598013;
-  constexpr std::uint32_t kIncrement = 12820163;
+  constexpr std::uint32_t kMultiplier = RandomGenerator::kMultiplier;
+  constexpr std::uint32_t kIncrement = RandomGenerator::kIncrement;
   std::uint32_t inverse = kMultiplier;  // Newton steps double the correct low bits
   for (int i = 0; i < 5; ++i) inverse *= 2 - kMultiplier * inverse;
   const auto target = static_cast<std::uint32_t>(fraction * 16777216.0);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "sheet/creature_sheet.h"
-#include "sheet/sheet_test_output.h"
+#include "sheet/test_sheet_output.h"
 
 namespace bestiary {
 namespace {
@@ -49,7 +49,7 @@ std::vector<std::string> tableLines(const std::vector<std::string>& head, const 
 }
 
 std::vector<std::string> writtenTable(const CreatureRecord& creature, SheetValues& values) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.toFile();
   printAttackTable(test.out, creature, values);
   return test.fileLines();
@@ -126,7 +126,7 @@ TEST(AttackTable, UnknownDamageTypeKeepsThePreviousLabel) {
 }
 
 TEST(AttackTable, ScreenRowsEndOnTheBottomRule) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   SheetValues values;
   printAttackTable(test.out, attacker(13, 1, 2, "cut"), values);
   const std::vector<std::string> rows = test.screenLines();

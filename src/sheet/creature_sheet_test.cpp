@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet/sheet_test_output.h"
+#include "sheet/test_sheet_output.h"
 
 namespace bestiary {
 namespace {
@@ -78,7 +78,7 @@ const std::vector<std::string> kAttack = {
 };
 
 TEST(CreatureSheet, ScreenSheetWithSkillsFillsTwentyFourRows) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   SheetValues values = wolfValues();
   printCreatureSheet(test.out, wolf(), values);
 
@@ -110,7 +110,7 @@ TEST(CreatureSheet, ScreenSheetWithSkillsFillsTwentyFourRows) {
 }
 
 TEST(CreatureSheet, FileSheetHasTheFileOnlyRows) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.toFile();
   SheetValues values = wolfValues();
   printCreatureSheet(test.out, wolf(), values);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/fault.h"
-#include "sheet/sheet_test_output.h"
+#include "sheet/test_sheet_output.h"
 
 namespace bestiary {
 namespace {
@@ -26,7 +26,7 @@ std::vector<std::string> box(const std::vector<std::string>& rows) {
 }
 
 std::vector<std::string> writtenBox(const std::string& text) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.toFile();
   writeDescriptionBox(test.out, text);
   return test.fileLines();

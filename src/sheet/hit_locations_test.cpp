@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "sheet/creature_sheet.h"
-#include "sheet/sheet_test_output.h"
+#include "sheet/test_sheet_output.h"
 
 namespace bestiary {
 namespace {
@@ -61,7 +61,7 @@ SheetValues valuesOf(const CreatureRecord& creature) {
 }
 
 std::vector<std::string> screenTable(const CreatureRecord& creature) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   printHitLocations(test.out, creature, valuesOf(creature));
   const std::vector<std::string> rows = test.screenLines();
   EXPECT_EQ(rows[7], std::string(80, ' '));  // seven rows on screen
@@ -88,7 +88,7 @@ TEST(HitLocations, LeglessTableOnScreen) {
 }
 
 TEST(HitLocations, FileGetsAClosedBoxOfItsOwn) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.toFile();
   const CreatureRecord creature = creatureNamed("Troll", 2);
   printHitLocations(test.out, creature, valuesOf(creature));
@@ -107,14 +107,14 @@ struct BodyPlanCase {
   std::string thirdRow;
 };
 
-class BodyPlan : public testing::TestWithParam<BodyPlanCase> {};
+class BodyPlan : public ::testing::TestWithParam<BodyPlanCase> {};
 
 TEST_P(BodyPlan, ChoosesTheTableByLegsAndName) {
   EXPECT_EQ(screenTable(creatureNamed(GetParam().name, GetParam().legs))[3], GetParam().thirdRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, BodyPlan,
-                         testing::Values(BodyPlanCase{"Shark, great white", 2, kLeglessRows[2]},
+                         ::testing::Values(BodyPlanCase{"Shark, great white", 2, kLeglessRows[2]},
                                          BodyPlanCase{"Shark, great white", 3, kQuadrupedRows[2]},
                                          BodyPlanCase{"Piranha", 3, kQuadrupedRows[2]},
                                          BodyPlanCase{"shark", 2, kHumanoidRows[2]},

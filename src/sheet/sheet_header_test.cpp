@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "sheet/creature_sheet.h"
-#include "sheet/sheet_test_output.h"
+#include "sheet/test_sheet_output.h"
 
 namespace bestiary {
 namespace {
@@ -39,7 +39,7 @@ SheetValues valuesOf(const CreatureRecord& creature) {
 }
 
 TEST(SheetHeader, WritesTitleAndAttributeBoxToTheFile) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.toFile();
   const CreatureRecord creature = wolf();
   SheetValues values = valuesOf(creature);
@@ -59,7 +59,7 @@ TEST(SheetHeader, WritesTitleAndAttributeBoxToTheFile) {
 }
 
 TEST(SheetHeader, ClearsTheScreenAlsoWhenExporting) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.screen.writeScreen("left over", true);
   test.screen.writeScreen("more", false);
   test.toFile();
@@ -73,7 +73,7 @@ TEST(SheetHeader, ClearsTheScreenAlsoWhenExporting) {
 }
 
 TEST(SheetHeader, FillsSixScreenRows) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   const CreatureRecord creature = wolf();
   SheetValues values = valuesOf(creature);
   printSheetHeader(test.out, creature, values);
@@ -94,10 +94,10 @@ struct TitleCase {
   int leadingSpaces;
 };
 
-class TitleCentring : public testing::TestWithParam<TitleCase> {};
+class TitleCentring : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleCentring, PadsByHalfTheRestRoundedToEven) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.toFile();
   CreatureRecord creature = wolf();
   creature.name = GetParam().name;
@@ -107,7 +107,7 @@ TEST_P(TitleCentring, PadsByHalfTheRestRoundedToEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, TitleCentring,
-                         testing::Values(TitleCase{std::string(12, 'a'), 29},   // 21: 28.5 -> 28
+                         ::testing::Values(TitleCase{std::string(12, 'a'), 29},   // 21: 28.5 -> 28
                                          TitleCase{std::string(13, 'a'), 29},   // 22: 28
                                          TitleCase{std::string(14, 'a'), 29},   // 23: 27.5 -> 28
                                          TitleCase{std::string(70, 'a'), 1},    // 79: -0.5 -> 0
@@ -120,10 +120,10 @@ struct SecondRowCase {
   std::string row;
 };
 
-class SecondRow : public testing::TestWithParam<SecondRowCase> {};
+class SecondRow : public ::testing::TestWithParam<SecondRowCase> {};
 
 TEST_P(SecondRow, ShowsArmourMoveWeightAndReach) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.toFile();
   CreatureRecord creature = wolf();
   creature.armour = GetParam().armour;
@@ -136,7 +136,7 @@ TEST_P(SecondRow, ShowsArmourMoveWeightAndReach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Weights, SecondRow,
-    testing::Values(
+    ::testing::Values(
         SecondRowCase{0, 10, "C", "│      No Armor     │ Move       :  7   │ Weight:    4.51 kg│ Range:         C │"},
         SecondRowCase{0, 50, "C", "│      No Armor     │ Move       :  7   │ Weight:   20.00 kg│ Range:         C │"},
         SecondRowCase{0, 500, "C", "│      No Armor     │ Move       :  7   │ Weight:  220.00 kg│ Range:         C │"},
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     ArmourAndReach, SecondRow,
-    testing::Values(
+    ::testing::Values(
         SecondRowCase{-1, 10, "C,1,2 (14)",
                       "│      No Armor     │ Move       :  7   │ Weight:    4.51 kg│ Range:C,1,2 (14) │"},
         SecondRowCase{0.4f, 10, "1",

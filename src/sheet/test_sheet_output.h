@@ -10,10 +10,10 @@
 
 #include "console/cp437.h"
 #include "console/output_channel.h"
-#include "console/scripted_port.h"
+#include "console/test_scripted_port.h"
 #include "console/text_screen.h"
 
-namespace bestiary {
+namespace bestiary::testing {
 
 // A screen and its channels for sheet tests: channel 2 is the screen; toFile()
 // makes an export file in a private temporary directory the current channel.
@@ -65,4 +65,4 @@ class SheetTestOutput {
   OutputChannels out;
 };
 
-}  // namespace bestiary
+}  // namespace bestiary::testing

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "sheet/creature_sheet.h"
-#include "sheet/sheet_test_output.h"
+#include "sheet/test_sheet_output.h"
 
 namespace bestiary {
 namespace {
@@ -52,7 +52,7 @@ const std::vector<std::string> kEffectGrid = {
     "└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘",
 };
 
-class WoundSection : public testing::Test {
+class WoundSection : public ::testing::Test {
  protected:
   WoundSection() {
     creature.move = 12;
@@ -64,7 +64,7 @@ class WoundSection : public testing::Test {
     values.textCount = 2;  // skills and a description
   }
 
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   CreatureRecord creature;
   SheetValues values;
 };
@@ -140,10 +140,10 @@ struct MarksCase {
   std::string row;
 };
 
-class WoundMarks : public testing::TestWithParam<MarksCase> {};
+class WoundMarks : public ::testing::TestWithParam<MarksCase> {};
 
 TEST_P(WoundMarks, CentresTheMarksIn68Characters) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.toFile();
   woundMarks(test.out, GetParam().count);
   EXPECT_EQ(test.fileLines(), (std::vector<std::string>{GetParam().row, ""}));
@@ -151,7 +151,7 @@ TEST_P(WoundMarks, CentresTheMarksIn68Characters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, WoundMarks,
-    testing::Values(MarksCase{0, spaces(68) + kBar},
+    ::testing::Values(MarksCase{0, spaces(68) + kBar},
                     MarksCase{0.9f, spaces(68) + kBar},
                     MarksCase{1, spaces(33) + "o" + spaces(34) + kBar},
                     MarksCase{4, spaces(23) + "o      o      o      o" + spaces(23) + kBar},
@@ -168,10 +168,10 @@ struct CentredCase {
   std::string row;
 };
 
-class CentredTextLine : public testing::TestWithParam<CentredCase> {};
+class CentredTextLine : public ::testing::TestWithParam<CentredCase> {};
 
 TEST_P(CentredTextLine, CentresBetweenTwoBars) {
-  SheetTestOutput test;
+  testing::SheetTestOutput test;
   test.toFile();
   centredTextLine(test.out, GetParam().text);
   EXPECT_EQ(test.fileLines(), (std::vector<std::string>{GetParam().row, ""}));
@@ -179,7 +179,7 @@ TEST_P(CentredTextLine, CentresBetweenTwoBars) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, CentredTextLine,
-    testing::Values(CentredCase{std::string(45, 'x'), kBar + spaces(16) + std::string(45, 'x') + spaces(17) + kBar},
+    ::testing::Values(CentredCase{std::string(45, 'x'), kBar + spaces(16) + std::string(45, 'x') + spaces(17) + kBar},
                     CentredCase{std::string(47, 'x'), kBar + spaces(16) + std::string(47, 'x') + spaces(15) + kBar},
                     CentredCase{std::string(78, 'x'), kBar + std::string(78, 'x') + kBar},
                     CentredCase{std::string(80, 'x'), kBar + std::string(80, 'x') + kBar}));
