@@ -8,6 +8,7 @@
 
 #include "console/catalogue_reader.h"
 #include "console/fault.h"
+#include "console/test_fault.h"
 
 namespace bestiary {
 namespace {
@@ -187,8 +188,8 @@ TEST(BuiltinCatalogue, EachSetOffsetStandsOnItsFirstRecord) {
     EXPECT_EQ((index - kHabitatItems) % kRecordItems, 0u) << "set " << set;
   }
   EXPECT_EQ(itemIndexAt(creatureSetOffset(1)), kHabitatItems);
-  EXPECT_THROW(creatureSetOffset(0), Fault);
-  EXPECT_THROW(creatureSetOffset(7), Fault);
+  EXPECT_EQ(testing::faultRaisedBy([] { creatureSetOffset(0); }), fault::kIllegalFunctionCall);
+  EXPECT_EQ(testing::faultRaisedBy([] { creatureSetOffset(7); }), fault::kIllegalFunctionCall);
 }
 
 TEST(BuiltinCatalogue, SetsHoldTheirCreaturesInOrderThenTheTerminator) {

@@ -5,21 +5,19 @@
 #include <cmath>
 
 #include "console/fault.h"
+#include "console/test_fault.h"
 
 namespace bestiary {
 namespace {
 
 int faultOf(CatalogueReader& reader, bool asNumber) {
-  try {
+  return testing::faultRaisedBy([&] {
     if (asNumber) {
       reader.readCatalogueNumber();
     } else {
       reader.readCatalogueText();
     }
-  } catch (const Fault& f) {
-    return f.number();
-  }
-  return 0;
+  });
 }
 
 TEST(CatalogueReader, ReadsTextAndNumberItemsInTurn) {

@@ -6,18 +6,14 @@
 #include <limits>
 
 #include "console/fault.h"
+#include "console/test_fault.h"
 
 namespace bestiary {
 namespace {
 
 template <typename Call>
 void expectOverflow(Call call) {
-  try {
-    call();
-    ADD_FAILURE() << "no fault";
-  } catch (const Fault& f) {
-    EXPECT_EQ(f.number(), fault::kOverflow);
-  }
+  EXPECT_EQ(testing::faultRaisedBy(call), fault::kOverflow);
 }
 
 TEST(RoundToWhole, RoundsHalfToEven) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "console/fault.h"
+#include "console/test_fault.h"
 
 namespace bestiary {
 namespace {
@@ -53,12 +54,7 @@ TEST(ExactDecimal, ReachesTheExtremesOfTheDoubleRange) {
 
 TEST(ExactDecimal, RefusesValuesWithoutDigits) {
   for (double value : {std::numeric_limits<double>::infinity(), std::nan("")}) {
-    try {
-      exactDecimal(value);
-      ADD_FAILURE() << "no fault for " << value;
-    } catch (const Fault& f) {
-      EXPECT_EQ(f.number(), fault::kOverflow);
-    }
+    EXPECT_EQ(testing::faultRaisedBy([&] { exactDecimal(value); }), fault::kOverflow) << value;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/cp437.h"
 #include "console/fault.h"
+#include "console/test_fault.h"
 
 namespace bestiary {
 namespace {
@@ -118,12 +119,8 @@ TEST(NumericTemplate, ReturnsThePositionOfTheNextField) {
 
 TEST(NumericTemplate, RefusesATemplateWithoutAField) {
   std::string output = "kept";
-  try {
-    formatValue("phys. +, checks", 1, 0, output);
-    FAIL() << "no fault";
-  } catch (const Fault& f) {
-    EXPECT_EQ(f.number(), fault::kIllegalFunctionCall);
-  }
+  EXPECT_EQ(testing::faultRaisedBy([&] { formatValue("phys. +, checks", 1, 0, output); }),
+            fault::kIllegalFunctionCall);
   EXPECT_EQ(output, "kept");
 }
 

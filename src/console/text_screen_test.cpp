@@ -6,18 +6,10 @@
 #include <vector>
 
 #include "console/fault.h"
+#include "console/test_fault.h"
 
 namespace bestiary {
 namespace {
-
-int faultOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Fault& failure) {
-    return failure.number();
-  }
-  return 0;
-}
 
 std::string trimmed(std::string row) {
   row.erase(row.find_last_not_of(' ') + 1);
@@ -43,8 +35,8 @@ TEST_F(TextScreenTest, StartsBlankWithStandardColours) {
   screen.setPaletteEntry(1, 0xFFFFFFFF);
   screen.setPaletteEntry(255, 0);
   EXPECT_EQ(screen.paletteColour(1), 0xFFFFFFFFu);
-  EXPECT_EQ(faultOf([&] { screen.setPaletteEntry(256, 0); }), 5);
-  EXPECT_EQ(faultOf([&] { screen.setPaletteEntry(-1, 0); }), 5);
+  EXPECT_EQ(testing::faultRaisedBy([&] { screen.setPaletteEntry(256, 0); }), 5);
+  EXPECT_EQ(testing::faultRaisedBy([&] { screen.setPaletteEntry(-1, 0); }), 5);
 }
 
 TEST_F(TextScreenTest, StoresCharactersWithTheCurrentColours) {
@@ -186,8 +178,8 @@ TEST_F(TextScreenTest, SpaceRunDependsOnTheColumnOutsideChannelStatements) {
   EXPECT_EQ(screen.spaceRun(10, true), std::string(10, ' '));
   EXPECT_EQ(screen.spaceRun(-3), "");
   EXPECT_EQ(screen.spaceRun(-32768, true), "");
-  EXPECT_EQ(faultOf([&] { screen.spaceRun(32768); }), 7);
-  EXPECT_EQ(faultOf([&] { screen.spaceRun(-32769, true); }), 7);
+  EXPECT_EQ(testing::faultRaisedBy([&] { screen.spaceRun(32768); }), 7);
+  EXPECT_EQ(testing::faultRaisedBy([&] { screen.spaceRun(-32769, true); }), 7);
 }
 
 TEST_F(TextScreenTest, PrintPositionLimits) {
@@ -197,7 +189,7 @@ TEST_F(TextScreenTest, PrintPositionLimits) {
   at(25, 80);
   expectPosition(25, 80);
   for (auto [row, column] : {std::pair{0, 1}, std::pair{26, 1}, std::pair{1, 0}, std::pair{1, 81}}) {
-    EXPECT_EQ(faultOf([&] { screen.setPrintPosition(row, column); }), 5) << row << "," << column;
+    EXPECT_EQ(testing::faultRaisedBy([&] { screen.setPrintPosition(row, column); }), 5) << row << "," << column;
   }
   expectPosition(25, 80);
 }
@@ -208,7 +200,7 @@ TEST_F(TextScreenTest, RegionOfRow25AloneBlanksItOnLineEnd) {
   at(25, 1);
   screen.writeScreen("old", false);
   screen.setRegion(25, 25);
-  EXPECT_EQ(faultOf([&] { screen.setPrintPosition(24, 1); }), 5);
+  EXPECT_EQ(testing::faultRaisedBy([&] { screen.setPrintPosition(24, 1); }), 5);
   screen.setPrintPosition(25, 1);
   screen.lineEnd();
   expectPosition(25, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/fault.h"
+#include "console/test_fault.h"
 #include "encounter/test_encounter_fixtures.h"
 
 namespace bestiary {
@@ -19,8 +20,8 @@ TEST(HabitatTable, ReadsFifteenRowsAndRoundsTheNumberToARow) {
   EXPECT_EQ(habitatRow(habitats, 3.5f).name, "Scrub Forrest, Chaparral");
   EXPECT_EQ(habitatRow(habitats, 7.4f).name, "Wetlands, Swamp");
   EXPECT_EQ(habitatRow(habitats, 15).name, "Ocean Bottom");
-  EXPECT_THROW(habitatRow(habitats, 0.5f), Fault);
-  EXPECT_THROW(habitatRow(habitats, 16), Fault);
+  EXPECT_EQ(testing::faultRaisedBy([&] { habitatRow(habitats, 0.5f); }), fault::kSubscriptOutOfRange);
+  EXPECT_EQ(testing::faultRaisedBy([&] { habitatRow(habitats, 16); }), fault::kSubscriptOutOfRange);
 }
 
 }  // namespace

@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "console/fault.h"
+#include "console/test_fault.h"
 
 namespace bestiary {
 namespace {
 
 int faultOf(const CreatureTable& table, float index) {
-  try {
-    table.at(index);
-  } catch (const Fault& f) {
-    return f.number();
-  }
-  return 0;
+  return testing::faultRaisedBy([&] { table.at(index); });
 }
 
 TEST(CreatureTable, IndexOutsideTheTableIsFaultNine) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/fault.h"
+#include "console/test_fault.h"
 #include "sheet/test_sheet_output.h"
 
 namespace bestiary {
@@ -93,12 +94,9 @@ TEST(DescriptionBox, LongWordAfterASpaceBreaksAtThatSpace) {
 
 TEST(DescriptionBox, LineTableHoldsTwoHundredLines) {
   EXPECT_EQ(justifiedLines(std::string(199 * 76 + 77, 'x')).size(), 200u);
-  try {
-    justifiedLines(std::string(200 * 76 + 78, 'x'));
-    FAIL() << "a text of 201 lines fits no line table";
-  } catch (const Fault& fault) {
-    EXPECT_EQ(fault.number(), fault::kSubscriptOutOfRange);
-  }
+  // A text of 201 lines fits no line table.
+  EXPECT_EQ(testing::faultRaisedBy([] { justifiedLines(std::string(200 * 76 + 78, 'x')); }),
+            fault::kSubscriptOutOfRange);
 }
 
 }  // namespace
