@@ -440,20 +440,18 @@ TEST(LoadCreatureSet, SameSeedSameTable) {
 // --- rolling ---
 
 CreatureRecord rangedCreature() {
-  CreatureRecord c;
-  c.strengthMin = 10;
-  c.strengthMax = 12;
-  c.hitPointsMin = 8;
-  c.hitPointsMax = 11;
-  c.weightMin = 100;
-  c.weightMax = 129;
-  c.strength = 10;
-  c.hitPoints = 8;
-  c.health = 9;
-  c.weight = 100;
-  c.damageType = "cut";
-  c.attackName = "1";
-  return c;
+  return {.strength = 10,
+          .strengthMax = 12,
+          .strengthMin = 10,
+          .health = 9,
+          .hitPoints = 8,
+          .hitPointsMax = 11,
+          .hitPointsMin = 8,
+          .damageType = "cut",
+          .weight = 100,
+          .weightMax = 129,
+          .weightMin = 100,
+          .attackName = "1"};
 }
 
 TEST(RollCreature, OneFractionMovesStrengthHitPointsAndWeightTogether) {

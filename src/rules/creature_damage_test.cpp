@@ -43,11 +43,7 @@ TEST(BandedDamage, BandsOfThreeThenFive) {
 
 CreatureRecord creature(float strength, const std::string& damageType,
                         const std::string& attackName = "1") {
-  CreatureRecord c;
-  c.strength = strength;
-  c.damageType = damageType;
-  c.attackName = attackName;
-  return c;
+  return {.strength = strength, .damageType = damageType, .attackName = attackName};
 }
 
 DamageCode damageOf(CreatureRecord c) {

@@ -7,7 +7,7 @@ namespace bestiary {
 
 // One entry of the creature table. Every number is a 32-bit float.
 struct CreatureRecord {
-  std::string name;  // as shown: prefix removed, trailing blanks kept
+  std::string name{};  // as shown: prefix removed, trailing blanks kept
   float strength = 0;
   float strengthMax = 0;
   float strengthMin = 0;
@@ -24,18 +24,18 @@ struct CreatureRecord {
   float armour = 0;
   float damageDice = 0;
   float damageAdds = 0;
-  std::string damageType;  // "cut", "cru" or "imp"
-  std::string reach;       // reach code with the to-hit number appended
+  std::string damageType{};  // "cut", "cru" or "imp"
+  std::string reach{};  // reach code with the to-hit number appended
   float size = 0;
   float weight = 0;  // pounds
   float weightMax = 0;
   float weightMin = 0;
   float legs = 0;
-  std::string attackName;  // "1": the default name; "2": the swing table
+  std::string attackName{};  // "1": the default name; "2": the swing table
   float massFactor = 0;
-  std::string skills;
-  std::string abilities;
-  std::string description;
+  std::string skills{};
+  std::string abilities{};
+  std::string description{};
   float meleeLevel = 0;
   float isRace = 0;
   float isPreconverted = 0;

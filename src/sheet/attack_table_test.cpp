@@ -30,13 +30,8 @@ const std::string kThreeDiceBottom =
 
 CreatureRecord attacker(float strength, float dice, float adds, const std::string& type,
                         const std::string& name = "1") {
-  CreatureRecord creature;
-  creature.strength = strength;
-  creature.damageDice = dice;
-  creature.damageAdds = adds;
-  creature.damageType = type;
-  creature.attackName = name;
-  return creature;
+  return {.strength = strength, .damageDice = dice, .damageAdds = adds, .damageType = type,
+          .attackName = name};
 }
 
 // The file lines of the table: head, the roll row, and the bottom rule with no line end.

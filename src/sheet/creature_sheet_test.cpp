@@ -19,25 +19,23 @@ std::string marks(int count, int gap) {
 }
 
 CreatureRecord wolf() {
-  CreatureRecord creature;
-  creature.name = "Wolf";
-  creature.strength = 8.6f;
-  creature.dexterity = 9;
-  creature.hitPoints = 10.4f;
-  creature.intelligence = 3;
-  creature.armour = 0.667f;
-  creature.move = 7;
-  creature.weight = 80;
-  creature.reach = "C";
-  creature.legs = 4;
-  creature.damageDice = 1;
-  creature.damageAdds = -3;
-  creature.damageType = "cut";
-  creature.attackName = "1";
-  creature.skills = "Tracking-14";
-  creature.abilities = "Keen nose";
-  creature.description = "Hunts in packs.";
-  return creature;
+  return {.name = "Wolf",
+          .strength = 8.6f,
+          .dexterity = 9,
+          .intelligence = 3,
+          .hitPoints = 10.4f,
+          .move = 7,
+          .armour = 0.667f,
+          .damageDice = 1,
+          .damageAdds = -3,
+          .damageType = "cut",
+          .reach = "C",
+          .weight = 80,
+          .legs = 4,
+          .attackName = "1",
+          .skills = "Tracking-14",
+          .abilities = "Keen nose",
+          .description = "Hunts in packs."};
 }
 
 // What the sheet step prepares.

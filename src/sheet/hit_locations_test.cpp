@@ -41,14 +41,7 @@ const std::vector<std::string> kLeglessRows = {
 // Strength 14, dexterity 10, hit points 11: core 35, limbs 14 and 11,
 // extremities 10; 100 lb is size 0.
 CreatureRecord creatureNamed(const std::string& name, float legs) {
-  CreatureRecord creature;
-  creature.name = name;
-  creature.strength = 14;
-  creature.dexterity = 10;
-  creature.hitPoints = 11;
-  creature.weight = 100;
-  creature.legs = legs;
-  return creature;
+  return {.name = name, .strength = 14, .dexterity = 10, .hitPoints = 11, .weight = 100, .legs = legs};
 }
 
 SheetValues valuesOf(const CreatureRecord& creature) {

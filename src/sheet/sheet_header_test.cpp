@@ -15,17 +15,15 @@ const std::string kSeparator =
     "├────────────────┴──┼────────────────┴──┼────────────────┴──┼───────────────┴──┤";
 
 CreatureRecord wolf() {
-  CreatureRecord creature;
-  creature.name = "Wolf";
-  creature.strength = 13.7f;
-  creature.dexterity = 9;
-  creature.hitPoints = 12.3f;
-  creature.intelligence = 8.9f;
-  creature.armour = 2.5f;
-  creature.move = 7;
-  creature.weight = 10;
-  creature.reach = "C";
-  return creature;
+  return {.name = "Wolf",
+          .strength = 13.7f,
+          .dexterity = 9,
+          .intelligence = 8.9f,
+          .hitPoints = 12.3f,
+          .move = 7,
+          .armour = 2.5f,
+          .reach = "C",
+          .weight = 10};
 }
 
 SheetValues valuesOf(const CreatureRecord& creature) {
