@@ -99,7 +99,7 @@ void BM_ExportToMemory(benchmark::State& state) {
   const testing::FixedClock clock(43200);
   Session session(console, clock, directory);
   session.channels.openChannel(kScreenDevice, kScreenChannel);
-  loadSet(3, session.creatures, session.random, session.screen);
+  loadSet(3, session.creatures, session.random, session.console.screen());
   const int count = static_cast<int>(session.creatures.creatureCount);
   int entry = 0;
   for (auto _ : state) {

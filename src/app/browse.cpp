@@ -1,5 +1,6 @@
 #include "app/browse.h"
 
+#include "app/program.h"
 #include "app/sheet_step.h"
 #include "console/conversions.h"
 
@@ -25,8 +26,8 @@ void runBrowse(Session& session) {
   bool shownInThisPass = false;
   for (;;) {
     const int count = static_cast<int>(roundToWhole(session.creatures.creatureCount));
-    const BrowsePosition from{static_cast<int>(roundToWhole(session.currentIndex)),
-                              session.browseCharacter};
+    const BrowsePosition from{static_cast<int>(roundToWhole(session.browse.currentIndex)),
+                              session.browse.character};
     const std::optional<BrowsePosition> next = nextInBrowse(session.creatures, count, from);
     if (!next) {
       // Two passes in a row without a sheet: no name of the set can be
@@ -34,12 +35,12 @@ void runBrowse(Session& session) {
       if (!shownInThisPass && !shownInLastPass) throw Restart{};
       shownInLastPass = shownInThisPass;
       shownInThisPass = false;
-      session.jumpPending = 0;
-      session.browseCharacter = kFirstBrowseCharacter;
-      session.currentIndex = 0;
+      session.browse.jumpPending = 0;
+      session.browse.character = kFirstBrowseCharacter;
+      session.browse.currentIndex = 0;
       continue;
     }
-    session.browseCharacter = next->character;
+    session.browse.character = next->character;
     if (showSheet(session, static_cast<float>(next->entry))) shownInThisPass = true;
   }
 }

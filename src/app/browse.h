@@ -2,15 +2,11 @@
 
 #include <optional>
 
+#include "app/browse_state.h"
 #include "app/session.h"
 #include "rules/creature_record.h"
 
 namespace bestiary {
-
-// The alphabetical browse visits the loaded creatures by initial character,
-// codes 55 ("7") to 90 ("Z"), each in entry order.
-inline constexpr int kFirstBrowseCharacter = 55;
-inline constexpr int kLastBrowseCharacter = 90;
 
 struct BrowsePosition {
   int entry = 0;  // 0: before entry 1

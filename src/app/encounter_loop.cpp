@@ -1,5 +1,6 @@
 #include "app/encounter_loop.h"
 
+#include "app/program.h"
 #include "app/sheet_step.h"
 #include "catalogue/builtin_catalogue.h"
 #include "console/line_entry.h"
@@ -14,9 +15,9 @@ void runEncounterGenerator(Session& session) {
   session.step = "Animal encounters";
   session.catalogue.seekCatalogue(habitatSectionOffset());
   const HabitatTable habitats = readHabitatTable(session.catalogue);
-  printHabitatScreen(session.screen, habitats);
-  session.screen.writeScreen(" ", false);
-  session.screen.writeScreen("? ", false);
+  printHabitatScreen(session.console.screen(), habitats);
+  session.console.screen().writeScreen(" ", false);
+  session.console.screen().writeScreen("? ", false);
   EncounterAnimal animal;
   animal.habitatNumber = readNumberLine(session.console);
   if (animal.habitatNumber == 0) throw Restart{};
@@ -29,8 +30,8 @@ void runEncounterGenerator(Session& session) {
 
 void runCharacterProfile(Session& session) {
   session.step = "Character profile";
-  session.screen.writeScreen("SDEIES", false);
-  session.screen.writeScreen("? ", false);
+  session.console.screen().writeScreen("SDEIES", false);
+  session.console.screen().writeScreen("? ", false);
   const std::string profile = readTextLine(session.console);
   convertCharacterProfile(profile, session.creatures.at(0), session.random);
   showSheet(session, 0);

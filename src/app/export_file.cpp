@@ -31,7 +31,7 @@ void startExport(Session& session) {
     session.channels.openChannel(fileName, kFileChannel);
     session.channels.setCurrent(kFileChannel);
   } catch (const Fault& fault) {
-    reportFault(session, fault);
+    reportFaultOrEnd(session, fault);
   }
 }
 
@@ -51,7 +51,7 @@ bool writeExport(Session& session, const CreatureRecord& creature) {
   } catch (const Fault& fault) {
     channels.discardChannel(kFileChannel);
     channels.setCurrent(kScreenChannel);
-    reportFault(session, fault);
+    reportFaultOrEnd(session, fault);
     return false;
   }
 }

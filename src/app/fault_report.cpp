@@ -1,9 +1,11 @@
 #include "app/fault_report.h"
 
+#include "app/program.h"
+
 namespace bestiary {
 
-void reportFault(Session& session, const Fault& fault) {
-  const bool goOn = session.console.port().confirmContinue(session.screen, fault.number(),
+void reportFaultOrEnd(Session& session, const Fault& fault) {
+  const bool goOn = session.console.port().confirmContinue(session.console.screen(), fault.number(),
                                                            Fault::textOf(fault.number()), session.step);
   if (!goOn) {
     session.channels.closeAllChannels();

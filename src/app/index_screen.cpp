@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/browse.h"
+#include "app/program.h"
 #include "app/sheet_step.h"
 #include "console/conversions.h"
 #include "console/line_entry.h"
@@ -31,11 +32,9 @@ std::string inCapitals(std::string text) {
 }
 
 void printIndex(Session& session) {
-  TextScreen& screen = session.screen;
+  TextScreen& screen = session.console.screen();
   screen.clearScreen();
-  const std::string title = setTitleOf(session.setChoice);
-  if (!title.empty()) session.setTitle = title;
-  screen.printText(inCapitals(session.setTitle), true);
+  screen.printText(inCapitals(setTitleOf(session.setChoice)), true);
   screen.printText("", true);
 
   const float count = session.creatures.creatureCount;
@@ -76,10 +75,10 @@ void showIndexScreen(Session& session) {
   for (;;) {
     session.step = "Index screen";
     printIndex(session);
-    session.screen.setPrintPosition(23, 1);
-    session.screen.writeScreen(" ", false);
-    session.currentIndex = readNumberLine(session.console);
-    const float chosen = session.currentIndex;
+    session.console.screen().setPrintPosition(23, 1);
+    session.console.screen().writeScreen(" ", false);
+    session.browse.currentIndex = readNumberLine(session.console);
+    const float chosen = session.browse.currentIndex;
     if (chosen == 0) throw Restart{};
     // Entry 0 and negative entries hold no creature of the set.
     if (chosen > session.creatures.creatureCount || chosen < 0 || roundToWhole(chosen) == 0) continue;

@@ -1,8 +1,10 @@
 #include "app/key_wait.h"
 
+#include "app/program.h"
+
 namespace bestiary {
 
-std::string waitForKey(Session& session) {
+std::string waitForKeyEndOrRestart(Session& session) {
   std::string key = session.console.waitKey();
   if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
   if (key == "Q") endProgram(session);
@@ -11,7 +13,7 @@ std::string waitForKey(Session& session) {
 }
 
 void endProgram(Session& session) {
-  endProgram(session.console, session.channels);
+  closeAndAwaitLastKey(session.console, session.channels);
   throw EndOfProgram{0};
 }
 

@@ -8,9 +8,10 @@ namespace bestiary {
 
 // Waits for a key and returns it in capitals (only a-z change). Q ends the
 // program and R restarts, at once.
-std::string waitForKey(Session& session);
+std::string waitForKeyEndOrRestart(Session& session);
 
-// The end of program (see console.h), then unwinds to the main loop.
+// Closes and awaits the last key (see console.h), then unwinds to the main
+// loop, which ends the program with status 0.
 [[noreturn]] void endProgram(Session& session);
 
 }  // namespace bestiary

@@ -2,6 +2,7 @@
 
 #include "app/encounter_loop.h"
 #include "app/index_screen.h"
+#include "app/program.h"
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
 #include "console/clock.h"
@@ -52,8 +53,8 @@ void loadSet(Session& session, float choice) {
     if (choice == static_cast<float>(set)) session.catalogue.seekCatalogue(creatureSetOffset(set));
   }
   session.step = "Loading creature set";
-  loadCreatureSet(session.catalogue, session.creatures, session.random, session.screen);
-  printCountLine(session.screen, session.creatures.creatureCount);
+  loadCreatureSet(session.catalogue, session.creatures, session.random, session.console.screen());
+  printCountLine(session.console.screen(), session.creatures.creatureCount);
   if (session.creatures.creatureCount == 0) throw Restart{};
 }
 
@@ -61,7 +62,7 @@ void loadSet(Session& session, float choice) {
 
 void startUp(Session& session) {
   session.step = "Start-up";
-  TextScreen& screen = session.screen;
+  TextScreen& screen = session.console.screen();
   screen.setPaletteEntry(1, kOpaqueWhite);
   screen.setColours(0, 1);
   session.random.seedFromTime(timeOfDay(session.clock));
@@ -73,7 +74,7 @@ void startUp(Session& session) {
 
 float readMenuChoice(Session& session) {
   session.step = "Main menu";
-  TextScreen& screen = session.screen;
+  TextScreen& screen = session.console.screen();
   for (const MenuRow& row : kMenuRows) {
     if (row.indented) screen.printText(screen.spaceRun(kIndent), false);
     screen.printText(row.text, true);

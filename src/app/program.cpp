@@ -22,7 +22,7 @@ void runOnce(Console& console, const Clock& clock, const std::filesystem::path& 
     // A fault outside an export: the step cannot go on, so the program
     // starts again once the user has chosen to continue.
     session.channels.discardChannel(kFileChannel);
-    reportFault(session, fault);
+    reportFaultOrEnd(session, fault);
     session.channels.closeAllChannels();
   }
 }

@@ -7,6 +7,13 @@
 
 namespace bestiary {
 
+// Thrown to leave whatever screen is showing and run start-up again.
+struct Restart {};
+// Thrown to end the program with an exit status.
+struct EndOfProgram {
+  int status = 0;
+};
+
 // Runs the program on a console port until the user ends it (key Q and one
 // more key) and returns the exit status. Restarts unwind to here. Exceptions
 // of the port (a closed terminal, an exhausted test script) pass through.

@@ -7,7 +7,6 @@ namespace bestiary {
 Session::Session(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory)
     : console(console),
       clock(clock),
-      screen(console.screen()),
       channels(console.screen(), exportDirectory),
       catalogue(builtinCatalogue()) {}
 

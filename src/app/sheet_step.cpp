@@ -4,6 +4,7 @@
 #include "app/export_file.h"
 #include "app/fault_report.h"
 #include "app/key_wait.h"
+#include "app/program.h"
 #include "catalogue/creature_loader.h"
 #include "console/conversions.h"
 #include "console/fault.h"
@@ -22,7 +23,7 @@ bool beginsWith(const std::string& name, const std::string& letter) {
 }
 
 void printPrompt(Session& session, const CreatureRecord& creature) {
-  TextScreen& screen = session.screen;
+  TextScreen& screen = session.console.screen();
   screen.setPrintPosition(24, 1);
   screen.printText(screen.spaceRun(15), false);
   if (creature.strength != creature.strengthMax) screen.printText(" (SPACE) Reroll     ", false);
@@ -45,11 +46,11 @@ void prepareSheetValues(const CreatureRecord& creature, SheetValues& values) {
 }
 
 bool showSheet(Session& session, float index) {
-  session.currentIndex = index;
+  session.browse.currentIndex = index;
   for (;;) {
-    CreatureRecord& creature = session.creatures.at(session.currentIndex);
-    if (session.jumpPending == 1 && !beginsWith(creature.name, session.jumpLetter)) return false;
-    session.jumpPending = 0;
+    CreatureRecord& creature = session.creatures.at(session.browse.currentIndex);
+    if (session.browse.jumpPending == 1 && !beginsWith(creature.name, session.browse.jumpLetter)) return false;
+    session.browse.jumpPending = 0;
     session.exportName = creature.name;
     prepareSheetValues(creature, session.sheet);
 
@@ -60,20 +61,20 @@ bool showSheet(Session& session, float index) {
     printCreatureSheet(session.channels, creature, session.sheet);
     printPrompt(session, creature);
 
-    const std::string key = waitForKey(session);
+    const std::string key = waitForKeyEndOrRestart(session);
     if (key == "P") {
       startExport(session);
       continue;
     }
-    session.jumpPending = 0;
-    const bool onCatalogueEntry = roundToWhole(session.currentIndex) != 0;
+    session.browse.jumpPending = 0;
+    const bool onCatalogueEntry = roundToWhole(session.browse.currentIndex) != 0;
     const int code = static_cast<unsigned char>(key[0]);
     // Entry 0 belongs to no loaded set, so a jump there would search for ever.
     if (onCatalogueEntry && code >= kFirstCapital && code <= kLastCapital) {
-      session.jumpPending = 1;
-      session.jumpLetter = key.substr(0, 1);
-      session.browseCharacter = kFirstBrowseCharacter;
-      session.currentIndex = 0;
+      session.browse.jumpPending = 1;
+      session.browse.jumpLetter = key.substr(0, 1);
+      session.browse.character = kFirstBrowseCharacter;
+      session.browse.currentIndex = 0;
     }
     if (key == " " && creature.strength != creature.strengthMax) {
       rollCreature(creature, session.random);

@@ -21,7 +21,7 @@ std::string Console::waitKey() {
   }
 }
 
-void endProgram(Console& console, OutputChannels& channels) {
+void closeAndAwaitLastKey(Console& console, OutputChannels& channels) {
   channels.closeAllChannels();
   TextScreen& screen = console.screen();
   screen.setRegion(TextScreen::kRows, TextScreen::kRows);

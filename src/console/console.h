@@ -56,6 +56,6 @@ class Console {
 // pass through), shows "Press any key to continue" on row 25, discards the
 // keys already waiting and returns after the next key; the caller then exits
 // with status 0.
-void endProgram(Console& console, OutputChannels& channels);
+void closeAndAwaitLastKey(Console& console, OutputChannels& channels);
 
 }  // namespace bestiary

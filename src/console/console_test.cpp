@@ -48,7 +48,7 @@ TEST(Console, EndProgramWaitsForAFreshKeyOnRow25) {
   console.screen().setPrintPosition(25, 1);
   console.screen().writeScreen("old status line", false);
   console.keys().push(Key{'q', 0});  // typed before the prompt: discarded
-  endProgram(console, channels);
+  closeAndAwaitLastKey(console, channels);
   EXPECT_TRUE(port.scriptDone());
   EXPECT_FALSE(channels.isOpen(kScreenChannel));
   EXPECT_EQ(port.lastScreen()[24], "Press any key to continue" + std::string(55, ' '));
