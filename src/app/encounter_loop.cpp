@@ -5,7 +5,6 @@
 #include "catalogue/builtin_catalogue.h"
 #include "console/line_entry.h"
 #include "encounter/animal_generator.h"
-#include "encounter/character_profile.h"
 #include "encounter/habitat_screen.h"
 #include "encounter/habitat_table.h"
 
@@ -26,17 +25,6 @@ void runEncounterGenerator(Session& session) {
     generateAnimal(animal, habitats, session.creatures.at(0), session.random);
     showSheet(session, 0);
   }
-}
-
-void runCharacterProfile(Session& session) {
-  session.step = "Character profile";
-  session.console.screen().writeScreen("SDEIES", false);
-  session.console.screen().writeScreen("? ", false);
-  const std::string profile = readTextLine(session.console);
-  convertCharacterProfile(profile, session.creatures.at(0), session.random);
-  showSheet(session, 0);
-  // The profile's sheet has no list to return to.
-  throw Restart{};
 }
 
 }  // namespace bestiary

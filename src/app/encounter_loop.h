@@ -8,8 +8,4 @@ namespace bestiary {
 // for that habitat, each on its own sheet. Never returns.
 [[noreturn]] void runEncounterGenerator(Session& session);
 
-// Menu choice 9: a typed character profile becomes entry 0 and its sheet is
-// shown; leaving that sheet restarts. Never returns.
-[[noreturn]] void runCharacterProfile(Session& session);
-
 }  // namespace bestiary

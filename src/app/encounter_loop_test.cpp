@@ -19,23 +19,6 @@ bool screenHas(const std::vector<std::string>& screen, const std::string& text) 
                      [&](const std::string& row) { return row.find(text) != std::string::npos; });
 }
 
-TEST(CharacterProfile, ShowsTheConvertedProfileWithoutRerollAndRestartsAfter) {
-  TestSession session;
-  session.run("9\r789a8b\r");
-  EXPECT_NE(session.row(1).find("TRAVELLER UPP : 789a8b - ABCD00"), std::string::npos);
-  EXPECT_EQ(session.row(24), kIndent + "(P) Export as DOC");
-  TestSession leaving;
-  leaving.run("9\r789a8b\r ");
-  EXPECT_EQ(leaving.row(2), kMenuTitle);
-}
-
-TEST(CharacterProfile, PromptStandsBelowTheMenuEntry) {
-  TestSession session;
-  session.run("9\r");
-  EXPECT_EQ(session.row(22), kIndent + " ? 9");
-  EXPECT_EQ(session.row(23), "SDEIES?");
-}
-
 TEST(Encounters, HabitatZeroOrEmptyRestarts) {
   for (const char* keys : {"7\r0\r", "7\r\r"}) {
     TestSession session;

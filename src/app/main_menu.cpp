@@ -2,6 +2,7 @@
 
 #include "app/encounter_loop.h"
 #include "app/index_screen.h"
+#include "app/profile_choice.h"
 #include "app/program.h"
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"

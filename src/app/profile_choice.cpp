@@ -1,0 +1,21 @@
+#include "app/profile_choice.h"
+
+#include "app/program.h"
+#include "app/sheet_step.h"
+#include "console/line_entry.h"
+#include "encounter/character_profile.h"
+
+namespace bestiary {
+
+void runCharacterProfile(Session& session) {
+  session.step = "Character profile";
+  session.console.screen().writeScreen("SDEIES", false);
+  session.console.screen().writeScreen("? ", false);
+  const std::string profile = readTextLine(session.console);
+  convertCharacterProfile(profile, session.creatures.at(0), session.random);
+  showSheet(session, 0);
+  // The profile's sheet has no list to return to.
+  throw Restart{};
+}
+
+}  // namespace bestiary
