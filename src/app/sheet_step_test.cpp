@@ -127,10 +127,15 @@ TEST(Browse, NextInBrowseWalksInitialsThenEntries) {
   EXPECT_EQ(nextInBrowse(table, 4, {1, 66}), std::nullopt);
 }
 
+// A letter on an encounter sheet steps to the next animal like any other key;
+// a jump would skip animals until one's name begins with the letter.
 TEST(EntryZeroSheets, LettersStepOnInsteadOfJumping) {
-  TestSession session;
-  session.run("7\r5\rLLL");
-  EXPECT_NE(session.row(1).find(" - "), std::string::npos);
+  TestSession letters;
+  letters.run("7\r5\rLLL");
+  TestSession dots;
+  dots.run("7\r5\r...");
+  EXPECT_NE(dots.row(1).find(" - "), std::string::npos);
+  EXPECT_EQ(letters.screen(), dots.screen());
 }
 
 }  // namespace
