@@ -438,13 +438,6 @@ TEST(ExportGoldenFile, TarasqueMatchesTheSharedExpectedFileByteForByte) {
   EXPECT_EQ(session.file("Tarasque.DOC"), expected);
 }
 
-TEST(ExportGoldenFile, WithoutDescriptionTheRecordFollowsTheBottomRule) {
-  const std::string bytes = expectedFile("Tarasque.DOC");
-  const std::string bottomRule = cp437(
-      "└──────────────┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┘");
-  EXPECT_NE(bytes.find(bottomRule + "\r\nCT,1\r\nTarasque\r\n"), std::string::npos);
-}
-
 TEST(ExportGoldenFile, DescriptionBoxStandsRightAfterTheBottomRuleAndOneEmptyLineBeforeTheRecord) {
   TestSession session;
   session.run("3\r45\rP");

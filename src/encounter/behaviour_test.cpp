@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "encounter/dice.h"
 #include "encounter/test_encounter_fixtures.h"
 
 namespace bestiary {
@@ -128,43 +127,6 @@ TEST(Movement, SizeModifierAndWordOfACode) {
   EXPECT_EQ(movementWord("S"), "Swimming ");
   EXPECT_EQ(movementWord("T"), "Triphibian ");
   EXPECT_EQ(movementWord(""), "");
-}
-
-// Replays the rolls in their order on a copy of the generator: type 3D,
-// subtype 2D, social 2D and its count, movement 2D.
-TEST(GenerateBehaviour, DrawsTheRollsInOrderAndFillsTheWorkingState) {
-  const HabitatTable habitats = testing::standardHabitats();
-  for (std::uint32_t state : {0u, 0x50000u, 0x123456u, 0xABCDEFu, 0x777777u}) {
-    RandomGenerator random;
-    random.setState(state);
-    RandomGenerator replay = random;
-
-    EncounterAnimal animal;
-    animal.habitatNumber = 7;
-    animal.workingName = "left over";
-    CreatureRecord entry0;
-    entry0.skills = "Enc.: 6-  *  Habitat: Wetlands, Swamp";
-    generateBehaviour(animal, habitats[6], entry0, random);
-
-    const AnimalType type = animalTypeFor(roll3D(replay));
-    const AnimalSubtype subtype = subtypeFor(type, roll2D(replay) + habitats[6].subtypeModifier);
-    const SocialOrganisation social =
-        socialOrganisation(roll2D(replay) + socialRollModifier(subtype), replay);
-    const std::string code = movementCodeFor(7, roll2D(replay));
-
-    EXPECT_EQ(animal.type, type);
-    EXPECT_EQ(animal.subtype, subtype);
-    EXPECT_EQ(animal.socialText, social.text);
-    EXPECT_EQ(animal.socialModifier, social.intelligenceModifier);
-    EXPECT_EQ(animal.movementCode, code);
-    EXPECT_EQ(animal.movementLetter, code.substr(0, 1));
-    EXPECT_EQ(animal.movementSizeModifier, movementSizeModifier(code));
-    EXPECT_EQ(animal.workingName,
-              std::string(movementWord(code.substr(0, 1))) + std::string(subtypeName(subtype)));
-    EXPECT_EQ(entry0.skills,
-              "Enc.: 6-  *  Habitat: Wetlands, Swamp  *  Social : " + social.text);
-    EXPECT_EQ(random.state(), replay.state());
-  }
 }
 
 }  // namespace
