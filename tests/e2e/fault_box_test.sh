@@ -17,6 +17,7 @@ start_failing_export() {
   e2e_send -l 1
   e2e_send Enter
   e2e_wait_for "(P) Export as DOC"
+  sheet_title=$(e2e_row 1)
   e2e_send -l p
   e2e_wait_for "Unhandled Error #"
   e2e_wait_for "Continue?"
@@ -24,15 +25,14 @@ start_failing_export() {
 }
 
 start_failing_export
-# The arrows move the choice and back; Yes goes on and the box is gone.
+# The arrows move the choice and back; Yes goes on: the box is gone and the
+# abandoned export leaves the same sheet on the screen.
 e2e_send Right
 e2e_send Left
 e2e_send -l y
-deadline=$((SECONDS + 5))
-while e2e_capture | grep -qF "Unhandled Error #"; do
-  ((SECONDS <= deadline)) || e2e_fail "the box stays after Yes"
-  sleep 0.1
-done
+e2e_wait_without "Unhandled Error #" 5
+e2e_wait_for "(P) Export as DOC" 5
+e2e_assert_row 1 "$sheet_title"
 e2e_capture | grep -qF "EXITED:" && e2e_fail "Yes ended the program"
 e2e_tmux kill-session -t "$E2E_SESSION"
 echo "Yes: the box closed and the program went on"

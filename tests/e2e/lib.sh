@@ -64,6 +64,17 @@ e2e_wait_for() {
   e2e_fail "timed out waiting for: $text"
 }
 
+# Waits until the pane no longer shows the text, at most $2 seconds.
+e2e_wait_without() {
+  local text=$1 timeout=${2:-10}
+  local deadline=$((SECONDS + timeout))
+  while ((SECONDS <= deadline)); do
+    e2e_capture | grep -qF -- "$text" || return 0
+    sleep 0.1
+  done
+  e2e_fail "still showing: $text"
+}
+
 # Row n (1-based) of the pane, 80 columns.
 e2e_row() { e2e_capture | sed -n "${1}p"; }
 

@@ -5,7 +5,8 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 blanks15=$(printf '%15s' '')
 e2e_start_binary
-e2e_wait_for "Q U O R V A N E"
+# The entry row is drawn last: once it stands, the whole menu does.
+e2e_wait_row 22 "$blanks15 ? "
 
 expected_rows=(
   ""
@@ -44,8 +45,11 @@ colours=$(e2e_tmux capture-pane -p -e -t "$E2E_SESSION" | head -n 1)
   e2e_fail "menu is not black on bright white: $(printf '%q' "$colours")"
 
 # The cursor blinks at the entry position (row 22, column 19).
-[[ $(e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag} #{cursor_y} #{cursor_x}') == "1 21 18" ]] ||
-  e2e_fail "text cursor not at the entry position"
+deadline=$((SECONDS + 5))
+until [[ $(e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag} #{cursor_y} #{cursor_x}') == "1 21 18" ]]; do
+  ((SECONDS <= deadline)) || e2e_fail "text cursor not at the entry position"
+  sleep 0.1
+done
 
 e2e_send -l 12a
 e2e_wait_row 22 "$blanks15 ? 12"

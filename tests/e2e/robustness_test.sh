@@ -12,12 +12,12 @@ e2e_wait_row 22 "$blanks15 ? 3"
 
 e2e_tmux resize-window -t "$E2E_SESSION" -x 60 -y 20
 e2e_wait_for "at least 80x25"
-e2e_capture | grep -qF "Q U O R V A N E" && e2e_fail "the grid is drawn on a window too small for it"
+e2e_wait_without "Q U O R V A N E"
 
 e2e_tmux resize-window -t "$E2E_SESSION" -x 80 -y 25
 e2e_wait_row 2 "$blanks15 Q U O R V A N E  Bestiary"
-e2e_assert_row 22 "$blanks15 ? 3"
-e2e_capture | grep -qF "80x25" && e2e_fail "the size notice stays after the window fits again"
+e2e_wait_row 22 "$blanks15 ? 3"
+e2e_wait_without "80x25"
 
 # A larger window shows the grid at the top left and nothing else.
 e2e_tmux resize-window -t "$E2E_SESSION" -x 100 -y 30
