@@ -7,7 +7,9 @@ PACKAGES := cmake g++ libgtest-dev libncurses-dev tmux libbenchmark-dev
 
 .PHONY: run test test-asan build configure deps bench clean
 
-run: build
+# Builds the program alone (no test is compiled), then starts it.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target bestiary
 	./$(BUILD)/bestiary
 
 # The normal build's tests, then the same tests built with AddressSanitizer
@@ -22,6 +24,7 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^e2e\.'
 
+# The program and every test.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
