@@ -13,6 +13,7 @@ struct HabitatRow {
   float encounterNumber = 0;
   float subtypeModifier = 0;  // added to the subtype roll
   float sizeModifier = 0;     // added to the size roll
+  bool operator==(const HabitatRow&) const = default;
 };
 
 // The fifteen habitats; habitat number n is element n - 1.

@@ -1,6 +1,7 @@
 #pragma once
 
-// Shared by the encounter tests only.
+// Fixtures of the encounter tests. The habitat rows copy the catalogue's
+// (which sits above this layer); an app test holds the two together.
 
 #include <cstdint>
 #include <string>
