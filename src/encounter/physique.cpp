@@ -1,10 +1,8 @@
 #include "encounter/physique.h"
 
 #include <array>
-#include <cmath>
 
 #include "console/conversions.h"
-#include "console/number_text.h"
 #include "encounter/dice.h"
 #include "rules/creature_damage.h"
 #include "rules/melee_level.h"
