@@ -4,7 +4,7 @@ namespace bestiary {
 
 void reportFault(Session& session, const Fault& fault) {
   const bool goOn = session.console.port().confirmContinue(session.screen, fault.number(),
-                                                           Fault::textOf(fault.number()), session.step);
+                                                           faultTextWithReason(fault), session.step);
   if (!goOn) {
     session.channels.closeAllChannels();
     throw EndOfProgram{1};
