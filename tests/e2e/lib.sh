@@ -113,3 +113,13 @@ e2e_wait_gone() {
   done
   return 1
 }
+
+# Sends what a confused terminal might: bytes no locale decodes, and escape
+# sequences that name no key (focus and mouse reports, paste markers, an
+# unnamed function key, a colour reply).
+e2e_send_stray_input() {
+  local bytes=()
+  for _ in $(seq 200); do bytes+=(ff); done
+  e2e_send -H "${bytes[@]}" 80 c3 fe
+  e2e_send -l $'\e[I\e[O\e[200~\e[201~\e[<0;12;7M\e[M !!\e[57;5~\eOZ\e]11;rgb:ffff/ffff/ffff\a'
+}
