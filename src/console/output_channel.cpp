@@ -151,6 +151,9 @@ void rewriteTarget(const std::filesystem::path& target, std::string_view bytes) 
   if (error == 0 && !bytes.empty()) {
     if (::fallocate(descriptor, 0, 0, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP) error = errno;
   }
+  // As with a replacement: a text file keeps read and write bits only. Only
+  // the owner may change them; for anyone else writing already drops set-id.
+  if (error == 0 && (opened.st_mode & 07111) != 0) ::fchmod(descriptor, opened.st_mode & 0666);
   if (error == 0 && ::ftruncate(descriptor, 0) != 0) error = errno;
   if (error == 0 && !writeAll(descriptor, bytes)) error = errno;
   if (error == 0 && ::fsync(descriptor) != 0) error = errno;

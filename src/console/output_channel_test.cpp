@@ -254,6 +254,7 @@ TEST_F(OutputChannelsTest, FilesWaitingUnderLikelyTemporaryNamesNeitherBlockNorC
 
 TEST_F(OutputChannelsTest, AWritableFileInADirectoryThatTakesNoNewFilesIsRewrittenInPlace) {
   std::ofstream(directory / "Wolf.DOC") << "the old export, longer than the new";
+  fs::permissions(directory / "Wolf.DOC", static_cast<fs::perms>(04764));
   std::ofstream(directory / "elsewhere") << "linked";
   fs::create_symlink("elsewhere", directory / "Link.DOC");
   const auto inode = [&] {
@@ -278,6 +279,7 @@ TEST_F(OutputChannelsTest, AWritableFileInADirectoryThatTakesNoNewFilesIsRewritt
   channels.closeChannel(kFileChannel);
   EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "new\r\n");
   EXPECT_EQ(inode(), before);
+  EXPECT_EQ(modeOf(directory / "Wolf.DOC"), static_cast<fs::perms>(0664));
 
   // Through a link nothing is rewritten in place.
   EXPECT_EQ(faultOf([&] { channels.openChannel("Link.DOC", kFileChannel); }), 70);

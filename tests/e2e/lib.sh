@@ -118,8 +118,8 @@ e2e_wait_gone() {
 # sequences that name no key (focus and mouse reports, paste markers, an
 # unnamed function key, a colour reply).
 e2e_send_stray_input() {
-  local bytes=()
-  for _ in $(seq 200); do bytes+=(ff); done
-  e2e_send -H "${bytes[@]}" 80 c3 fe
+  # 200 bytes in bursts, as typing would bring them: every burst is a read
+  # that yields no key.
+  for _ in $(seq 40); do e2e_send -H ff 80 fe c3 ff; done
   e2e_send -l $'\e[I\e[O\e[200~\e[201~\e[<0;12;7M\e[M !!\e[57;5~\eOZ\e]11;rgb:ffff/ffff/ffff\a'
 }
