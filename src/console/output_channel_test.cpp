@@ -306,13 +306,22 @@ class LoweredLimit {
 };
 
 TEST_F(OutputChannelsTest, FileFaultsCarryTheSystemsReason) {
-  {
-    // Every descriptor number up to the limit is taken already.
-    const LoweredLimit descriptors(RLIMIT_NOFILE, 3);
+  fs::create_symlink("loop", directory / "loop");
+  const struct {
+    fs::path directory;
+    int number;
+    const char* reason;
+  } opens[] = {
+      {directory / "missing", 76, "No such file or directory"},
+      {directory / "loop", 53, "Too many levels of symbolic links"},
+  };
+  for (const auto& each : opens) {
+    channels.setDirectory(each.directory);
     const auto [number, reason] = faultAndReasonOf([&] { channels.openChannel("Wolf.DOC", kFileChannel); });
-    EXPECT_EQ(number, 53);
-    EXPECT_EQ(reason, "Too many open files");
+    EXPECT_EQ(number, each.number) << each.directory;
+    EXPECT_EQ(reason, each.reason) << each.directory;
   }
+  channels.setDirectory(directory);
   {
     channels.openChannel("Wolf.DOC", kFileChannel);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
