@@ -27,7 +27,7 @@ cmp -s "$E2E_WORK/before" "$E2E_WORK/after" ||
   e2e_fail "tty modes changed from $(cat "$E2E_WORK/before") to $(cat "$E2E_WORK/after")"
 [[ $(e2e_tmux display-message -p -t "$E2E_SESSION" '#{alternate_on} #{cursor_flag}') == "0 1" ]] ||
   e2e_fail "still on the alternate screen or without a cursor after Ctrl-\\"
-e2e_tmux kill-session -t "$E2E_SESSION"
+e2e_end_server
 echo "Ctrl-\\: restored, status 131"
 
 # Refused at start: status 2, one line on standard error, nothing on the
@@ -45,7 +45,7 @@ check_refusal() {
   [[ ! -s $E2E_WORK/out ]] || e2e_fail "$name: something was written: [$(cat -v "$E2E_WORK/out")]"
   [[ $(e2e_tmux display-message -p -t "$E2E_SESSION" '#{alternate_on}') == 0 ]] || e2e_fail "$name: alternate screen"
   [[ $(e2e_capture | grep -v '^ *$') == "EXITED:2"* ]] || e2e_fail "$name: the terminal shows more than the status"
-  e2e_tmux kill-session -t "$E2E_SESSION"
+  e2e_end_server
   echo "$name: refused with status 2: $(cat "$E2E_WORK/err")"
 }
 
