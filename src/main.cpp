@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "console/clock.h"
 #include "terminal/signals.h"
+#include "terminal/terminal_check.h"
 #include "terminal/terminal_port.h"
 
 int main() {
@@ -17,6 +18,7 @@ int main() {
     std::fputs("bestiary: standard input is not a terminal; start it in a terminal of at least 80x25\n", stderr);
     return 2;
   }
+  if (const int refused = refuseUnusableTerminal(); refused != 0) return refused;
   try {
     TerminalPort port;
     const SystemClock clock;

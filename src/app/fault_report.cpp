@@ -6,7 +6,7 @@ namespace bestiary {
 
 void reportFaultOrEnd(Session& session, const Fault& fault) {
   const bool goOn = session.console.port().confirmContinue(session.console.screen(), fault.number(),
-                                                           Fault::textOf(fault.number()), session.step);
+                                                           faultTextWithReason(fault), session.step);
   if (!goOn) {
     session.channels.closeAllChannels();
     throw EndOfProgram{1};

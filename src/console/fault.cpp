@@ -1,8 +1,19 @@
 #include "console/fault.h"
 
+#include <utility>
+
 namespace bestiary {
 
 Fault::Fault(int number) : std::runtime_error(std::string(textOf(number))), number_(number) {}
+
+Fault::Fault(int number, std::string reason)
+    : std::runtime_error(std::string(textOf(number))), number_(number), reason_(std::move(reason)) {}
+
+std::string faultTextWithReason(const Fault& fault) {
+  std::string text(Fault::textOf(fault.number()));
+  if (!fault.reason().empty() && fault.reason() != text) text += " (" + fault.reason() + ")";
+  return text;
+}
 
 std::string_view Fault::textOf(int number) {
   switch (number) {

@@ -11,15 +11,25 @@ namespace bestiary {
 class Fault : public std::runtime_error {
  public:
   explicit Fault(int number);
+  // With the system's own words for the cause ("No space left on device").
+  Fault(int number, std::string reason);
 
   int number() const { return number_; }
+  // The system's reason, empty when the fault has none beyond its text.
+  const std::string& reason() const { return reason_; }
 
   // The fixed text of a fault number; "Unprintable error" for unknown numbers.
   static std::string_view textOf(int number);
 
  private:
   int number_;
+  std::string reason_;
 };
+
+// What the fault box says: the fault's text, and the system's reason after it
+// in parentheses when the reason adds something ("Path/File access error (No
+// space left on device)"); "Permission denied" is not said twice.
+std::string faultTextWithReason(const Fault& fault);
 
 // Well-known fault numbers.
 namespace fault {

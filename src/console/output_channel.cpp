@@ -1,12 +1,15 @@
 #include "console/output_channel.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "console/fault.h"
@@ -49,6 +52,31 @@ int writeFaultOf(int error) {
                                                                : fault::kPathFileAccessError;
 }
 
+// The system's words for an error code, always in English: the fault box
+// shows code page 437, not whatever the user's locale would translate to.
+std::string reasonOf(int error) {
+  static const locale_t plain = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  return plain ? ::strerror_l(error, plain) : std::strerror(error);
+}
+
+Fault openFault(int error) { return Fault(openFaultOf(error), reasonOf(error)); }
+Fault writeFault(int error) { return Fault(writeFaultOf(error), reasonOf(error)); }
+
+// Attempts at an unused temporary name before giving up; with 62^8 names a
+// collision is already unlikely once.
+constexpr int kTemporaryNameAttempts = 100;
+
+// A name nobody can guess in advance, so that files placed in the directory
+// beforehand cannot block or capture the export.
+std::string unpredictableSuffix() {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device source;
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  std::string suffix(8, ' ');
+  for (char& letter : suffix) letter = kLetters[pick(source)];
+  return suffix;
+}
+
 bool namesScreen(std::string_view name) {
   if (name.size() < kScreenDevice.size()) return false;
   for (std::size_t i = 0; i < kScreenDevice.size(); ++i) {
@@ -83,14 +111,57 @@ struct OutputChannels::Channel {
   std::filesystem::path temporaryPath;
   std::filesystem::path targetPath;
   std::int32_t column = 1;
+  // Set when no temporary file could be created beside a writable target:
+  // the file is gathered here and the target rewritten in place at close.
+  bool rewriteInPlace = false;
+  std::string gathered;
+
+  void write(std::string_view bytes) {
+    if (rewriteInPlace) {
+      gathered += bytes;
+    } else if (!writeAll(descriptor, bytes)) {
+      throw writeFault(errno);
+    }
+  }
 
   // Drops an unfinished file: whatever file it would replace stays as it is.
   void abandon() const {
-    if (kind != ChannelKind::kFile) return;
+    if (kind != ChannelKind::kFile || rewriteInPlace) return;
     ::close(descriptor);
     ::unlink(temporaryPath.c_str());
   }
 };
+
+namespace {
+
+// Empties the target and writes the gathered file into it, without following
+// a link that may have taken its place. Space is reserved first where the
+// file system can, so a full disk leaves the old contents whole.
+void rewriteTarget(const std::filesystem::path& target, std::string_view bytes) {
+  const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) throw openFault(errno);
+  int error = 0;
+  struct stat opened {};
+  if (::fstat(descriptor, &opened) != 0) {
+    error = errno;
+  } else if (!S_ISREG(opened.st_mode)) {
+    ::close(descriptor);
+    throw Fault(fault::kPermissionDenied);
+  }
+  if (error == 0 && !bytes.empty()) {
+    if (::fallocate(descriptor, 0, 0, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP) error = errno;
+  }
+  // As with a replacement: a text file keeps read and write bits only. Only
+  // the owner may change them; for anyone else writing already drops set-id.
+  if (error == 0 && (opened.st_mode & 07111) != 0) ::fchmod(descriptor, opened.st_mode & 0666);
+  if (error == 0 && ::ftruncate(descriptor, 0) != 0) error = errno;
+  if (error == 0 && !writeAll(descriptor, bytes)) error = errno;
+  if (error == 0 && ::fsync(descriptor) != 0) error = errno;
+  if (::close(descriptor) != 0 && error == 0) error = errno;
+  if (error != 0) throw writeFault(error);
+}
+
+}  // namespace
 
 OutputChannels::OutputChannels(TextScreen& screen, std::filesystem::path directory)
     : screen_(screen), directory_(std::move(directory)) {}
@@ -111,25 +182,38 @@ void OutputChannels::openChannel(std::string_view name, int number) {
 
   channel->kind = ChannelKind::kFile;
   channel->targetPath = directory_ / std::string(name);
-  struct stat existing {};
-  const bool targetExists = ::stat(channel->targetPath.c_str(), &existing) == 0;
-  if (targetExists) {
+  const char* target = channel->targetPath.c_str();
+  struct stat entry {};
+  const bool entryExists = ::lstat(target, &entry) == 0;
+  if (!entryExists && errno != ENOENT) throw openFault(errno);
+  struct stat followed {};
+  if (entryExists && ::stat(target, &followed) == 0) {
     // The old file is replaced only at close; refuse now what could not be overwritten.
-    if (S_ISDIR(existing.st_mode)) throw Fault(fault::kPermissionDenied);
-    if (::access(channel->targetPath.c_str(), W_OK) != 0) throw Fault(openFaultOf(errno));
-  } else if (errno != ENOENT) {
-    throw Fault(openFaultOf(errno));
+    if (S_ISDIR(followed.st_mode)) throw Fault(fault::kPermissionDenied, reasonOf(EISDIR));
+    if (::access(target, W_OK) != 0) throw openFault(errno);
   }
+  // Only a regular file itself (never a link's target) hands its mode on.
+  const bool replacesRegularFile = entryExists && S_ISREG(entry.st_mode);
 
   // A hidden name in the same directory, so that the final rename stays on one file system.
-  const std::string prefix = "." + std::string(name.substr(0, 200)) + "." + std::to_string(::getpid()) + ".";
-  for (int attempt = 0; channel->descriptor < 0; ++attempt) {
-    channel->temporaryPath = directory_ / (prefix + std::to_string(attempt));
+  const std::string prefix = "." + std::string(name.substr(0, 200)) + ".";
+  for (int attempt = 1; channel->descriptor < 0; ++attempt) {
+    channel->temporaryPath = directory_ / (prefix + unpredictableSuffix());
     channel->descriptor =
-        ::open(channel->temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (channel->descriptor < 0 && (errno != EEXIST || attempt >= 999)) throw Fault(openFaultOf(errno));
+        ::open(channel->temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (channel->descriptor >= 0) break;
+    const int error = errno;
+    if (error == EEXIST && attempt < kTemporaryNameAttempts) continue;
+    // A directory that takes no new files may still let its existing file be rewritten.
+    if ((error == EACCES || error == EPERM) && replacesRegularFile) {
+      channel->rewriteInPlace = true;
+      channel->temporaryPath.clear();
+      break;
+    }
+    throw openFault(error);
   }
-  if (targetExists) ::fchmod(channel->descriptor, existing.st_mode & 07777);
+  // The replacement may be read and written as the old file was, and no more.
+  if (replacesRegularFile && !channel->rewriteInPlace) ::fchmod(channel->descriptor, entry.st_mode & 0666);
   channels_[number] = std::move(channel);
 }
 
@@ -160,7 +244,7 @@ void OutputChannels::printToChannel(int number, std::string_view text, bool line
   std::string bytes(text);
   if (trailingSpace) bytes += ' ';
   if (lineEnd) bytes += "\r\n";
-  if (!writeAll(target.descriptor, bytes)) throw Fault(writeFaultOf(errno));
+  target.write(bytes);
   for (const char c : bytes) {
     if (c == '\r') {
       target.column = 1;
@@ -181,6 +265,10 @@ void OutputChannels::closeChannel(int number) {
   const std::unique_ptr<Channel> closing = std::move(it->second);
   channels_.erase(it);
   if (closing->kind != ChannelKind::kFile) return;
+  if (closing->rewriteInPlace) {
+    rewriteTarget(closing->targetPath, closing->gathered);
+    return;
+  }
 
   int error = 0;
   if (::fsync(closing->descriptor) != 0) error = errno;
@@ -190,7 +278,7 @@ void OutputChannels::closeChannel(int number) {
   }
   if (error != 0) {
     ::unlink(closing->temporaryPath.c_str());
-    throw Fault(writeFaultOf(error));
+    throw writeFault(error);
   }
   // Make the new name itself durable; a failure here loses nothing already written.
   const int directoryDescriptor = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

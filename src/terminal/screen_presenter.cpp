@@ -70,7 +70,8 @@ void ScreenPresenter::drawCell(int row, int column, unsigned char code, short pa
 
 bool ScreenPresenter::drawGrid(const TextScreen& screen) {
   erase();
-  if (!gridFits(LINES, COLS)) {
+  gridShown_ = gridFits(LINES, COLS);
+  if (!gridShown_) {
     drawSizeNotice();
     return false;
   }

@@ -23,6 +23,8 @@ class ScreenPresenter {
   // Draws the screen with the fault box over it and brings the terminal up
   // to date; the box's colours are those of the screen's current text.
   void showWithFaultBox(const TextScreen& screen, const FaultBoxLayout& box, bool yesSelected);
+  // False while the notice stands in for a grid that does not fit.
+  bool gridShown() const { return gridShown_; }
 
  private:
   // Draws into the standard screen; false when the grid does not fit.
@@ -35,6 +37,7 @@ class ScreenPresenter {
   bool utf8_;
   bool colours_;
   std::map<std::pair<short, short>, short> pairs_;
+  bool gridShown_ = true;
 };
 
 }  // namespace bestiary

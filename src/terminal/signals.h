@@ -4,7 +4,7 @@ namespace bestiary {
 
 // What arrived through the signal pipe since the last look.
 struct PendingSignals {
-  int terminating = 0;  // SIGINT, SIGTERM or SIGHUP, 0 when none
+  int terminating = 0;  // SIGINT, SIGQUIT, SIGTERM or SIGHUP, 0 when none
   bool resized = false;  // SIGWINCH
 };
 

@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,10 +23,6 @@ namespace {
 // Long enough for the bytes of a cursor key's escape sequence to arrive
 // together, short enough that Escape feels immediate.
 constexpr int kEscapeDelayMilliseconds = 25;
-
-// Ready-but-empty reads in a row after which the input counts as ended;
-// every real key press gives at least one event per read.
-constexpr int kEmptyReadsMeaningEnd = 16;
 
 bool utf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
@@ -53,6 +50,15 @@ struct TerminalPort::CursesSession {
     set_escdelay(kEscapeDelayMilliseconds);
     if (has_colors()) start_color();
     curs_set(0);
+    // Ctrl-S and Ctrl-Q are keys here, not a freeze of the display; curses
+    // keeps this as its program mode, and the terminal's own modes come back
+    // with endwin().
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+      modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+      tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+      def_prog_mode();
+    }
   }
   ~CursesSession() {
     endwin();
@@ -90,23 +96,53 @@ bool TerminalPort::waitForInput(int timeoutMilliseconds, const std::function<voi
         redraw();
       }
     }
-    if (watched[0].revents & POLLIN) return true;
     if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalClosed{};
+    if (watched[0].revents & POLLIN) {
+      if (!inputEnded()) return true;
+      throw TerminalClosed{};
+    }
     if (ready == 0) return false;
   }
 }
 
+bool TerminalPort::inputEnded() {
+  int waiting = 0;
+  if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting > 0) return false;
+  // Readable with nothing to read: only the end of input looks like that. A
+  // read tells for sure, and a byte that came after all goes on to curses.
+  unsigned char byte = 0;
+  const ssize_t count = read(STDIN_FILENO, &byte, 1);
+  if (count == 1) ungetch(byte);
+  return count == 0 || (count < 0 && errno == EIO);
+}
+
 void TerminalPort::readAvailableKeys(std::deque<Key>& into, std::size_t limit) {
-  int events = 0;
+  // Keys typed while the grid is not shown would act unseen.
+  const bool dropAll = !presenter_.gridShown();
+  const auto add = [&](std::optional<Key> key) {
+    if (key && !dropAll && into.size() < limit) into.push_back(*key);
+  };
+  std::vector<char32_t> typed;
+  const auto addTyped = [&] {
+    for (const char32_t character : typed) add(keyOfCharacter(character));
+    typed.clear();
+  };
+  // Bytes the locale cannot decode come back as nothing at all and are lost
+  // like any unmapped key.
   wint_t character = 0;
   for (int status = get_wch(&character); status != ERR; status = get_wch(&character)) {
-    ++events;
-    const std::optional<Key> key =
-        status == KEY_CODE_YES ? keyOfFunctionKey(static_cast<int>(character)) : keyOfCharacter(character);
-    if (key && into.size() < limit) into.push_back(*key);
+    if (status == KEY_CODE_YES) {
+      escapes_.endOfSequences(typed);
+      addTyped();
+      if (character == KEY_MOUSE) escapes_.mouseReportStarted();
+      add(keyOfFunctionKey(static_cast<int>(character)));
+    } else {
+      escapes_.take(static_cast<char32_t>(character), typed);
+      addTyped();
+    }
   }
-  emptyReads_ = events == 0 ? emptyReads_ + 1 : 0;
-  if (emptyReads_ >= kEmptyReadsMeaningEnd) throw TerminalClosed{};
+  escapes_.endOfSequences(typed);
+  addTyped();
 }
 
 void TerminalPort::awaitKeys(const TextScreen& screen, KeyQueue& keys) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "console/console.h"
+#include "terminal/escape_filter.h"
 #include "terminal/screen_presenter.h"
 #include "terminal/signals.h"
 
@@ -15,7 +16,7 @@ namespace bestiary {
 // up): the program ends without a fault.
 struct TerminalClosed {};
 
-// Thrown out of a wait when SIGINT, SIGTERM or SIGHUP arrived: the program
+// Thrown out of a wait when SIGINT, SIGQUIT, SIGTERM or SIGHUP arrived: the program
 // ends with status 128 + signal once the terminal is restored.
 struct TerminalSignalled {
   int signal = 0;
@@ -44,9 +45,12 @@ class TerminalPort : public ConsolePort {
   // redraws with `redraw` after a resize. Throws TerminalClosed or
   // TerminalSignalled. True when input is ready.
   bool waitForInput(int timeoutMilliseconds, const std::function<void()>& redraw);
+  // True when the terminal's input has really ended (the read that poll()
+  // promised gives nothing or fails with EIO).
+  bool inputEnded();
   // Reads every key event that is available now into `into`, at most
-  // `limit` keys waiting there; later keys are dropped. Throws
-  // TerminalClosed when the input keeps reporting ready but gives nothing.
+  // `limit` keys waiting there; later keys are dropped, and all of them
+  // while the grid is not shown.
   void readAvailableKeys(std::deque<Key>& into, std::size_t limit);
   void applyResize();
 
@@ -56,7 +60,7 @@ class TerminalPort : public ConsolePort {
   ScreenPresenter presenter_;
   // Keys that arrived while no key queue was at hand (during a pause).
   std::deque<Key> pendingKeys_;
-  int emptyReads_ = 0;
+  EscapeFilter escapes_;
 };
 
 }  // namespace bestiary

@@ -124,3 +124,22 @@ e2e_wait_gone() {
   done
   return 1
 }
+
+# Sends what a confused terminal might: bytes no locale decodes, and escape
+# sequences that name no key (focus and mouse reports, paste markers, an
+# unnamed function key, a colour reply).
+e2e_send_stray_input() {
+  # 200 bytes in bursts, as typing would bring them: every burst is a read
+  # that yields no key.
+  for _ in $(seq 40); do e2e_send -H ff 80 fe c3 ff; done
+  e2e_send -l $'\e[I\e[O\e[200~\e[201~\e[<0;12;7M\e[M !!\e[57;5~\eOZ\e]11;rgb:ffff/ffff/ffff\a'
+}
+
+# Ends the tmux server and waits until it is gone, so that the next
+# e2e_start finds no server half-way through exiting.
+e2e_end_server() {
+  local server
+  server=$(e2e_tmux display-message -p '#{pid}' 2>/dev/null)
+  e2e_tmux kill-server >/dev/null 2>&1
+  [[ -z $server ]] || e2e_wait_gone "$server" 5 || e2e_fail "the tmux server does not end"
+}

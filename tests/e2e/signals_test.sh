@@ -26,7 +26,7 @@ check_ending() {
     e2e_fail "$name: tty modes changed from $(cat "$E2E_WORK/before") to $(cat "$E2E_WORK/after")"
   [[ $(e2e_tmux display-message -p -t "$E2E_SESSION" '#{alternate_on} #{cursor_flag}') == "0 1" ]] ||
     e2e_fail "$name: still on the alternate screen or without a cursor"
-  e2e_tmux kill-session -t "$E2E_SESSION"
+  e2e_end_server
   echo "$name: restored, status $expected_status"
 }
 
