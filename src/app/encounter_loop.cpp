@@ -3,7 +3,7 @@
 #include "app/sheet_step.h"
 #include "catalogue/builtin_catalogue.h"
 #include "console/line_entry.h"
-#include "encounter/animal_generator.h"
+#include "encounter/animal_sequence.h"
 #include "encounter/character_profile.h"
 #include "encounter/habitat_screen.h"
 #include "encounter/habitat_table.h"
@@ -17,12 +17,12 @@ void runEncounterGenerator(Session& session) {
   printHabitatScreen(session.screen, habitats);
   session.screen.writeScreen(" ", false);
   session.screen.writeScreen("? ", false);
-  EncounterAnimal animal;
-  animal.habitatNumber = readNumberLine(session.console);
-  if (animal.habitatNumber == 0) throw Restart{};
+  const float habitatNumber = readNumberLine(session.console);
+  if (habitatNumber == 0) throw Restart{};
+  AnimalSequence animals(habitats, habitatNumber);
   for (;;) {
     session.step = "Animal encounters";
-    generateAnimal(animal, habitats, session.creatures.at(0), session.random);
+    animals.next(session.creatures.at(0), session.random);
     showSheet(session, 0);
   }
 }

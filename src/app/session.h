@@ -30,6 +30,7 @@ struct Session {
   TextScreen& screen;
   OutputChannels channels;
   RandomGenerator random;
+  StartSeed startSeed;
   CatalogueReader catalogue;
   CreatureTable creatures;
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "console/fault.h"
 #include "console/number_text.h"
@@ -15,7 +16,7 @@
 namespace bestiary {
 namespace {
 
-enum class ChannelKind { kScreen, kFile };
+enum class ChannelKind { kScreen, kFile, kMemory };
 
 // Fault number of a failed open or create, by the system's error code.
 int openFaultOf(int error) {
@@ -83,6 +84,7 @@ struct OutputChannels::Channel {
   std::filesystem::path temporaryPath;
   std::filesystem::path targetPath;
   std::int32_t column = 1;
+  std::string memory;
 
   // Drops an unfinished file: whatever file it would replace stays as it is.
   void abandon() const {
@@ -133,11 +135,24 @@ void OutputChannels::openChannel(std::string_view name, int number) {
   channels_[number] = std::move(channel);
 }
 
+void OutputChannels::openMemoryChannel(int number) {
+  if (find(number)) throw Fault(fault::kFileAlreadyOpen);
+  auto channel = std::make_unique<Channel>();
+  channel->kind = ChannelKind::kMemory;
+  channels_[number] = std::move(channel);
+}
+
+std::string OutputChannels::takeMemoryBytes(int number) {
+  Channel& target = channel(number);
+  if (target.kind != ChannelKind::kMemory) throw Fault(fault::kBadFileNameOrNumber);
+  return std::exchange(target.memory, std::string());
+}
+
 bool OutputChannels::isOpen(int number) const { return find(number) != nullptr; }
 
 bool OutputChannels::isFile(int number) const {
   const Channel* channel = find(number);
-  return channel && channel->kind == ChannelKind::kFile;
+  return channel && channel->kind != ChannelKind::kScreen;
 }
 
 OutputChannels::Channel& OutputChannels::channel(int number) {
@@ -160,7 +175,11 @@ void OutputChannels::printToChannel(int number, std::string_view text, bool line
   std::string bytes(text);
   if (trailingSpace) bytes += ' ';
   if (lineEnd) bytes += "\r\n";
-  if (!writeAll(target.descriptor, bytes)) throw Fault(writeFaultOf(errno));
+  if (target.kind == ChannelKind::kMemory) {
+    target.memory += bytes;
+  } else if (!writeAll(target.descriptor, bytes)) {
+    throw Fault(writeFaultOf(errno));
+  }
   for (const char c : bytes) {
     if (c == '\r') {
       target.column = 1;
@@ -171,7 +190,7 @@ void OutputChannels::printToChannel(int number, std::string_view text, bool line
 }
 
 void OutputChannels::printNumber(int number, float value, bool lineEnd) {
-  const bool file = channel(number).kind == ChannelKind::kFile;
+  const bool file = channel(number).kind != ChannelKind::kScreen;
   printToChannel(number, numberToText(value), lineEnd, file);
 }
 
@@ -221,7 +240,7 @@ void OutputChannels::closeAllChannels() {
 
 int OutputChannels::fileColumn(int number) const {
   const Channel* channel = find(number);
-  if (!channel || channel->kind != ChannelKind::kFile) throw Fault(fault::kBadFileNameOrNumber);
+  if (!channel || channel->kind == ChannelKind::kScreen) throw Fault(fault::kBadFileNameOrNumber);
   return channel->column;
 }
 

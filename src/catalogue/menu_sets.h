@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "catalogue/creature_record.h"
+#include "console/catalogue_reader.h"
+#include "console/random.h"
+#include "console/text_screen.h"
+#include "encounter/habitat_table.h"
+
+namespace bestiary {
+
+// The seven choices of the main menu, titled as the menu lists them: the six
+// catalogue sets and the animal encounters.
+inline constexpr int kCatalogueSets = 6;
+inline constexpr int kEncounterChoice = 7;
+inline constexpr std::array<std::string_view, 7> kMenuTitles = {
+    "Perry Rhodan",        "Dinosaurs",        "Earth Animals", "Prehistoric Animals",
+    "Mythical Animals",    "Space 1889",       "Traveller (animal encounters from FIRST IN)"};
+
+// Loads the set of a menu choice exactly as the menu does: the reader goes to
+// the first set, then to set 2 to 6 when the choice is exactly that number, and
+// the set is loaded and rolled from there (names echoed on the screen).
+void loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random, TextScreen& screen,
+                 float choice);
+
+// "M" for the first set, "A" for every other choice.
+std::string_view modeLetterOf(float choice);
+
+// The fifteen habitats from the start of the built-in catalogue.
+HabitatTable builtinHabitatTable();
+
+}  // namespace bestiary
