@@ -192,6 +192,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
   refuseLeftovers(app, nullptr);
   if (chosen) refuseLeftovers(app, chosen);
   refuseMissing(invocation);
+  if (invocation.format.empty()) invocation.format = invocation.command == Command::exportFiles ? "doc" : "text";
   // Only the chosen command's options can have been given.
   const bool commandSeedGiven = std::any_of(commandSeeds.begin(), commandSeeds.end(),
                                             [](const CLI::Option* option) { return option->count() > 0; });

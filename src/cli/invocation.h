@@ -20,7 +20,7 @@ struct Invocation {
   std::string habitat;
   std::string count = "1";
   std::string profileCode;
-  std::string format = "text";
+  std::string format;  // text by default; doc for export, the files of key P
   std::string outputFile;  // empty: standard output
   std::string directory = ".";
 };
