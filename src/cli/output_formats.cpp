@@ -1,5 +1,7 @@
 #include "cli/output_formats.h"
 
+#include <array>
+
 #include "cli/usage_error.h"
 #include "console/cp437.h"
 #include "console/output_channel.h"
@@ -14,6 +16,28 @@ constexpr OutputFormat kFormats[] = {
     {"text", writeTextFormat, ".txt"},
     {"doc", writeDocFormat, ".DOC"},
 };
+
+// The UTF-8 form of every code page 437 byte, worked out once.
+const std::array<std::string, 256>& utf8Forms() {
+  static const std::array<std::string, 256> forms = [] {
+    std::array<std::string, 256> table;
+    for (int code = 0; code < 256; ++code) table[code] = utf8Of(std::string(1, static_cast<char>(code)));
+    return table;
+  }();
+  return forms;
+}
+
+void appendUtf8(std::string& text, std::string_view cp437Line) {
+  const auto& forms = utf8Forms();
+  for (const char c : cp437Line) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code < 0x7F) {
+      text += c;
+    } else {
+      text += forms[code];
+    }
+  }
+}
 
 }  // namespace
 
@@ -41,13 +65,13 @@ std::string writeDocFormat(const CreatureDocument& document) {
 std::string writeTextFormat(const CreatureDocument& document) {
   const std::string doc = writeDocFormat(document);
   std::string text;
-  text.reserve(doc.size() + doc.size() / 2);
+  text.reserve(doc.size() * 3);
   std::size_t start = 0;
   for (std::size_t end; (end = doc.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    text += utf8Of(std::string_view(doc).substr(start, end - start));
+    appendUtf8(text, std::string_view(doc).substr(start, end - start));
     text += '\n';
   }
-  text += utf8Of(std::string_view(doc).substr(start));
+  appendUtf8(text, std::string_view(doc).substr(start));
   return text;
 }
 
