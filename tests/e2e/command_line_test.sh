@@ -6,7 +6,7 @@ set -u
 BINARY=${1:?usage: $0 path/to/bestiary}
 BINARY=$(cd "$(dirname "$BINARY")" && pwd)/$(basename "$BINARY")
 WORK=$(mktemp -d)
-trap 'chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
+trap 'chattr -i "$WORK/locked" 2>/dev/null; chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
 cd "$WORK" || exit 2
 export LANG=C.UTF-8
 
@@ -52,13 +52,18 @@ expect_status 64 "unknown command"
 run encounter 5 --count 0
 expect_status 64 "count 0"
 
+# Mode bits do not stop root; the immutable flag does, where the file system has it.
 mkdir locked
 chmod a-w locked
-if [[ $(id -u) != 0 ]]; then
+if [[ $(id -u) != 0 ]] || chattr +i locked 2>/dev/null; then
   run export 2 --dir locked
   expect_status 73 "export into a read-only directory"
   grep -q 'Permission denied' err || fail "read-only directory said [$(cat err)]"
   [[ -z $(ls -A locked) ]] || fail "files left in the read-only directory: $(ls -A locked)"
+  run sheet 2 1 -o locked/sheet.txt
+  expect_status 73 "-o into a read-only directory"
+  [[ -z $(ls -A locked) ]] || fail "files left in the read-only directory: $(ls -A locked)"
+  chattr -i locked 2>/dev/null
 fi
 
 mkdir sheets
