@@ -1,5 +1,6 @@
 #include "cli/output_formats.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cli/usage_error.h"
@@ -17,11 +18,22 @@ constexpr OutputFormat kFormats[] = {
     {"doc", writeDocFormat, ".DOC"},
 };
 
-// The UTF-8 form of every code page 437 byte, worked out once.
-const std::array<std::string, 256>& utf8Forms() {
-  static const std::array<std::string, 256> forms = [] {
-    std::array<std::string, 256> table;
-    for (int code = 0; code < 256; ++code) table[code] = utf8Of(std::string(1, static_cast<char>(code)));
+// The UTF-8 form of a code page 437 byte: at most three bytes, as every
+// glyph of the code page lies in the basic multilingual plane.
+struct Utf8Form {
+  std::size_t length = 0;
+  std::array<char, 3> bytes{};
+};
+
+// Every byte's form, worked out once.
+const std::array<Utf8Form, 256>& utf8Forms() {
+  static const std::array<Utf8Form, 256> forms = [] {
+    std::array<Utf8Form, 256> table;
+    for (int code = 0; code < 256; ++code) {
+      const std::string utf8 = utf8Of(std::string(1, static_cast<char>(code)));
+      table[code].length = utf8.size();
+      std::copy(utf8.begin(), utf8.end(), table[code].bytes.begin());
+    }
     return table;
   }();
   return forms;
@@ -29,14 +41,14 @@ const std::array<std::string, 256>& utf8Forms() {
 
 void appendUtf8(std::string& text, std::string_view cp437Line) {
   const auto& forms = utf8Forms();
+  std::size_t end = text.size();
+  text.resize(end + 3 * cp437Line.size());
   for (const char c : cp437Line) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 0x20 && code < 0x7F) {
-      text += c;
-    } else {
-      text += forms[code];
-    }
+    const Utf8Form& form = forms[static_cast<unsigned char>(c)];
+    std::copy(form.bytes.begin(), form.bytes.end(), text.begin() + static_cast<std::ptrdiff_t>(end));
+    end += form.length;
   }
+  text.resize(end);
 }
 
 }  // namespace

@@ -172,14 +172,20 @@ void OutputChannels::printToChannel(int number, std::string_view text, bool line
     screen_.writeScreen(text, lineEnd);
     return;
   }
+  if (target.kind == ChannelKind::kMemory) {
+    // Straight into memory: the same bytes and columns as a file gets.
+    target.memory.append(text);
+    if (trailingSpace) target.memory += ' ';
+    if (lineEnd) target.memory += "\r\n";
+    for (const char c : text) target.column = c == '\r' ? 1 : target.column + (c != '\n');
+    if (trailingSpace) ++target.column;
+    if (lineEnd) target.column = 1;
+    return;
+  }
   std::string bytes(text);
   if (trailingSpace) bytes += ' ';
   if (lineEnd) bytes += "\r\n";
-  if (target.kind == ChannelKind::kMemory) {
-    target.memory += bytes;
-  } else if (!writeAll(target.descriptor, bytes)) {
-    throw Fault(writeFaultOf(errno));
-  }
+  if (!writeAll(target.descriptor, bytes)) throw Fault(writeFaultOf(errno));
   for (const char c : bytes) {
     if (c == '\r') {
       target.column = 1;
