@@ -16,10 +16,4 @@ void loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator&
 
 std::string_view modeLetterOf(float choice) { return choice == 1 ? "M" : "A"; }
 
-HabitatTable builtinHabitatTable() {
-  CatalogueReader reader(builtinCatalogue());
-  reader.seekCatalogue(habitatSectionOffset());
-  return readHabitatTable(reader);
-}
-
 }  // namespace bestiary

@@ -7,7 +7,6 @@
 #include "console/catalogue_reader.h"
 #include "console/random.h"
 #include "console/text_screen.h"
-#include "encounter/habitat_table.h"
 
 namespace bestiary {
 
@@ -27,8 +26,5 @@ void loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator&
 
 // "M" for the first set, "A" for every other choice.
 std::string_view modeLetterOf(float choice);
-
-// The fifteen habitats from the start of the built-in catalogue.
-HabitatTable builtinHabitatTable();
 
 }  // namespace bestiary

@@ -14,6 +14,7 @@
 #include "console/conversions.h"
 #include "encounter/animal_sequence.h"
 #include "encounter/character_profile.h"
+#include "encounter/habitat_table.h"
 #include "sheet/export_document.h"
 
 namespace bestiary::cli {
@@ -47,6 +48,13 @@ std::unique_ptr<CreatureTable> loadedSet(int set, RandomGenerator& random) {
   TextScreen unseen;
   loadMenuSet(reader, *table, random, unseen, static_cast<float>(set));
   return table;
+}
+
+// The fifteen habitats, read as the encounter generator reads them.
+HabitatTable builtinHabitatTable() {
+  CatalogueReader reader(builtinCatalogue());
+  reader.seekCatalogue(habitatSectionOffset());
+  return readHabitatTable(reader);
 }
 
 int creatureCountOf(const CreatureTable& table) { return static_cast<int>(roundToWhole(table.creatureCount)); }
