@@ -60,6 +60,20 @@ TEST(CommandLineParity, ProfileIsMenuChoiceNine) {
   EXPECT_EQ(commandOutput({"profile", "2468AC", "--seed", "9", "--format", "doc"}), exportedAfter(9, "9\r2468AC\rP"));
 }
 
+TEST(CommandLineParity, SetsAreTitledAsTheMenuListsThem) {
+  testing::TestSession session;
+  session.run("");
+  const std::string sets = commandOutput({"sets"});
+  std::istringstream lines(sets);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    const std::string title = line.substr(line.find('\t') + 1, line.rfind('\t') - line.find('\t') - 1);
+    EXPECT_EQ(session.row(5 + 2 * number), std::string(15, ' ') + " " + std::to_string(number) + ". " + title);
+  }
+  EXPECT_EQ(number, 7);
+}
+
 TEST(CommandLineParity, EveryRestartTakesTheSeedAgain) {
   // The first export restarts the program; the second sheet must still come
   // from the seed, not from the clock.
