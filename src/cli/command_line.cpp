@@ -13,14 +13,14 @@ namespace {
 
 constexpr long kHighestSeed = 65535;
 
-struct CommandSpec {
+struct CommandInfo {
   Command command;
   const char* name;
   const char* summary;
   const char* usage;
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandInfo kCommands[] = {
     {Command::sets, "sets", "the seven sets", "bestiary sets [-o FILE]"},
     {Command::list, "list", "the creatures of a set", "bestiary list SET [-o FILE]"},
     {Command::habitats, "habitats", "the fifteen habitats", "bestiary habitats [-o FILE]"},
@@ -34,16 +34,16 @@ constexpr CommandSpec kCommands[] = {
      "bestiary export SET [ENTRY...] [--seed N] [--format F] [--dir DIR]"},
 };
 
-const CommandSpec& specOf(const std::string& name) {
-  for (const CommandSpec& spec : kCommands) {
-    if (name == spec.name) return spec;
+const CommandInfo& infoOf(const std::string& name) {
+  for (const CommandInfo& info : kCommands) {
+    if (name == info.name) return info;
   }
   throw std::logic_error("no command " + name);
 }
 
 std::string commandNames() {
   std::string names;
-  for (const CommandSpec& spec : kCommands) names += std::string(names.empty() ? "" : ", ") + spec.name;
+  for (const CommandInfo& info : kCommands) names += std::string(names.empty() ? "" : ", ") + info.name;
   return names;
 }
 
@@ -78,7 +78,7 @@ void refuseLeftovers(const CLI::App& app, const CLI::App* command) {
   }
   if (!command) throw UsageError("unknown command \"" + first + "\"; commands: " + commandNames());
   throw UsageError("unexpected argument \"" + first + "\" for " + command->get_name() + "; usage: " +
-                   specOf(command->get_name()).usage);
+                   infoOf(command->get_name()).usage);
 }
 
 // The arguments a command cannot do without.
@@ -102,9 +102,9 @@ void refuseMissing(const Invocation& invocation) {
       break;
   }
   if (!missing) return;
-  for (const CommandSpec& spec : kCommands) {
-    if (spec.command == invocation.command) {
-      throw UsageError(std::string(spec.name) + " needs " + missing + "; usage: " + spec.usage);
+  for (const CommandInfo& info : kCommands) {
+    if (info.command == invocation.command) {
+      throw UsageError(std::string(info.name) + " needs " + missing + "; usage: " + info.usage);
     }
   }
 }
@@ -135,12 +135,12 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
 
   std::vector<std::pair<CLI::App*, Command>> commands;
   std::vector<const CLI::Option*> commandSeeds;
-  for (const CommandSpec& spec : kCommands) {
-    CLI::App* command = app.add_subcommand(spec.name, spec.summary);
+  for (const CommandInfo& info : kCommands) {
+    CLI::App* command = app.add_subcommand(info.name, info.summary);
     command->allow_extras();
-    commands.emplace_back(command, spec.command);
+    commands.emplace_back(command, info.command);
     commandSeeds.push_back(command->add_option("--seed", commandSeed));
-    switch (spec.command) {
+    switch (info.command) {
       case Command::list:
         command->add_option("SET", invocation.set);
         break;
@@ -163,10 +163,10 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
       default:
         break;
     }
-    const bool writesSheets = spec.command == Command::sheet || spec.command == Command::encounter ||
-                              spec.command == Command::profile || spec.command == Command::exportFiles;
+    const bool writesSheets = info.command == Command::sheet || info.command == Command::encounter ||
+                              info.command == Command::profile || info.command == Command::exportFiles;
     if (writesSheets) command->add_option("--format", invocation.format);
-    if (spec.command != Command::exportFiles) command->add_option("-o", invocation.outputFile);
+    if (info.command != Command::exportFiles) command->add_option("-o", invocation.outputFile);
   }
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
