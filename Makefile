@@ -3,9 +3,11 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ libgtest-dev libncurses-dev tmux libbenchmark-dev
+PREFIX ?= /usr/local
+DESTDIR ?=
+PACKAGES := cmake g++ libgtest-dev libncurses-dev libcli11-dev tmux libbenchmark-dev
 
-.PHONY: run test test-asan build configure deps bench clean
+.PHONY: run test test-asan build configure deps bench install clean
 
 # Builds the program alone (no test is compiled), then starts it.
 run: configure
@@ -31,6 +33,11 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# The binary to $(PREFIX)/bin and the manual page to $(PREFIX)/share/man/man1,
+# under $(DESTDIR) when staging a package.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
 # Installs the Debian packages that are missing (needs root, as on a fresh machine).
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -39,12 +46,14 @@ deps:
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 
-# Optimised build; the in-process benchmarks, then start-up through a pty.
+# Optimised build; the in-process benchmarks, start-up through a pty, then the
+# command line's batch runs against a bare start (bestiary --version).
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBESTIARY_BENCH=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bestiary bestiary_bench start_to_menu
 	./$(BENCH_BUILD)/bestiary_bench
 	./$(BENCH_BUILD)/start_to_menu ./$(BENCH_BUILD)/bestiary 50
+	bash bench/command_line_bench.sh ./$(BENCH_BUILD)/bestiary 11
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

@@ -4,15 +4,29 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
+#include "cli/command_line_main.h"
 #include "console/clock.h"
+#include "console/random.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_check.h"
 #include "terminal/terminal_port.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace bestiary;
+  StartSeed seed;
+  if (argc > 1) {
+    // A command never touches the terminal; only the interactive program does.
+    std::ios::sync_with_stdio(false);
+    const cli::CommandLineOutcome outcome =
+        cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    if (!outcome.interactive) return outcome.exitStatus;
+    seed = outcome.seed;
+  }
   std::setlocale(LC_ALL, "");
   if (!isatty(STDIN_FILENO)) {
     std::fputs("bestiary: standard input is not a terminal; start it in a terminal of at least 80x25\n", stderr);
@@ -22,7 +36,7 @@ int main() {
   try {
     TerminalPort port;
     const SystemClock clock;
-    return runProgram(port, clock);
+    return runProgram(port, clock, ".", seed);
   } catch (const TerminalClosed&) {
     return 0;
   } catch (const TerminalSignalled& signalled) {

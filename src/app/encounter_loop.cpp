@@ -4,7 +4,7 @@
 #include "app/sheet_step.h"
 #include "catalogue/builtin_catalogue.h"
 #include "console/line_entry.h"
-#include "encounter/animal_generator.h"
+#include "encounter/animal_sequence.h"
 #include "encounter/habitat_screen.h"
 #include "encounter/habitat_table.h"
 
@@ -17,12 +17,12 @@ void runEncounterGenerator(Session& session) {
   printHabitatScreen(session.console.screen(), habitats);
   session.console.screen().writeScreen(" ", false);
   session.console.screen().writeScreen("? ", false);
-  EncounterAnimal animal;
-  animal.habitatNumber = readNumberLine(session.console);
-  if (animal.habitatNumber == 0) throw Restart{};
+  const float habitatNumber = readNumberLine(session.console);
+  if (habitatNumber == 0) throw Restart{};
+  AnimalSequence animals(habitats, habitatNumber);
   for (;;) {
     session.step = "Animal encounters";
-    generateAnimal(animal, habitats, session.creatures.at(0), session.random);
+    animals.next(session.creatures.at(0), session.random);
     showSheet(session, 0);
   }
 }

@@ -4,14 +4,9 @@
 #include <string_view>
 
 #include "app/session.h"
+#include "sheet/export_document.h"
 
 namespace bestiary {
-
-// The export file's name: the creature's name as stored (trailing blanks kept)
-// and ".DOC". Path separators and control characters become "_" so that the
-// file always stays in the export directory; code page 437 letters become
-// their UTF-8 form.
-std::string exportFileName(std::string_view exportName);
 
 // Key P: opens the export file as channel 1 and makes it the current channel.
 // A file that cannot be created is reported; when the user continues, the
@@ -24,8 +19,7 @@ void startExport(Session& session);
 // disk and the screen is the current channel again.
 bool writeExport(Session& session, const CreatureRecord& creature);
 
-// The closing record after the sheet: a line end, "CT,1", the name, the
-// profile code, the mode letter, melee level, armour, speed, "END,0".
+// The closing record of the session's export name, profile code and mode letter.
 void writeExportTail(Session& session, const CreatureRecord& creature);
 
 }  // namespace bestiary

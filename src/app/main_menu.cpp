@@ -4,8 +4,8 @@
 #include "app/index_screen.h"
 #include "app/profile_choice.h"
 #include "app/program.h"
-#include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
+#include "catalogue/menu_sets.h"
 #include "console/clock.h"
 #include "console/line_entry.h"
 
@@ -49,12 +49,8 @@ constexpr MenuRow kMenuRows[] = {
 constexpr int kIndent = 15;
 
 void loadSet(Session& session, float choice) {
-  session.catalogue.seekCatalogue(creatureSetOffset(1));
-  for (int set = 2; set <= 6; ++set) {
-    if (choice == static_cast<float>(set)) session.catalogue.seekCatalogue(creatureSetOffset(set));
-  }
   session.step = "Loading creature set";
-  loadCreatureSet(session.catalogue, session.creatures, session.random, session.console.screen());
+  loadMenuSet(session.catalogue, session.creatures, session.random, session.console.screen(), choice);
   printCountLine(session.console.screen(), session.creatures.creatureCount);
   if (session.creatures.creatureCount == 0) throw Restart{};
 }
@@ -66,7 +62,11 @@ void startUp(Session& session) {
   TextScreen& screen = session.console.screen();
   screen.setPaletteEntry(1, kOpaqueWhite);
   screen.setColours(0, 1);
-  session.random.seedFromTime(timeOfDay(session.clock));
+  if (session.startSeed) {
+    session.random.seedFromNumber(*session.startSeed);
+  } else {
+    session.random.seedFromTime(timeOfDay(session.clock));
+  }
   session.channels.openChannel(kScreenDevice, kScreenChannel);
   session.channels.setCurrent(kScreenChannel);
   session.creatures.clear();
@@ -88,7 +88,7 @@ float readMenuChoice(Session& session) {
 
 void runChoice(Session& session, float choice) {
   session.setChoice = choice == 0 ? 2.0f : choice;
-  session.modeLetter = session.setChoice == 1 ? "M" : "A";
+  session.modeLetter = modeLetterOf(session.setChoice);
   if (session.setChoice == 9) runCharacterProfile(session);
   if (session.setChoice == 7) runEncounterGenerator(session);
   loadSet(session, session.setChoice);

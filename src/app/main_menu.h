@@ -5,7 +5,7 @@
 namespace bestiary {
 
 // Start-up: white palette entry, black on white, dice seeded from the time of
-// day, the screen opened as channel 2, the creature table cleared, the screen
+// day (or from the fixed start seed), the screen opened as channel 2, the creature table cleared, the screen
 // cleared.
 void startUp(Session& session);
 

@@ -10,9 +10,11 @@ namespace bestiary {
 namespace {
 
 // One run from start-up until it restarts (returns) or ends (throws).
-void runOnce(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory) {
+void runOnce(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory,
+             StartSeed startSeed) {
   console.screen().reset();
   Session session(console, clock, exportDirectory);
+  session.startSeed = startSeed;
   try {
     startUp(session);
     runChoice(session, readMenuChoice(session));
@@ -29,10 +31,11 @@ void runOnce(Console& console, const Clock& clock, const std::filesystem::path& 
 
 }  // namespace
 
-int runProgram(ConsolePort& port, const Clock& clock, const std::filesystem::path& exportDirectory) {
+int runProgram(ConsolePort& port, const Clock& clock, const std::filesystem::path& exportDirectory,
+               StartSeed startSeed) {
   Console console(port);
   try {
-    for (;;) runOnce(console, clock, exportDirectory);
+    for (;;) runOnce(console, clock, exportDirectory, startSeed);
   } catch (const EndOfProgram& end) {
     return end.status;
   }

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/clock.h"
+#include "console/random.h"
 
 namespace bestiary {
 
@@ -17,7 +18,8 @@ struct EndOfProgram {
 // Runs the program on a console port until the user ends it (key Q and one
 // more key) and returns the exit status. Restarts unwind to here. Exceptions
 // of the port (a closed terminal, an exhausted test script) pass through.
+// With a start seed every start-up takes it instead of the time of day.
 int runProgram(ConsolePort& port, const Clock& clock,
-               const std::filesystem::path& exportDirectory = ".");
+               const std::filesystem::path& exportDirectory = ".", StartSeed startSeed = std::nullopt);
 
 }  // namespace bestiary

@@ -24,6 +24,7 @@ struct Session {
   const Clock& clock;
   OutputChannels channels;
   RandomGenerator random;
+  StartSeed startSeed;
   CatalogueReader catalogue;
   CreatureTable creatures;
 

@@ -8,7 +8,6 @@
 #include "catalogue/creature_loader.h"
 #include "console/conversions.h"
 #include "console/fault.h"
-#include "rules/profile_digit.h"
 #include "sheet/creature_sheet.h"
 
 namespace bestiary {
@@ -31,19 +30,6 @@ void printPrompt(Session& session, const CreatureRecord& creature) {
 }
 
 }  // namespace
-
-void prepareSheetValues(const CreatureRecord& creature, SheetValues& values) {
-  values.textCount = static_cast<float>(!creature.skills.empty()) +
-                     static_cast<float>(!creature.abilities.empty()) +
-                     static_cast<float>(!creature.description.empty());
-  values.sheetStrength = floorValue(creature.strength);
-  values.sheetDexterity = floorValue(creature.dexterity);
-  values.sheetHitPoints = floorValue(creature.hitPoints);
-  values.sheetIntelligence = creature.intelligence;
-  values.profileCode = profileDigit(values.sheetStrength) + profileDigit(values.sheetDexterity) +
-                       profileDigit(values.sheetHitPoints) + profileDigit(values.sheetIntelligence) +
-                       profileDigit(0) + profileDigit(0);
-}
 
 bool showSheet(Session& session, float index) {
   session.browse.currentIndex = index;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "sheet/export_document.h"
 
 namespace bestiary {
 
@@ -10,8 +11,5 @@ namespace bestiary {
 // pending jump skips this entry without showing it, true when the shown sheet
 // was left.
 bool showSheet(Session& session, float index);
-
-// The sheet values of an entry: floored attributes, profile code, text count.
-void prepareSheetValues(const CreatureRecord& creature, SheetValues& values);
 
 }  // namespace bestiary

@@ -20,7 +20,7 @@ TestSession::~TestSession() {
 std::optional<int> TestSession::run(std::string_view keys) {
   port_.type(keys);
   try {
-    return runProgram(port_, clock_, directory_);
+    return runProgram(port_, clock_, directory_, startSeed_);
   } catch (const testing::ScriptExhausted&) {
     return std::nullopt;
   }

@@ -25,6 +25,8 @@ class TestSession {
   // key after the last one. Returns the exit status when the program ended.
   // One run per session: a second run would start the program afresh.
   std::optional<int> run(std::string_view keys);
+  // Every start-up of the next run takes this seed instead of the clock.
+  void useStartSeed(std::uint16_t seed) { startSeed_ = seed; }
 
   testing::ScriptedPort& port() { return port_; }
   const std::vector<std::string>& screen() const { return port_.lastScreen(); }
@@ -38,6 +40,7 @@ class TestSession {
  private:
   testing::ScriptedPort port_;
   FixedClock clock_;
+  StartSeed startSeed_;
   std::filesystem::path directory_;
 };
 

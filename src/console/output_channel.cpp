@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "console/fault.h"
 #include "console/number_text.h"
@@ -18,7 +19,7 @@
 namespace bestiary {
 namespace {
 
-enum class ChannelKind { kScreen, kFile };
+enum class ChannelKind { kScreen, kFile, kMemory };
 
 // Fault number of a failed open or create, by the system's error code.
 int openFaultOf(int error) {
@@ -113,11 +114,12 @@ struct OutputChannels::Channel {
   std::int32_t column = 1;
   // Set when no temporary file could be created beside a writable target:
   // the file is gathered here and the target rewritten in place at close.
+  // A memory channel gathers its bytes here too, until they are taken.
   bool rewriteInPlace = false;
   std::string gathered;
 
   void write(std::string_view bytes) {
-    if (rewriteInPlace) {
+    if (rewriteInPlace || kind == ChannelKind::kMemory) {
       gathered += bytes;
     } else if (!writeAll(descriptor, bytes)) {
       throw writeFault(errno);
@@ -217,11 +219,24 @@ void OutputChannels::openChannel(std::string_view name, int number) {
   channels_[number] = std::move(channel);
 }
 
+void OutputChannels::openMemoryChannel(int number) {
+  if (find(number)) throw Fault(fault::kFileAlreadyOpen);
+  auto channel = std::make_unique<Channel>();
+  channel->kind = ChannelKind::kMemory;
+  channels_[number] = std::move(channel);
+}
+
+std::string OutputChannels::takeMemoryBytes(int number) {
+  Channel& target = channel(number);
+  if (target.kind != ChannelKind::kMemory) throw Fault(fault::kBadFileNameOrNumber);
+  return std::exchange(target.gathered, std::string());
+}
+
 bool OutputChannels::isOpen(int number) const { return find(number) != nullptr; }
 
 bool OutputChannels::isFile(int number) const {
   const Channel* channel = find(number);
-  return channel && channel->kind == ChannelKind::kFile;
+  return channel && channel->kind != ChannelKind::kScreen;
 }
 
 OutputChannels::Channel& OutputChannels::channel(int number) {
@@ -255,7 +270,7 @@ void OutputChannels::printToChannel(int number, std::string_view text, bool line
 }
 
 void OutputChannels::printNumber(int number, float value, bool lineEnd) {
-  const bool file = channel(number).kind == ChannelKind::kFile;
+  const bool file = channel(number).kind != ChannelKind::kScreen;
   printToChannel(number, numberToText(value), lineEnd, file);
 }
 
@@ -309,7 +324,7 @@ void OutputChannels::closeAllChannels() {
 
 int OutputChannels::fileColumn(int number) const {
   const Channel* channel = find(number);
-  if (!channel || channel->kind != ChannelKind::kFile) throw Fault(fault::kBadFileNameOrNumber);
+  if (!channel || channel->kind == ChannelKind::kScreen) throw Fault(fault::kBadFileNameOrNumber);
   return channel->column;
 }
 

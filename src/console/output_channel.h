@@ -35,7 +35,15 @@ class OutputChannels {
   // file always lies in directory(). An existing file that may not be
   // written is refused here with fault 70, as it could not be replaced later.
   void openChannel(std::string_view name, int number);
+  // A channel that writes like a file channel (CR LF, file-only rows,
+  // trailing blanks) into memory, for output that goes elsewhere than a
+  // file of its own. Fault 55 when the number is already open.
+  void openMemoryChannel(int number);
+  // The bytes written to a memory channel so far; they are handed over and
+  // the channel goes on empty. Fault 52 for any other channel.
+  std::string takeMemoryBytes(int number);
   bool isOpen(int number) const;
+  // True for a file and for a memory channel: both get the file's rows.
   bool isFile(int number) const;
 
   // Fault 52 for a channel that is not open; 75 (or 70) for a write error.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace bestiary {
+
+// A fixed seed number for every start-up, or none to seed from the clock.
+using StartSeed = std::optional<std::uint16_t>;
 
 // The one source of dice: a 24-bit linear congruential generator.
 class RandomGenerator {
@@ -15,6 +19,9 @@ class RandomGenerator {
   // A fraction in [0, 1).
   float nextRandom();
   void seedFromTime(float timeOfDay);
+  // The state the time of day gives when its folded bits come out as the
+  // number: number x 256. Used in place of the time for repeatable dice.
+  void seedFromNumber(std::uint16_t number) { state_ = static_cast<std::uint32_t>(number) << 8; }
   void reset() { state_ = kInitialState; }
 
   std::uint32_t state() const { return state_; }

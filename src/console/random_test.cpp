@@ -36,6 +36,17 @@ TEST(RandomGenerator, SeedsFromNoon) {
   EXPECT_EQ(random.nextRandom(), 0.5140911340713501f);
 }
 
+TEST(RandomGenerator, ASeedNumberGivesTheStateOfATimeOfDay) {
+  RandomGenerator random;
+  random.seedFromNumber(0x58E5);
+  EXPECT_EQ(random.state(), 0x58E500u);  // the state noon gives
+  EXPECT_EQ(random.nextRandom(), 0.5505334734916687f);
+  random.seedFromNumber(0);
+  EXPECT_EQ(random.state(), 0u);  // midnight
+  random.seedFromNumber(65535);
+  EXPECT_EQ(random.state(), 0xFFFF00u);
+}
+
 TEST(RandomGenerator, StaysBelowOne) {
   RandomGenerator random;
   // The state just before the largest one, 0xFFFFFF.

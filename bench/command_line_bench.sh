@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Whole-process timing of the command line against the process start-up
+# itself (bestiary --version): the export of all six sets into an empty
+# directory, one process per set, and 10000 encounter animals as text.
+# Usage: command_line_bench.sh <program> [runs]   Prints medians in ms and ratios.
+set -eu
+BINARY=${1:?usage: $0 path/to/bestiary [runs]}
+RUNS=${2:-11}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+# Microseconds, without starting a process of its own.
+now() { local t=${EPOCHREALTIME/./}; echo $((10#$t)); }
+
+# Median wall time in ms of running "$@" RUNS times; SETUP runs untimed before each.
+SETUP=:
+median_ms() {
+  local times=() start
+  for ((i = 0; i < RUNS; i++)); do
+    eval "$SETUP"
+    start=$(now)
+    "$@"
+    times+=($(($(now) - start)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((RUNS + 1) / 2))p" | awk '{printf "%.2f", $1 / 1000}'
+}
+
+version() { "$BINARY" --version >/dev/null; }
+export_all() { for set in 1 2 3 4 5 6; do "$BINARY" export "$set" --dir "$WORK/out" >/dev/null; done; }
+encounter() { "$BINARY" encounter 5 --count 10000 --format text >/dev/null; }
+
+base=$(median_ms version)
+SETUP='rm -rf "$WORK/out"; mkdir "$WORK/out"'
+exports=$(median_ms export_all)
+files=$(ls "$WORK/out" | wc -l)
+SETUP=:
+animals=$(median_ms encounter)
+
+ratio() { awk -v a="$1" -v b="$2" -v n="$3" 'BEGIN { printf "%.1f", a / (b * n) }'; }
+echo "bestiary --version:                         $base ms (median of $RUNS)"
+echo "export of sets 1-6 ($files files, 6 processes): $exports ms, $(ratio "$exports" "$base" 6) x --version per process"
+echo "encounter 5 --count 10000 --format text:    $animals ms, $(ratio "$animals" "$base" 1) x --version"

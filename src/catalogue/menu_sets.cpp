@@ -1,0 +1,19 @@
+#include "catalogue/menu_sets.h"
+
+#include "catalogue/builtin_catalogue.h"
+#include "catalogue/creature_loader.h"
+
+namespace bestiary {
+
+void loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random, TextScreen& screen,
+                 float choice) {
+  reader.seekCatalogue(creatureSetOffset(1));
+  for (int set = 2; set <= kCatalogueSets; ++set) {
+    if (choice == static_cast<float>(set)) reader.seekCatalogue(creatureSetOffset(set));
+  }
+  loadCreatureSet(reader, table, random, screen);
+}
+
+std::string_view modeLetterOf(float choice) { return choice == 1 ? "M" : "A"; }
+
+}  // namespace bestiary

@@ -1,0 +1,40 @@
+#include "cli/command_line_main.h"
+
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/help_text.h"
+#include "cli/usage_error.h"
+
+namespace bestiary::cli {
+
+CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                                  std::ostream& err) {
+  CommandLineOutcome outcome;
+  try {
+    const Invocation invocation = parseCommandLine(arguments);
+    switch (invocation.command) {
+      case Command::interactive:
+        outcome.interactive = true;
+        outcome.seed = invocation.seed;
+        return outcome;
+      case Command::help:
+        out << helpText() << std::flush;
+        break;
+      case Command::version:
+        out << versionText() << std::flush;
+        break;
+      default:
+        runCommand(invocation, out);
+        break;
+    }
+  } catch (const UsageError& error) {
+    err << "bestiary: " << error.what() << '\n';
+    outcome.exitStatus = kExitUsage;
+  } catch (const OutputError& error) {
+    err << "bestiary: " << error.what() << '\n';
+    outcome.exitStatus = kExitCannotCreate;
+  }
+  return outcome;
+}
+
+}  // namespace bestiary::cli

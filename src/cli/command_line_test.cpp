@@ -1,0 +1,100 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/test_run.h"
+#include "cli/usage_error.h"
+
+namespace bestiary::cli {
+namespace {
+
+using testing::run;
+
+TEST(CommandLine, ReadsEachCommandWithItsArgumentsAndOptions) {
+  const Invocation sheet = parseCommandLine({"sheet", "2", "allo", "--seed", "42", "--format", "doc", "-o", "a"});
+  EXPECT_EQ(sheet.command, Command::sheet);
+  EXPECT_EQ(sheet.set, "2");
+  EXPECT_EQ(sheet.entry, "allo");
+  EXPECT_EQ(sheet.seed, StartSeed(42));
+  EXPECT_EQ(sheet.format, "doc");
+  EXPECT_EQ(sheet.outputFile, "a");
+
+  const Invocation encounter = parseCommandLine({"encounter", "--count", "3", "5"});
+  EXPECT_EQ(encounter.command, Command::encounter);
+  EXPECT_EQ(encounter.habitat, "5");
+  EXPECT_EQ(encounter.count, "3");
+  EXPECT_EQ(encounter.format, "text");
+  EXPECT_FALSE(encounter.seed);
+
+  const Invocation exports = parseCommandLine({"export", "3", "wolf", "7", "--dir", "out"});
+  EXPECT_EQ(exports.command, Command::exportFiles);
+  EXPECT_EQ(exports.entries, (std::vector<std::string>{"wolf", "7"}));
+  EXPECT_EQ(exports.directory, "out");
+
+  EXPECT_EQ(parseCommandLine({"--seed", "9", "profile", "777777"}).seed, StartSeed(9));
+  EXPECT_EQ(parseCommandLine({"list", "4"}).set, "4");
+}
+
+TEST(CommandLine, OnlyASeedStartsTheInteractiveProgramWithIt) {
+  const Invocation invocation = parseCommandLine({"--seed", "65535"});
+  EXPECT_EQ(invocation.command, Command::interactive);
+  EXPECT_EQ(invocation.seed, StartSeed(65535));
+  EXPECT_EQ(parseCommandLine({"--seed=0"}).seed, StartSeed(0));
+}
+
+TEST(CommandLine, HelpAndVersionExitZero) {
+  for (const char* flag : {"--help", "-h"}) {
+    const auto result = run({flag});
+    EXPECT_EQ(result.status, 0) << flag;
+    EXPECT_TRUE(result.err.empty());
+    for (const char* part : {"Usage: bestiary", "encounter HABITAT", "--seed N", "-o FILE", "bestiary export 5"}) {
+      EXPECT_NE(result.out.find(part), std::string::npos) << flag << " lacks " << part;
+    }
+  }
+  EXPECT_EQ(run({"sheet", "--help"}).status, 0);
+  const auto version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "bestiary " BESTIARY_VERSION "\n");
+}
+
+struct ErrorCase {
+  std::vector<std::string> arguments;
+  const char* message;
+};
+
+TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
+  const ErrorCase cases[] = {
+      {{"frob"}, "unknown command \"frob\"; commands: sets, list, habitats, sheet, encounter, profile, export"},
+      {{"--frob"}, "unknown option \"--frob\"; options: -h, --help, --version, --seed"},
+      {{"sheet", "2", "1", "--count", "3"}, "unknown option \"--count\" for sheet; its options: -h, --seed, --format, -o"},
+      {{"sets", "1"}, "unexpected argument \"1\" for sets; usage: bestiary sets [-o FILE]"},
+      {{"sheet", "2"}, "sheet needs SET and ENTRY; usage: bestiary sheet SET ENTRY"},
+      {{"encounter"}, "encounter needs HABITAT"},
+      {{"--seed", "65536"}, "seed \"65536\" is out of range; a seed is a whole number 0-65535"},
+      {{"sheet", "2", "1", "--seed", "-1"}, "seed \"-1\" is out of range"},
+      {{"sheet", "2", "1", "--seed", "4x"}, "seed \"4x\" is out of range"},
+      {{"list", "7"}, "no set \"7\"; sets are 1-6"},
+      {{"sheet", "0", "1"}, "no set \"0\"; sets are 1-6"},
+      {{"sheet", "2", "18"}, "no entry 18 in set 2; entries are 1-17"},
+      {{"sheet", "2", "0"}, "no entry 0 in set 2; entries are 1-17"},
+      {{"sheet", "2", "t"}, "\"t\" is ambiguous in set 2; it begins Triceratops, Tylosaurus, Tyrannosaurus Rex"},
+      {{"sheet", "2", "wolf"}, "no creature \"wolf\" in set 2; choose 1-17 or a name: Allosaurus, Ankylosaurus,"},
+      {{"export", "2", "allo", "nothing"}, "no creature \"nothing\" in set 2"},
+      {{"encounter", "16"}, "no habitat \"16\"; habitats are 1-15"},
+      {{"encounter", "2.5"}, "no habitat \"2.5\"; habitats are 1-15"},
+      {{"encounter", "5", "--count", "0"}, "count \"0\" is out of range; a count is 1-1000000"},
+      {{"profile", "77777"}, "invalid profile code \"77777\"; a code is six characters 0-9 or A-F"},
+      {{"profile", "77777G"}, "invalid profile code \"77777G\""},
+      {{"sheet", "2", "1", "--format", "xml"}, "unknown format \"xml\"; formats: text, doc"},
+  };
+  for (const ErrorCase& error : cases) {
+    const auto result = run(error.arguments);
+    EXPECT_EQ(result.status, kExitUsage) << error.message;
+    EXPECT_EQ(result.err.rfind(std::string("bestiary: ") + error.message, 0), 0u) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_TRUE(result.out.empty()) << error.message;
+  }
+}
+
+}  // namespace
+}  // namespace bestiary::cli

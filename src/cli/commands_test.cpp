@@ -1,0 +1,143 @@
+#include "cli/commands.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/test_run.h"
+#include "cli/usage_error.h"
+#include "console/test_read_only_directory.h"
+
+namespace bestiary::cli {
+namespace {
+
+using testing::run;
+using testing::ScratchDirectory;
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(Lists, SetsHabitatsAndCreaturesAsTheScreensNumberThem) {
+  const auto sets = linesOf(run({"sets"}).out);
+  ASSERT_EQ(sets.size(), 7u);
+  EXPECT_EQ(sets[0], "1\tPerry Rhodan\t19");
+  EXPECT_EQ(sets[2], "3\tEarth Animals\t46");
+  EXPECT_EQ(sets[6], "7\tTraveller (animal encounters from FIRST IN)\t15");
+
+  const auto habitats = linesOf(run({"habitats"}).out);
+  ASSERT_EQ(habitats.size(), 15u);
+  EXPECT_EQ(habitats[1], "2\tTemperate Forest, Woodland");
+  EXPECT_EQ(habitats[14], "15\tOcean Bottom");
+
+  const auto dinosaurs = linesOf(run({"list", "2"}).out);
+  ASSERT_EQ(dinosaurs.size(), 17u);
+  EXPECT_EQ(dinosaurs[0], "1\tAllosaurus");
+  EXPECT_EQ(dinosaurs[14], "15\tTyrannosaurus Rex");
+  EXPECT_EQ(linesOf(run({"list", "5"}).out)[9], "10\tTarasque");
+}
+
+TEST(Sheet, TheSeedDecidesTheRollAndNamesFindTheSameEntry) {
+  const auto byNumber = run({"sheet", "2", "1", "--seed", "42"});
+  ASSERT_EQ(byNumber.status, 0) << byNumber.err;
+  EXPECT_EQ(run({"sheet", "2", "ALLO", "--seed", "42"}).out, byNumber.out);
+  EXPECT_EQ(run({"sheet", "2", "allosaurus", "--seed", "42"}).out, byNumber.out);
+  EXPECT_NE(run({"sheet", "2", "1", "--seed", "43"}).out, byNumber.out);
+  EXPECT_EQ(run({"sheet", "2", "tyrannosaurus rex", "--seed", "1"}).out,
+            run({"sheet", "2", "15", "--seed", "1"}).out);
+}
+
+TEST(Sheet, TextIsTheDocContentInUtf8WithLineFeeds) {
+  const std::string doc = run({"sheet", "2", "1", "--seed", "42", "--format", "doc"}).out;
+  const std::string text = run({"sheet", "2", "1", "--seed", "42"}).out;
+  EXPECT_EQ(countOf(doc, "\r\n"), countOf(doc, "\n"));
+  EXPECT_EQ(countOf(text, "\n"), countOf(doc, "\r\n"));
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+  EXPECT_NE(doc.find("\r\n\xDA\xC4"), std::string::npos);  // a box corner in code page 437
+  EXPECT_NE(text.find("\n┌─"), std::string::npos);
+  EXPECT_NE(text.find("\nCT,1\nAllosaurus\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 6), "END,0\n");
+  EXPECT_EQ(doc.substr(doc.size() - 7), "END,0\r\n");
+}
+
+TEST(Sheet, TheFirstSetIsExportedWithModeM) {
+  EXPECT_NE(run({"sheet", "1", "1", "--seed", "5"}).out.find("\nM\nMelee-"), std::string::npos);
+  EXPECT_NE(run({"sheet", "6", "1", "--seed", "5"}).out.find("\nA\nMelee-"), std::string::npos);
+}
+
+TEST(Encounter, AnimalsFollowOneAnotherInOneStream) {
+  const auto three = run({"encounter", "14", "--count", "3", "--seed", "11", "--format", "doc"});
+  ASSERT_EQ(three.status, 0) << three.err;
+  EXPECT_EQ(countOf(three.out, "\r\nEND,0\r\n"), 3u);
+  EXPECT_EQ(countOf(three.out, "Habitat: Deep Ocean"), 3u);
+  const std::string two = run({"encounter", "14", "--count", "2", "--seed", "11", "--format", "doc"}).out;
+  EXPECT_EQ(three.out.compare(0, two.size(), two), 0);
+  EXPECT_EQ(run({"encounter", "14", "--seed", "11", "--format", "doc"}).out,
+            two.substr(0, two.find("END,0\r\n") + 7));
+}
+
+TEST(Profile, IsTheSheetOfMenuChoiceNine) {
+  const auto result = run({"profile", "789a87", "--seed", "3"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("TRAVELLER UPP : 789a87 - "), std::string::npos);
+  EXPECT_NE(result.out.find("\nCT,1\nTRAVELLER UPP : 789a87\n"), std::string::npos);
+}
+
+TEST(OutputFile, HoldsExactlyWhatStandardOutputWouldGet) {
+  ScratchDirectory scratch;
+  const std::string file = (scratch.path() / "animals.DOC").string();
+  const auto written = run({"encounter", "5", "--count", "2", "--seed", "8", "--format", "doc", "-o", file});
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_TRUE(written.out.empty());
+  EXPECT_EQ(scratch.file("animals.DOC"), run({"encounter", "5", "--count", "2", "--seed", "8", "--format", "doc"}).out);
+  EXPECT_EQ(scratch.files(), std::vector<std::string>{"animals.DOC"});
+}
+
+TEST(OutputFile, ThatCannotBeWrittenLeavesNothingAndExits73) {
+  ScratchDirectory scratch;
+  {
+    bestiary::testing::ReadOnlyDirectory readOnly(scratch.path());
+    if (!readOnly.active()) GTEST_SKIP() << "this file system cannot refuse files to root";
+    const std::string file = (scratch.path() / "sheet.txt").string();
+    const auto result = run({"sheet", "2", "1", "-o", file});
+    EXPECT_EQ(result.status, kExitCannotCreate);
+    EXPECT_EQ(result.err, "bestiary: cannot write \"" + file + "\": Permission denied\n");
+    const auto exported = run({"export", "2", "1", "--dir", scratch.path().string()});
+    EXPECT_EQ(exported.status, kExitCannotCreate);
+    EXPECT_NE(exported.err.find("Allosaurus.DOC\": Permission denied"), std::string::npos) << exported.err;
+  }
+  EXPECT_TRUE(scratch.files().empty());
+  const auto missing = run({"sheet", "2", "1", "-o", (scratch.path() / "no" / "x").string()});
+  EXPECT_EQ(missing.status, kExitCannotCreate);
+  EXPECT_TRUE(scratch.files().empty());
+}
+
+TEST(Export, WritesOneFileASheetPrintsTheNamesAndMatchesSheet) {
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path().string();
+  const auto some = run({"export", "5", "tara", "1", "--seed", "42", "--dir", dir});
+  ASSERT_EQ(some.status, 0) << some.err;
+  const std::string first = "Dragon, Hatchling.DOC";
+  EXPECT_EQ(some.out, dir + "/Tarasque.DOC\n" + dir + "/" + first + "\n");
+  EXPECT_EQ(scratch.file("Tarasque.DOC"), run({"sheet", "5", "10", "--seed", "42", "--format", "doc"}).out);
+  EXPECT_EQ(scratch.file(first), run({"sheet", "5", "1", "--seed", "42", "--format", "doc"}).out);
+
+  ScratchDirectory all;
+  const auto everything = run({"export", "2", "--dir", all.path().string(), "--format", "text"});
+  ASSERT_EQ(everything.status, 0) << everything.err;
+  EXPECT_EQ(all.files().size(), 17u);
+  EXPECT_EQ(linesOf(everything.out).size(), 17u);
+  EXPECT_FALSE(all.file("Allosaurus.txt").empty());
+}
+
+}  // namespace
+}  // namespace bestiary::cli

@@ -1,0 +1,57 @@
+#include "cli/help_text.h"
+
+#ifndef BESTIARY_VERSION
+#error "BESTIARY_VERSION must name the project version"
+#endif
+
+namespace bestiary::cli {
+
+std::string_view helpText() {
+  return R"(Usage: bestiary [--seed N]
+       bestiary COMMAND [ARGUMENTS] [OPTIONS]
+
+Without a command, the interactive creature generator starts (it needs a
+terminal of at least 80x25). A command writes to standard output, or to FILE
+with -o, and never needs a terminal.
+
+Commands:
+  sets                      the seven sets: number, title, number of creatures
+  list SET                  the creatures of set 1-6: number and name
+  habitats                  the fifteen habitats of the animal encounters
+  sheet SET ENTRY           the sheet of one creature; ENTRY is its number or
+                            name (any case; a unique beginning is enough)
+  encounter HABITAT         animals of habitat 1-15, as the generator shows them
+  profile CODE              the sheet of a character profile (six characters
+                            0-9 or A-F: strength, dexterity, endurance,
+                            intelligence, education, social standing)
+  export SET [ENTRY...]     writes NAME.DOC for each entry (every creature of
+                            the set when none is named) and prints the names
+
+Options:
+  --seed N      dice from seed N (0-65535) at every start instead of the clock;
+                the same seed and the same keys give the same creatures
+  --format F    text (the export's content as UTF-8, the default) or doc (the
+                exact bytes of key P: code page 437, CR LF)
+  --count N     how many animals encounter shows (default 1)
+  -o FILE       write to FILE instead of standard output
+  --dir DIR     where export writes its files (default: the current directory)
+  -h, --help    this text
+  --version     the version
+
+Examples:
+  bestiary --seed 42                       interactive, repeatable dice
+  bestiary sets
+  bestiary list 2
+  bestiary habitats
+  bestiary sheet 2 allo --seed 42
+  bestiary encounter 5 --count 3 --seed 7 -o savanna.txt
+  bestiary profile 789A87 --format doc > hero.DOC
+  bestiary export 5 --seed 42 --dir sheets
+
+Exit status: 0 done, 64 a wrong command line, 73 output that cannot be written.
+)";
+}
+
+std::string_view versionText() { return "bestiary " BESTIARY_VERSION "\n"; }
+
+}  // namespace bestiary::cli

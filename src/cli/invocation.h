@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/random.h"
+
+namespace bestiary::cli {
+
+enum class Command { interactive, help, version, sets, list, habitats, sheet, encounter, profile, exportFiles };
+
+// A parsed command line. The positional values are kept as typed; each
+// command checks its own against the catalogue.
+struct Invocation {
+  Command command = Command::interactive;
+  StartSeed seed;
+  std::string set;
+  std::string entry;
+  std::vector<std::string> entries;
+  std::string habitat;
+  std::string count = "1";
+  std::string profileCode;
+  std::string format;  // text by default; doc for export, the files of key P
+  std::string outputFile;  // empty: standard output
+  std::string directory = ".";
+};
+
+}  // namespace bestiary::cli
