@@ -4,7 +4,7 @@
 #include "console/cp437.h"
 #include "console/numeric_template.h"
 #include "encounter/profile_digit.h"
-#include "sheet/creature_sheet.h"
+#include "sheet/attack_table.h"
 
 namespace bestiary {
 

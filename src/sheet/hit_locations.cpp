@@ -6,7 +6,7 @@
 #include "console/conversions.h"
 #include "console/cp437.h"
 #include "console/numeric_template.h"
-#include "sheet/creature_sheet.h"
+#include "sheet/hit_locations.h"
 
 namespace bestiary {
 

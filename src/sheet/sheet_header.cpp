@@ -5,7 +5,7 @@
 #include "console/cp437.h"
 #include "console/numeric_template.h"
 #include "encounter/profile_digit.h"
-#include "sheet/creature_sheet.h"
+#include "sheet/sheet_header.h"
 
 namespace bestiary {
 

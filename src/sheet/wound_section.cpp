@@ -4,7 +4,7 @@
 #include "console/conversions.h"
 #include "console/cp437.h"
 #include "console/numeric_template.h"
-#include "sheet/creature_sheet.h"
+#include "sheet/wound_section.h"
 
 namespace bestiary {
 

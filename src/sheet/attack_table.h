@@ -1,0 +1,12 @@
+#pragma once
+
+#include "catalogue/creature_record.h"
+#include "console/output_channel.h"
+#include "sheet/sheet_values.h"
+
+namespace bestiary {
+
+// The attack table by die roll; its bottom rule gets no line end.
+void printAttackTable(OutputChannels& out, const CreatureRecord& creature, SheetValues& values);
+
+}  // namespace bestiary
