@@ -13,6 +13,7 @@ namespace bestiary {
 // The sections of a creature sheet, written in this order to the current
 // output channel: header, hit locations, wound section, attack table. The
 // export file gets rows the screen does not.
-void printCreatureSheet(OutputChannels& out, const CreatureRecord& creature, SheetValues& values);
+void printCreatureSheet(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
+                        SheetModel* model = nullptr);
 
 }  // namespace bestiary
