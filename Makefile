@@ -3,9 +3,11 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ libgtest-dev libncurses-dev tmux libbenchmark-dev
+PACKAGES := cmake g++ libgtest-dev libncurses-dev tmux libbenchmark-dev nlohmann-json3-dev
+# Only the tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF.
+TEST_PACKAGES := chromium poppler-utils
 
-.PHONY: run test test-asan build configure deps bench clean
+.PHONY: run test test-asan build configure deps test-deps bench clean
 
 run: build
 	./$(BUILD)/bestiary
@@ -13,7 +15,7 @@ run: build
 # The normal build's tests, then the same tests built with AddressSanitizer
 # and UndefinedBehaviorSanitizer (any report fails its test). The end-to-end
 # tests drive the real binary and run in the normal build only.
-test: build
+test: build test-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
 
@@ -29,12 +31,17 @@ configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 # Installs the Debian packages that are missing (needs root, as on a fresh machine).
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+install_missing = @missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+test-deps:
+	$(call install_missing,$(TEST_PACKAGES))
 
 # Optimised build; the in-process benchmarks, then start-up through a pty.
 bench: deps

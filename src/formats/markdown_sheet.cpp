@@ -15,9 +15,10 @@ std::string row(const std::vector<std::string>& cells) {
   return line + "\n";
 }
 
-std::string delimiter(std::size_t columns, bool numbersRight) {
+// Words stand left; the columns from firstNumber on hold numbers and stand right.
+std::string delimiter(std::size_t columns, std::size_t firstNumber) {
   std::string line = "|";
-  for (std::size_t i = 0; i < columns; ++i) line += (numbersRight && i > 0) ? " ---: |" : " --- |";
+  for (std::size_t i = 0; i < columns; ++i) line += i >= firstNumber ? " ---: |" : " --- |";
   return line + "\n";
 }
 
@@ -26,26 +27,26 @@ std::string sheetMarkdown(const SheetModel& sheet) {
   md += "Profile **" + markdownText(sheet.profileCode) + "**, mode " + sheet.modeLetter + ", melee level " +
         plainNumber(sheet.meleeLevel) + ".\n\n";
 
-  md += row({"Attribute", "Value", "Modifier"}) + delimiter(3, true);
+  md += row({"Attribute", "Value", "Modifier"}) + delimiter(3, 1);
   for (const SheetAttribute& attribute : sheet.attributes) {
     md += row({attribute.name, plainNumber(attribute.value), plainNumber(attribute.modifier)});
   }
   md += "\n";
-  md += row({"Armour", "Move", "Weight", "Range"}) + delimiter(4, false);
+  md += row({"Armour", "Move", "Weight", "Range"}) + delimiter(4, 4);
   md += row({sheet.hasArmour ? plainNumber(sheet.armour) : "none", plainNumber(sheet.move),
              weightText(sheet.weightShown, sheet.weightUnit), markdownText(sheet.range)});
   md += "\n";
 
   md += "## Hit locations (" + sheet.bodyPlan + ")\n\n";
-  md += row({"Roll", "Location", "Penalty", "Points"}) + delimiter(4, true);
+  md += row({"Roll", "Location", "Penalty", "Points"}) + delimiter(4, 2);
   for (const SheetHitLocation& location : sheet.hitLocations) {
     md += row({location.rolls, location.location, plainNumber(location.penalty), plainNumber(location.points)});
   }
   md += "\n## Wounds\n\n";
-  md += row({"Wound", "Marks"}) + delimiter(2, true);
+  md += row({"Wound", "Marks"}) + delimiter(2, 1);
   for (const SheetWoundRow& wound : sheet.wounds) md += row({wound.label, plainNumber(wound.marks)});
   const SheetWoundEffects& effects = sheet.woundEffects;
-  md += "\n" + row({"Damage", "Effect"}) + delimiter(2, false);
+  md += "\n" + row({"Damage", "Effect"}) + delimiter(2, 2);
   md += row({"above " + plainNumber(effects.majorAbove) + ": major",
              "DM-1 on all checks; speed " + plainNumber(effects.majorTorsoSpeed) + " m (torso), " +
                  plainNumber(effects.majorLegsSpeed) + " m (legs)"});
@@ -66,7 +67,7 @@ std::string sheetMarkdown(const SheetModel& sheet) {
     heading.push_back(plainNumber(roll.roll));
     damage.push_back(plainNumber(roll.damage));
   }
-  md += row(heading) + delimiter(heading.size(), true) + row(damage) + "\n";
+  md += row(heading) + delimiter(heading.size(), 1) + row(damage) + "\n";
 
   if (sheet.animal) {
     md += "**Habitat:** " + markdownText(sheet.animal->habitat) + "  \n**Behaviour:** " +
