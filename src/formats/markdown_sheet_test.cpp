@@ -96,5 +96,26 @@ TEST(MarkdownSheet, AMarkupCharacterInACellCannotSplitIt) {
   checkedTables(sheetsToMarkdown({sheet, sampleSheet("Second")}));
 }
 
+TEST(MarkdownEncounterTable, ElevenValidRows) {
+  EncounterTable table;
+  table.habitatNumber = 12;
+  table.habitat = "Shoreline, Coast";
+  for (int roll = 2; roll <= 12; ++roll) {
+    EncounterTableRow row;
+    row.roll = roll;
+    row.social = "small group 3";
+    row.subtype = "Grazer";
+    row.movement = roll % 2 ? "walker" : "F-6";
+    row.weapon = "horns|tail";
+    row.behaviourCode = "H";
+    table.rows.push_back(row);
+  }
+  const auto tables = checkedTables(encounterTableMarkdown(table));
+  ASSERT_EQ(tables.size(), 1u);
+  ASSERT_EQ(tables[0].size(), 2u + 11u);
+  EXPECT_EQ(tables[0][2][0], " 2 ");
+  EXPECT_EQ(tables[0][12][0], " 12 ");
+}
+
 }  // namespace
 }  // namespace bestiary
