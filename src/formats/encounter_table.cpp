@@ -25,11 +25,11 @@ float woundMarks(const SheetModel& sheet, const std::string& label) {
 EncounterTableRow tableRow(int roll, SheetModel sheet) {
   EncounterTableRow row;
   row.roll = roll;
-  const SheetAnimal& animal = *sheet.animal;
+  const SheetAnimal animal = sheet.animal.value_or(SheetAnimal{});
   row.numberMet = animal.numberMet;
   row.social = utf8Of(animal.social);
   row.subtype = animal.subtype;
-  row.movement = animal.movement.empty() ? "walker" : animal.movement;
+  row.movement = animal.movement.empty() ? std::string("walker") : animal.movement;
   row.weight = weightText(sheet.weightShown, sheet.weightUnit);
   row.weightKg = sheet.weightKg;
   row.minor = woundMarks(sheet, "MINOR");
@@ -114,7 +114,7 @@ std::string encounterTableMarkdown(const EncounterTable& table) {
   md += "\n";
   for (const EncounterTableRow& row : table.rows) {
     md += "|";
-    for (const std::string& column : columns(row)) md += " " + markdownEscaped(column) + " |";
+    for (const std::string& column : columns(row)) md.append(" ").append(markdownEscaped(column)).append(" |");
     md += "\n";
   }
   return md;

@@ -46,7 +46,8 @@ std::string sheetMarkdown(const SheetModel& sheet) {
   md += row({"Wound", "Marks"}) + delimiter(2, 1);
   for (const SheetWoundRow& wound : sheet.wounds) md += row({wound.label, plainNumber(wound.marks)});
   const SheetWoundEffects& effects = sheet.woundEffects;
-  md += "\n" + row({"Damage", "Effect"}) + delimiter(2, 2);
+  md += "\n";
+  md += row({"Damage", "Effect"}) + delimiter(2, 2);
   md += row({"above " + plainNumber(effects.majorAbove) + ": major",
              "DM-1 on all checks; speed " + plainNumber(effects.majorTorsoSpeed) + " m (torso), " +
                  plainNumber(effects.majorLegsSpeed) + " m (legs)"});

@@ -148,11 +148,13 @@ const ConvertedTable& chooseTable(const CreatureRecord& creature, const SheetVal
 }
 
 std::string locationCell(const LocationCell& cell, float size, const LocationPoints& points,
-                         std::vector<SheetHitLocation>& recorded) {
+                         std::vector<SheetHitLocation>* recorded) {
   const float penalty = floorValue(size - cell.k) / 1.5f;
   const float shownPoints = pointsOf(cell.source, points);
-  recorded.push_back(SheetHitLocation{cell.rolls, cell.location, static_cast<float>(shownNumber(penalty)),
-                                      static_cast<float>(shownNumber(shownPoints))});
+  if (recorded) {
+    recorded->push_back(SheetHitLocation{cell.rolls, cell.location, static_cast<float>(shownNumber(penalty)),
+                                         static_cast<float>(shownNumber(shownPoints))});
+  }
   return formatTemplate(cell.text, {penalty, shownPoints});
 }
 
@@ -195,8 +197,8 @@ void printHitLocations(OutputChannels& out, const CreatureRecord& creature, cons
   std::vector<SheetHitLocation> leftColumn;
   std::vector<SheetHitLocation> rightColumn;
   for (const auto& [left, right] : table.rows) {
-    out.print(locationCell(left, size, points, leftColumn), false);
-    out.print(locationCell(right, size, points, rightColumn), true);
+    out.print(locationCell(left, size, points, model ? &leftColumn : nullptr), false);
+    out.print(locationCell(right, size, points, model ? &rightColumn : nullptr), true);
   }
   if (model) {
     model->bodyPlan = table.bodyPlan;

@@ -82,7 +82,7 @@ std::string weightCell(float weightPounds, SheetModel* model) {
   if (model) {
     model->weightKg = weightKg;
     model->weightShown = static_cast<float>(shownNumber(shown.value, 2));
-    model->weightUnit = shown.unit;
+    model->weightUnit = std::string(shown.unit);
   }
   return formatTemplate(shown.layout, {shown.value});
 }

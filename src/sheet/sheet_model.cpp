@@ -9,7 +9,7 @@ namespace bestiary {
 
 double shownNumber(float value, int decimals) {
   std::string field(12, '#');
-  if (decimals > 0) field += "." + std::string(static_cast<std::size_t>(decimals), '#');
+  if (decimals > 0) field.append(1, '.').append(static_cast<std::size_t>(decimals), '#');
   const double shown = std::strtod(formatTemplate(field, {value}).c_str(), nullptr);
   return shown == 0 ? 0.0 : shown;  // no negative zero
 }
