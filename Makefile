@@ -5,9 +5,11 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
-PACKAGES := cmake g++ libgtest-dev libncurses-dev libcli11-dev tmux libbenchmark-dev
+PACKAGES := cmake g++ libgtest-dev libncurses-dev libcli11-dev nlohmann-json3-dev tmux libbenchmark-dev
+# Only the tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF.
+TEST_PACKAGES := chromium poppler-utils
 
-.PHONY: run test test-asan build configure deps bench install clean
+.PHONY: run test test-asan build configure deps test-deps bench install clean
 
 # Builds the program alone (no test is compiled), then starts it.
 run: configure
@@ -17,7 +19,7 @@ run: configure
 # The normal build's tests, then the same tests built with AddressSanitizer
 # and UndefinedBehaviorSanitizer (any report fails its test). The end-to-end
 # tests drive the real binary and run in the normal build only.
-test: build
+test: build test-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
 
@@ -39,12 +41,17 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Installs the Debian packages that are missing (needs root, as on a fresh machine).
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+install_missing = @missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+test-deps:
+	$(call install_missing,$(TEST_PACKAGES))
 
 # Optimised build; the in-process benchmarks, start-up through a pty, then the
 # command line's batch runs against a bare start (bestiary --version).

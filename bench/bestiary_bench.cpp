@@ -18,7 +18,10 @@
 #include "console/test_scripted_port.h"
 #include "encounter/animal_generator.h"
 #include "encounter/habitat_table.h"
+#include "formats/encounter_table.h"
+#include "formats/sheet_format.h"
 #include "sheet/creature_sheet.h"
+#include "sheet/sheet_record.h"
 
 namespace bestiary {
 namespace {
@@ -130,6 +133,45 @@ void BM_EncounterAnimal(benchmark::State& state) {
 BENCHMARK(BM_EncounterAnimal)->Unit(benchmark::kMicrosecond);
 
 // Ten keys into a number entry, each echoed and checked as it comes.
+// Every creature of the six sets as sheet models, then one document of the
+// format for all of them: the work of a whole-set export in another format.
+void BM_AllSetsInFormat(benchmark::State& state) {
+  const auto format = static_cast<SheetFormat>(state.range(0));
+  auto creatures = std::make_unique<CreatureTable>();
+  RandomGenerator random;
+  TextScreen screen;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::vector<SheetModel> sheets;
+    for (int set = 1; set <= 6; ++set) {
+      loadSet(set, *creatures, random, screen);
+      SheetValues values;
+      for (float entry = 1; entry <= creatures->creatureCount; ++entry) {
+        prepareSheetValues(creatures->at(entry), values);
+        sheets.push_back(recordSheet(creatures->at(entry), values, set == 1 ? "M" : "A"));
+      }
+    }
+    const std::string document = writeSheets(format, sheets, 1);
+    bytes = document.size();
+    benchmark::DoNotOptimize(document.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_AllSetsInFormat)
+    ->Arg(static_cast<int>(SheetFormat::json))
+    ->Arg(static_cast<int>(SheetFormat::markdown))
+    ->Arg(static_cast<int>(SheetFormat::html))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_EncounterTable(benchmark::State& state) {
+  RandomGenerator random;
+  for (auto _ : state) {
+    const EncounterTable table = rollEncounterTable(5, std::nullopt, random, prepareSheetValues);
+    benchmark::DoNotOptimize(encounterTableText(table).size());
+  }
+}
+BENCHMARK(BM_EncounterTable)->Unit(benchmark::kMicrosecond);
+
 void BM_LineEntryOfTenKeys(benchmark::State& state) {
   TypingPort port;
   Console console(port);

@@ -4,7 +4,8 @@
 #include "console/cp437.h"
 #include "console/numeric_template.h"
 #include "rules/attribute_modifier.h"
-#include "sheet/creature_sheet.h"
+#include "sheet/attack_table.h"
+#include "sheet/sheet_model.h"
 
 namespace bestiary {
 
@@ -96,7 +97,8 @@ std::string nameCell(float width, const std::string& label) {
 
 }  // namespace
 
-void printAttackTable(OutputChannels& out, const CreatureRecord& creature, SheetValues& values) {
+void printAttackTable(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
+                      SheetModel* model) {
   static const std::string kBar = cp437("│");
   const float total = damageTotal(creature);
   const AttackLayout& layout = creature.damageDice > 2   ? threeDice()
@@ -108,8 +110,14 @@ void printAttackTable(OutputChannels& out, const CreatureRecord& creature, Sheet
 
   updateAttackLabel(creature, values.attackLabel);
   out.print(nameCell(layout.nameWidth, values.attackLabel), false);
+  if (model) {
+    model->attackDice = layout.lowestRoll;
+    model->attackLabel = values.attackLabel;
+  }
   for (float roll = layout.lowestRoll; roll <= layout.highestRoll; roll = roll + 1.0f) {
-    out.print(formatTemplate(layout.cell, {rollDamage(layout, roll, total)}), false);
+    const float damage = rollDamage(layout, roll, total);
+    out.print(formatTemplate(layout.cell, {damage}), false);
+    if (model) model->attackRolls.push_back(SheetAttackRoll{roll, static_cast<float>(shownNumber(damage))});
   }
   out.print(kBar, true);
   // What follows the table decides how its last line ends.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet/creature_sheet.h"
+#include "sheet/attack_table.h"
 #include "sheet/test_sheet_output.h"
 
 namespace bestiary {

@@ -2,11 +2,12 @@
 
 namespace bestiary {
 
-void printCreatureSheet(OutputChannels& out, const CreatureRecord& creature, SheetValues& values) {
-  printSheetHeader(out, creature, values);
-  printHitLocations(out, creature, values);
-  printWoundSection(out, creature, values);
-  printAttackTable(out, creature, values);
+void printCreatureSheet(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
+                        SheetModel* model) {
+  printSheetHeader(out, creature, values, model);
+  printHitLocations(out, creature, values, model);
+  printWoundSection(out, creature, values, model);
+  printAttackTable(out, creature, values, model);
 }
 
 }  // namespace bestiary

@@ -163,5 +163,23 @@ TEST(CreatureSheet, FileSheetHasTheFileOnlyRows) {
   EXPECT_EQ(test.fileLines(), expected);
 }
 
+// Recording a model must not change a byte of what the sheet prints.
+TEST(CreatureSheet, RecordingAModelPrintsTheSameFile) {
+  std::vector<std::vector<std::string>> files;
+  for (const bool recording : {false, true}) {
+    testing::SheetTestOutput test;
+    test.toFile();
+    SheetValues values = wolfValues();
+    SheetModel model;
+    printCreatureSheet(test.out, wolf(), values, recording ? &model : nullptr);
+    files.push_back(test.fileLines());
+    if (recording) {
+      EXPECT_EQ(model.attackLabel, "Claws");
+      EXPECT_EQ(model.hitLocations.size(), 10u);
+    }
+  }
+  EXPECT_EQ(files[0], files[1]);
+}
+
 }  // namespace
 }  // namespace bestiary

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "console/conversions.h"
 #include "console/cp437.h"
 #include "console/numeric_template.h"
-#include "sheet/creature_sheet.h"
+#include "sheet/hit_locations.h"
+#include "sheet/sheet_model.h"
 
 namespace bestiary {
 
@@ -95,37 +97,65 @@ LocationPoints locationPoints(const CreatureRecord& creature, const SheetValues&
           core / 3.0f};
 }
 
-// A location half with its template in code page 437.
+// A location half with its template in code page 437, and the rolls and the
+// location's name as the template shows them.
 struct LocationCell {
   std::string text;
   float k;
   Source source;
+  std::string rolls;
+  std::string location;
 };
 
-using ConvertedTable = std::vector<std::pair<LocationCell, LocationCell>>;
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
 
-ConvertedTable convert(const LocationTable& table) {
-  ConvertedTable rows;
-  for (const LocationRow& row : table) {
-    rows.emplace_back(LocationCell{cp437(row.left.text), row.left.k, row.left.source},
-                      LocationCell{cp437(row.right.text), row.right.k, row.right.source});
+// The template's columns: rolls, penalty, location, points.
+LocationCell cellOf(const LocationHalf& half) {
+  static constexpr std::string_view kBar = "│";
+  std::vector<std::string_view> columns;
+  std::string_view rest = half.text;
+  if (rest.starts_with(kBar)) rest.remove_prefix(kBar.size());
+  for (auto bar = rest.find(kBar); bar != std::string_view::npos; bar = rest.find(kBar)) {
+    columns.push_back(rest.substr(0, bar));
+    rest.remove_prefix(bar + kBar.size());
   }
-  return rows;
+  return {cp437(half.text), half.k, half.source, trimmed(columns.at(0)), trimmed(columns.at(2))};
+}
+
+struct ConvertedTable {
+  const char* bodyPlan;
+  std::vector<std::pair<LocationCell, LocationCell>> rows;
+};
+
+ConvertedTable convert(const char* bodyPlan, const LocationTable& table) {
+  ConvertedTable converted{bodyPlan, {}};
+  for (const LocationRow& row : table) converted.rows.emplace_back(cellOf(row.left), cellOf(row.right));
+  return converted;
 }
 
 const ConvertedTable& chooseTable(const CreatureRecord& creature, const SheetValues& values) {
-  static const ConvertedTable humanoid = convert(kHumanoid);
-  static const ConvertedTable quadruped = convert(kQuadruped);
-  static const ConvertedTable legless = convert(kLegless);
+  static const ConvertedTable humanoid = convert("humanoid", kHumanoid);
+  static const ConvertedTable quadruped = convert("quadruped", kQuadruped);
+  static const ConvertedTable legless = convert("legless", kLegless);
   if (creature.legs > 2) return quadruped;
   // Sharks are the catalogue's legless creatures that still list legs.
   if (values.sheetTitle.compare(0, 4, "Shar") == 0 || creature.legs == 0) return legless;
   return humanoid;
 }
 
-std::string locationCell(const LocationCell& cell, float size, const LocationPoints& points) {
+std::string locationCell(const LocationCell& cell, float size, const LocationPoints& points,
+                         std::vector<SheetHitLocation>* recorded) {
   const float penalty = floorValue(size - cell.k) / 1.5f;
-  return formatTemplate(cell.text, {penalty, pointsOf(cell.source, points)});
+  const float shownPoints = pointsOf(cell.source, points);
+  if (recorded) {
+    recorded->push_back(SheetHitLocation{cell.rolls, cell.location, static_cast<float>(shownNumber(penalty)),
+                                         static_cast<float>(shownNumber(shownPoints))});
+  }
+  return formatTemplate(cell.text, {penalty, shownPoints});
 }
 
 }  // namespace
@@ -139,7 +169,8 @@ float sizeModifier(float weightPounds) {
   return size;
 }
 
-void printHitLocations(OutputChannels& out, const CreatureRecord& creature, const SheetValues& values) {
+void printHitLocations(OutputChannels& out, const CreatureRecord& creature, const SheetValues& values,
+                       SheetModel* model) {
   static const std::string kFileAttributeClose =
       cp437("└───────────────────┴───────────────────┴───────────────────┴──────────────────┘");
   static const std::string kFileOpen =
@@ -161,9 +192,18 @@ void printHitLocations(OutputChannels& out, const CreatureRecord& creature, cons
 
   const LocationPoints points = locationPoints(creature, values);
   const float size = sizeModifier(creature.weight);
-  for (const auto& [left, right] : chooseTable(creature, values)) {
-    out.print(locationCell(left, size, points), false);
-    out.print(locationCell(right, size, points), true);
+  const ConvertedTable& table = chooseTable(creature, values);
+  // The model lists the left column, then the right: the rolls in order.
+  std::vector<SheetHitLocation> leftColumn;
+  std::vector<SheetHitLocation> rightColumn;
+  for (const auto& [left, right] : table.rows) {
+    out.print(locationCell(left, size, points, model ? &leftColumn : nullptr), false);
+    out.print(locationCell(right, size, points, model ? &rightColumn : nullptr), true);
+  }
+  if (model) {
+    model->bodyPlan = table.bodyPlan;
+    model->hitLocations = leftColumn;
+    model->hitLocations.insert(model->hitLocations.end(), rightColumn.begin(), rightColumn.end());
   }
 
   out.print(toFile ? kFileClose : kScreenClose, true);

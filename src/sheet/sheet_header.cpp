@@ -6,7 +6,8 @@
 #include "console/numeric_template.h"
 #include "rules/attribute_modifier.h"
 #include "rules/weight.h"
-#include "sheet/creature_sheet.h"
+#include "sheet/sheet_header.h"
+#include "sheet/sheet_model.h"
 
 namespace bestiary {
 
@@ -24,32 +25,67 @@ void printTitle(OutputChannels& out, const std::string& title) {
   out.print(lead + title, true);
 }
 
-void printAttributeRow(OutputChannels& out, const CreatureRecord& creature, const SheetValues& values) {
+void printAttributeRow(OutputChannels& out, const CreatureRecord& creature, const SheetValues& values,
+                       SheetModel* model) {
   static const std::string kStrength = cp437("│ STRENGTH   :###│##");
   static const std::string kDexterity = cp437("│ DEXTERITY  : ##│##");
   static const std::string kEndurance = cp437("│ ENDURANCE  :###│##");
   static const std::string kIntelligence = cp437("│ INTELLIGENCE##│##│");
-  out.print(formatTemplate(kStrength, {values.sheetStrength, attributeModifier(creature.strength)}), false);
-  out.print(formatTemplate(kDexterity, {values.sheetDexterity, attributeModifier(creature.dexterity)}), false);
-  out.print(formatTemplate(kEndurance, {values.sheetHitPoints, attributeModifier(creature.hitPoints)}), false);
-  out.print(formatTemplate(kIntelligence, {creature.intelligence, attributeModifier(creature.intelligence)}),
-            true);
+  struct Cell {
+    const char* name;
+    const std::string& layout;
+    float value;
+    float modifier;
+  };
+  const Cell cells[] = {
+      {"strength", kStrength, values.sheetStrength, attributeModifier(creature.strength)},
+      {"dexterity", kDexterity, values.sheetDexterity, attributeModifier(creature.dexterity)},
+      {"endurance", kEndurance, values.sheetHitPoints, attributeModifier(creature.hitPoints)},
+      {"intelligence", kIntelligence, creature.intelligence, attributeModifier(creature.intelligence)},
+  };
+  for (const Cell& cell : cells) {
+    out.print(formatTemplate(cell.layout, {cell.value, cell.modifier}), &cell == &cells[3]);
+    if (model) {
+      model->attributes.push_back(SheetAttribute{cell.name, static_cast<float>(shownNumber(cell.value)),
+                                                 static_cast<float>(shownNumber(cell.modifier))});
+    }
+  }
 }
 
-std::string armourCell(float armour) {
+std::string armourCell(float armour, SheetModel* model) {
   static const std::string kArmour = cp437("│ ARMOR      :###   ");
   static const std::string kNoArmour = cp437("│      No Armor     ");
+  if (model) {
+    model->hasArmour = armour > 0;
+    model->armour = armour > 0 ? static_cast<float>(shownNumber(armour)) : 0.0f;
+  }
   return armour > 0 ? formatTemplate(kArmour, {armour}) : kNoArmour;
 }
 
-std::string weightCell(float weightPounds) {
+struct ShownWeight {
+  const std::string& layout;
+  float value;
+  const char* unit;
+};
+
+ShownWeight shownWeight(float weightKg) {
   static const std::string kGrams = cp437("│ Weight:#####,.## g");
   static const std::string kKilograms = cp437("│ Weight:#####.## kg");
   static const std::string kTonnes = cp437("│ Weight:#####,.## t");
+  if (weightKg < 2) return {kGrams, weightKg * 1000.0f, "g"};
+  if (weightKg < 1000) return {kKilograms, weightKg, "kg"};
+  return {kTonnes, weightKg / 1000.0f, "t"};
+}
+
+std::string weightCell(float weightPounds, SheetModel* model) {
   const float weightKg = displayWeightKg(weightPounds);
-  if (weightKg < 2) return formatTemplate(kGrams, {weightKg * 1000.0f});
-  if (weightKg < 1000) return formatTemplate(kKilograms, {weightKg});
-  return formatTemplate(kTonnes, {weightKg / 1000.0f});
+  const ShownWeight shown = shownWeight(weightKg);
+  if (model) {
+    model->weightKg = weightKg;
+    model->weightShown = static_cast<float>(shownNumber(shown.value, 2));
+    model->weightUnit = std::string(shown.unit);
+  }
+  return formatTemplate(shown.layout, {shown.value});
 }
 
 // The reach right-aligned in ten characters; a longer one pushes the bar out.
@@ -60,12 +96,17 @@ std::string reachCell(const std::string& reach) {
   return kOpen + std::string(pad, ' ') + reach + kClose;
 }
 
-void printSecondRow(OutputChannels& out, const CreatureRecord& creature) {
+void printSecondRow(OutputChannels& out, const CreatureRecord& creature, SheetModel* model) {
   static const std::string kMove = cp437("│ Move       :###   ");
-  out.print(armourCell(creature.armour), false);
+  out.print(armourCell(creature.armour, model), false);
   out.print(formatTemplate(kMove, {creature.move}), false);
-  out.print(weightCell(creature.weight), false);
+  out.print(weightCell(creature.weight, model), false);
   out.print(reachCell(creature.reach), true);
+  if (model) {
+    model->move = static_cast<float>(shownNumber(creature.move));
+    model->speed = creature.move;
+    model->range = creature.reach;
+  }
 }
 
 }  // namespace
@@ -79,7 +120,8 @@ float displayWeightKg(float weightPounds) {
   return weightKg;
 }
 
-void printSheetHeader(OutputChannels& out, const CreatureRecord& creature, SheetValues& values) {
+void printSheetHeader(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
+                      SheetModel* model) {
   static const std::string kTopRule =
       cp437("┌────────────────┬──┬────────────────┬──┬────────────────┬──┬───────────────┬──┐");
   static const std::string kSeparator =
@@ -90,10 +132,16 @@ void printSheetHeader(OutputChannels& out, const CreatureRecord& creature, Sheet
   out.screen().clearScreen();
   printTitle(out, values.sheetTitle);
   out.print(kTopRule, true);
-  printAttributeRow(out, creature, values);
+  if (model) {
+    model->title = values.sheetTitle;
+    model->name = creature.name;
+    model->profileCode = values.profileCode;
+  }
+  printAttributeRow(out, creature, values, model);
   out.print(kSeparator, true);
   values.armourPoints = toWhole16(creature.armour);
-  printSecondRow(out, creature);
+  if (model) model->armourPoints = values.armourPoints;
+  printSecondRow(out, creature, model);
 }
 
 }  // namespace bestiary

@@ -4,7 +4,8 @@
 #include "console/conversions.h"
 #include "console/cp437.h"
 #include "console/numeric_template.h"
-#include "sheet/creature_sheet.h"
+#include "sheet/sheet_model.h"
+#include "sheet/wound_section.h"
 
 namespace bestiary {
 
@@ -24,7 +25,11 @@ void printWoundRow(OutputChannels& out, const std::string& label, float count) {
   woundMarks(out, count);
 }
 
-void printTextLines(OutputChannels& out, const CreatureRecord& creature, bool toFile) {
+void recordWoundRow(SheetModel* model, const char* label, float count, bool fileOnly) {
+  if (model) model->wounds.push_back(SheetWoundRow{label, static_cast<float>(shownNumber(count)), fileOnly});
+}
+
+void printTextLines(OutputChannels& out, const CreatureRecord& creature, bool toFile, SheetModel* model) {
   static const std::string kScreenOpen =
       cp437("├─────────┴────────────────────────────────────────────────────────────────────┤");
   static const std::string kFileWoundClose =
@@ -39,9 +44,31 @@ void printTextLines(OutputChannels& out, const CreatureRecord& creature, bool to
   }
   if (!creature.skills.empty()) centredTextLine(out, creature.skills);
   if (!creature.abilities.empty()) centredTextLine(out, creature.abilities);
+  if (model) {
+    model->skills = creature.skills;
+    model->abilities = creature.abilities;
+  }
 }
 
-void printEffectGrid(OutputChannels& out, const CreatureRecord& creature, const SheetValues& values) {
+// The numbers of the effect grid, in the order the grid prints them.
+SheetWoundEffects effectGridValues(const CreatureRecord& creature, const SheetValues& values) {
+  const float hitPoints = values.sheetHitPoints;
+  const float move = creature.move;
+  return {hitPoints / 2.0f,
+          move / 6.0f * 5.0f,
+          move / 6.0f * 4.0f,
+          hitPoints,
+          hitPoints * 2.0f,
+          (hitPoints + values.sheetStrength) + values.sheetDexterity};
+}
+
+SheetWoundEffects shownEffects(const SheetWoundEffects& grid) {
+  auto shown = [](float value) { return static_cast<float>(shownNumber(value)); };
+  return {shown(grid.majorAbove),    shown(grid.majorTorsoSpeed), shown(grid.majorLegsSpeed),
+          shown(grid.severeAbove),   shown(grid.crippledAbove),   shown(grid.crippledTo)};
+}
+
+void printEffectGrid(OutputChannels& out, const SheetWoundEffects& grid) {
   static const std::string kTop =
       cp437("┌──────────┬────────────────┬────────────────┬────────────────┬────────────────┐");
   static const std::string kHeading =
@@ -69,23 +96,19 @@ void printEffectGrid(OutputChannels& out, const CreatureRecord& creature, const 
   static const std::string kBottom =
       cp437("└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘");
 
-  const float hitPoints = values.sheetHitPoints;
-  const float move = creature.move;
   out.print(kTop, true);
   out.print(kHeading, true);
   out.print(kRule, true);
   out.print(kMajor1, true);
-  out.print(formatTemplate(kMajor2, {hitPoints / 2.0f}), true);
-  out.print(formatTemplate(kMajor3, {move / 6.0f * 5.0f, move / 6.0f * 4.0f}), true);
+  out.print(formatTemplate(kMajor2, {grid.majorAbove}), true);
+  out.print(formatTemplate(kMajor3, {grid.majorTorsoSpeed, grid.majorLegsSpeed}), true);
   out.print(kRule, true);
   out.print(kSevere1, true);
-  out.print(formatTemplate(kSevere2, {hitPoints}), true);
+  out.print(formatTemplate(kSevere2, {grid.severeAbove}), true);
   out.print(kSevere3, true);
   out.print(kRule, true);
   out.print(kCrippled1, true);
-  out.print(formatTemplate(kCrippled2,
-                           {hitPoints * 2.0f, (hitPoints + values.sheetStrength) + values.sheetDexterity}),
-            true);
+  out.print(formatTemplate(kCrippled2, {grid.crippledAbove, grid.crippledTo}), true);
   out.print(kCrippled3, true);
   out.print(kBottom, true);
 }
@@ -117,7 +140,8 @@ void centredTextLine(OutputChannels& out, std::string_view text) {
   out.print(kBar + spaces(left) + std::string(text) + spaces(right) + kBar, true);
 }
 
-void printWoundSection(OutputChannels& out, const CreatureRecord& creature, SheetValues& values) {
+void printWoundSection(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
+                       SheetModel* model) {
   static const std::string kFileTop =
       cp437("┌─────────┬────────────────────────────────────────────────────────────────────┐");
   static const std::string kArmour = cp437("│ARMOR  ##│");
@@ -141,15 +165,22 @@ void printWoundSection(OutputChannels& out, const CreatureRecord& creature, Shee
       out.print(woundSeparator(), true);
     }
   }
+  if (values.armourPoints != 0) recordWoundRow(model, "ARMOR", values.armourPoints, true);
   printWoundRow(out, kMinor, values.sheetHitPoints);
+  recordWoundRow(model, "MINOR", values.sheetHitPoints, false);
   if (toFile) out.print(woundSeparator(), true);
   printWoundRow(out, kWounded, woundHigh);
+  recordWoundRow(model, "WOUNDED", woundHigh, false);
   if (toFile) out.print(woundSeparator(), true);
   printWoundRow(out, kSerious, woundLow);
+  recordWoundRow(model, "SERIOUS", woundLow, false);
 
-  if (values.textCount != 0) printTextLines(out, creature, toFile);
+  if (values.textCount != 0) printTextLines(out, creature, toFile, model);
   out.print(kClose, true);
-  if (toFile) printEffectGrid(out, creature, values);
+  // The grid is the file's only, but every format carries it.
+  const SheetWoundEffects grid = effectGridValues(creature, values);
+  if (toFile) printEffectGrid(out, grid);
+  if (model) model->woundEffects = shownEffects(grid);
 }
 
 }  // namespace bestiary

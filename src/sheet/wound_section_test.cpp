@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet/creature_sheet.h"
+#include "sheet/wound_section.h"
 #include "sheet/test_sheet_output.h"
 
 namespace bestiary {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/random.h"
+#include "formats/encounter_sheets.h"
+#include "sheet/sheet_model.h"
+
+namespace bestiary {
+
+// One row of a habitat's encounter table, in the words of the table.
+struct EncounterTableRow {
+  int roll = 0;                // 2D6: 2 to 12
+  float numberMet = 0;         // from the social organisation
+  std::string social;          // "small group 3"
+  std::string subtype;         // "Grazer"
+  std::string movement;        // "walker", or the code: "F-6"
+  std::string weight;          // as the sheet shows it: "360.8 kg"
+  float weightKg = 0;
+  float minor = 0;             // the wound thresholds
+  float wounded = 0;
+  float serious = 0;
+  float armour = 0;            // 0 without armour
+  std::string weapon;          // the attack label
+  float attackDice = 0;
+  float damageLowest = 0;      // damage of the lowest and the highest roll
+  float damageHighest = 0;
+  std::string behaviourCode;   // "H" herbivore, "O" omnivore, "C" carnivore
+  SheetModel sheet;            // the whole animal
+};
+
+struct EncounterTable {
+  float habitatNumber = 0;
+  std::string habitat;
+  std::optional<int> seed;
+  std::vector<EncounterTableRow> rows;  // eleven, for 2 to 12
+};
+
+// The table a referee rolls 2D6 on: the row for 2 holds the first animal the
+// encounter loop shows for the habitat, the row for 3 the second, and so on.
+EncounterTable rollEncounterTable(float habitatNumber, std::optional<int> seed, RandomGenerator& random,
+                                  PrepareSheetValues prepare);
+
+// The table as plain text (UTF-8, LF), Markdown, JSON and an HTML page.
+std::string encounterTableText(const EncounterTable& table);
+std::string encounterTableMarkdown(const EncounterTable& table);
+std::string encounterTableJson(const EncounterTable& table);
+std::string encounterTableHtml(const EncounterTable& table);
+
+}  // namespace bestiary

@@ -1,0 +1,135 @@
+#include "formats/html_sheet.h"
+
+#include "console/cp437.h"
+#include "formats/number_text.h"
+
+namespace bestiary {
+
+namespace {
+
+// A page break before every sheet but the first; a sheet never splits.
+constexpr const char* kStyle = R"(@page { size: A4; margin: 12mm; }
+html, body { color: #000; background: #fff; }
+body { font-family: sans-serif; font-size: 9pt; margin: 0; }
+section.sheet { break-inside: avoid; page-break-inside: avoid; }
+section.sheet + section.sheet { break-before: page; page-break-before: always; }
+h1 { font-size: 14pt; margin: 0 0 2mm 0; }
+h2 { font-size: 10pt; margin: 3mm 0 1mm 0; }
+p { margin: 1mm 0; }
+table { border-collapse: collapse; margin: 1mm 0; }
+th, td { border: 0.3mm solid #000; padding: 0.4mm 1.5mm; }
+td.n { text-align: right; font-variant-numeric: tabular-nums; }
+.side { display: inline-block; vertical-align: top; margin-right: 4mm; }
+p.description { text-align: justify; }
+)";
+
+std::string cell(const std::string& text, bool number = false) {
+  return number ? "<td class=\"n\">" + text + "</td>" : "<td>" + text + "</td>";
+}
+
+std::string text(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
+
+std::string attributesTable(const SheetModel& sheet) {
+  std::string html = "<table><tr><th>Attribute</th><th>Value</th><th>Modifier</th></tr>";
+  for (const SheetAttribute& attribute : sheet.attributes) {
+    html += "<tr>" + cell(attribute.name) + cell(plainNumber(attribute.value), true) +
+            cell(plainNumber(attribute.modifier), true) + "</tr>";
+  }
+  html += "</table>";
+  html += "<table><tr><th>Armour</th><th>Move</th><th>Weight</th><th>Range</th></tr><tr>" +
+          cell(sheet.hasArmour ? plainNumber(sheet.armour) : "none", true) + cell(plainNumber(sheet.move), true) +
+          cell(weightText(sheet.weightShown, sheet.weightUnit), true) + cell(text(sheet.range)) + "</tr></table>";
+  return html;
+}
+
+std::string hitLocationTable(const SheetModel& sheet) {
+  std::string html = "<h2>Hit locations (" + sheet.bodyPlan + ")</h2><table>";
+  html += "<tr><th>Roll</th><th>Location</th><th>Penalty</th><th>Points</th></tr>";
+  for (const SheetHitLocation& location : sheet.hitLocations) {
+    html += "<tr>" + cell(htmlText(location.rolls)) + cell(htmlText(location.location)) +
+            cell(plainNumber(location.penalty), true) + cell(plainNumber(location.points), true) + "</tr>";
+  }
+  return html + "</table>";
+}
+
+std::string woundTables(const SheetModel& sheet) {
+  std::string html = "<h2>Wounds</h2><table><tr><th>Wound</th><th>Marks</th></tr>";
+  for (const SheetWoundRow& wound : sheet.wounds) {
+    html += "<tr>" + cell(wound.label) + cell(plainNumber(wound.marks), true) + "</tr>";
+  }
+  html += "</table>";
+  const SheetWoundEffects& e = sheet.woundEffects;
+  html += "<table><tr><th>Damage</th><th>Head</th><th>Arms</th><th>Torso</th><th>Legs</th></tr>";
+  html += "<tr>" + cell("&gt;" + plainNumber(e.majorAbove) + " major") + cell("DM-1 on all checks") +
+          cell("DM-1 on all actions involving arms") +
+          cell("DM-1 on all phys. checks, speed " + plainNumber(e.majorTorsoSpeed) + " m") +
+          cell("DM-1 on all move checks, speed " + plainNumber(e.majorLegsSpeed) + " m") + "</tr>";
+  html += "<tr>" + cell("&gt;" + plainNumber(e.severeAbove) + " severe") + cell("DM-2 on all checks") +
+          cell("DM-2 on all actions involving arms") + cell("DM-2 on all phys. checks, crawling only") +
+          cell("Leg disabled, no movement") + "</tr>";
+  html += "<tr>" + cell("&gt;" + plainNumber(e.crippledAbove) + " to " + plainNumber(e.crippledTo)) +
+          cell("Unconscious") + cell("Arm crippled, no action") + cell("Crippled! Incapacitated!") +
+          cell("Leg crippled, no movement") + "</tr></table>";
+  return html;
+}
+
+std::string attackTable(const SheetModel& sheet) {
+  std::string heading = "<tr><th>" + plainNumber(sheet.attackDice) + "D6</th>";
+  std::string damage = "<tr>" + cell(text(sheet.attackLabel));
+  for (const SheetAttackRoll& roll : sheet.attackRolls) {
+    heading += "<th>" + plainNumber(roll.roll) + "</th>";
+    damage += cell(plainNumber(roll.damage), true);
+  }
+  return "<h2>Attacks</h2><table>" + heading + "</tr>" + damage + "</tr></table>";
+}
+
+std::string sheetSection(const SheetModel& sheet) {
+  std::string html = "<section class=\"sheet\">";
+  html += "<h1>" + text(sheet.name) + "</h1>";
+  html += "<p>Profile <b>" + text(sheet.profileCode) + "</b>, mode " + htmlText(sheet.modeLetter) +
+          ", melee level " + plainNumber(sheet.meleeLevel) + "</p>";
+  html += attributesTable(sheet);
+  html += "<div class=\"side\">" + hitLocationTable(sheet) + "</div>";
+  html += "<div class=\"side\">" + woundTables(sheet) + "</div>";
+  if (!sheet.skills.empty()) html += "<p><b>Skills:</b> " + text(sheet.skills) + "</p>";
+  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + text(sheet.abilities) + "</p>";
+  html += attackTable(sheet);
+  if (sheet.animal) {
+    html += "<p><b>Habitat:</b> " + text(sheet.animal->habitat) + "</p>";
+    html += "<p><b>Behaviour:</b> " + text(sheet.animal->behaviour) + "</p>";
+  }
+  if (!sheet.description.empty()) {
+    html += "<h2>Description</h2><p class=\"description\">" + text(sheet.description) + "</p>";
+  }
+  return html + "</section>\n";
+}
+
+}  // namespace
+
+std::string htmlText(const std::string& utf8Text) {
+  std::string html;
+  for (const char c : utf8Text) {
+    switch (c) {
+      case '&': html += "&amp;"; break;
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      case '"': html += "&quot;"; break;
+      case '\'': html += "&#39;"; break;
+      default: html += c;
+    }
+  }
+  return html;
+}
+
+std::string htmlPage(const std::string& title, const std::string& sections) {
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + htmlText(title) +
+         "</title>\n<style>\n" + kStyle + "</style>\n</head>\n<body>\n" + sections + "</body>\n</html>\n";
+}
+
+std::string sheetsToHtml(const std::vector<SheetModel>& sheets) {
+  std::string sections;
+  for (const SheetModel& sheet : sheets) sections += sheetSection(sheet);
+  return htmlPage(sheets.size() == 1 ? utf8Of(sheets.front().name) : "Creature sheets", sections);
+}
+
+}  // namespace bestiary

@@ -1,0 +1,72 @@
+#include "formats/json_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "formats/test_sample_sheet.h"
+
+namespace bestiary {
+namespace {
+
+using nlohmann::json;
+using testing::sampleSheet;
+
+TEST(JsonSheet, OneSheetIsOneObjectWithEveryField) {
+  const SheetModel sheet = sampleSheet();
+  const json parsed = json::parse(sheetsToJson({sheet}, 42));
+  ASSERT_TRUE(parsed.is_object());
+  EXPECT_EQ(parsed["format_version"], 1);
+  EXPECT_EQ(parsed["seed"], 42);
+  EXPECT_EQ(parsed["name"], std::string("Grey <Wolf> | Pack & \u00fcber"));  // code page 437 becomes UTF-8
+  EXPECT_EQ(parsed["title"], std::string("Grey <Wolf> | Pack & \u00fcber - 89A300"));
+  EXPECT_EQ(parsed["profile_code"], "89A300");
+  EXPECT_EQ(parsed["mode"], "A");
+  EXPECT_EQ(parsed["attributes"]["intelligence"]["value"], 3);
+  EXPECT_EQ(parsed["attributes"]["intelligence"]["modifier"], -1);
+  EXPECT_EQ(parsed["attributes"].size(), 4u);
+  EXPECT_EQ(parsed["armour"], 1);
+  EXPECT_EQ(parsed["armour_points"], 1);
+  EXPECT_EQ(parsed["move"], 7);
+  EXPECT_TRUE(parsed["weight_kg"].is_number_float());
+  EXPECT_EQ(parsed["weight_kg"].get<double>(), 360.8);  // the float's shortest decimal
+  EXPECT_FLOAT_EQ(parsed["speed"].get<float>(), 7.1666665f);
+  EXPECT_EQ(parsed["weight_shown"], json({{"value", 360.8}, {"unit", "kg"}}));
+  EXPECT_EQ(parsed["range"], "C,1 6+");
+  EXPECT_EQ(parsed["body_plan"], "quadruped");
+  ASSERT_EQ(parsed["hit_locations"].size(), 10u);
+  EXPECT_EQ(parsed["hit_locations"][0], json({{"rolls", "3,4"}, {"location", "Skull"}, {"penalty", -2}, {"points", 27}}));
+  EXPECT_EQ(parsed["hit_locations"][9]["rolls"], "");
+  ASSERT_EQ(parsed["wounds"].size(), 4u);
+  EXPECT_EQ(parsed["wounds"][0], json({{"label", "ARMOR"}, {"marks", 1}, {"export_only", true}}));
+  EXPECT_EQ(parsed["wounds"][3], json({{"label", "SERIOUS"}, {"marks", 8}, {"export_only", false}}));
+  EXPECT_EQ(parsed["wound_effects"], json({{"major_above", 5}, {"major_torso_speed_m", 6}, {"major_legs_speed_m", 5},
+                                           {"severe_above", 10}, {"crippled_above", 20}, {"crippled_to", 27}}));
+  EXPECT_EQ(parsed["skills"], sheet.skills);
+  EXPECT_EQ(parsed["abilities"], sheet.abilities);
+  EXPECT_EQ(parsed["attack"]["dice"], 2);
+  EXPECT_EQ(parsed["attack"]["label"], "Teeth");
+  ASSERT_EQ(parsed["attack"]["rolls"].size(), 11u);
+  EXPECT_EQ(parsed["attack"]["rolls"][10], json({{"roll", 12}, {"damage", 18}}));
+  EXPECT_EQ(parsed["description"], sheet.description);
+  EXPECT_EQ(parsed["melee_level"], 4);
+  EXPECT_EQ(parsed["animal"], json({{"habitat_number", 5}, {"habitat", "Grassland, Savanna"}, {"behaviour", sheet.skills},
+                                    {"type", "carnivore"}, {"subtype", "Chaser"}, {"social", "small group 3"},
+                                    {"number_met", 3}, {"movement", "F-6"}}));
+}
+
+TEST(JsonSheet, SeveralSheetsAreAnArrayAndAnUnseededRunHasNullSeed) {
+  SheetModel creature = sampleSheet("Bear");
+  creature.animal.reset();
+  const json parsed = json::parse(sheetsToJson({sampleSheet("Wolf"), creature}, std::nullopt));
+  ASSERT_TRUE(parsed.is_array());
+  ASSERT_EQ(parsed.size(), 2u);
+  EXPECT_EQ(parsed[0]["name"], "Wolf");
+  EXPECT_EQ(parsed[1]["name"], "Bear");
+  EXPECT_TRUE(parsed[1]["seed"].is_null());
+  EXPECT_TRUE(parsed[0].contains("animal"));
+  EXPECT_FALSE(parsed[1].contains("animal"));
+}
+
+}  // namespace
+}  // namespace bestiary

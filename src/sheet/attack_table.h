@@ -1,0 +1,15 @@
+#pragma once
+
+#include "rules/creature_record.h"
+#include "console/output_channel.h"
+#include "sheet/sheet_model.h"
+#include "sheet/sheet_values.h"
+
+namespace bestiary {
+
+// The attack table by die roll; its bottom rule gets no line end. With a
+// model, records the dice, the label and the damage of each roll.
+void printAttackTable(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
+                      SheetModel* model = nullptr);
+
+}  // namespace bestiary
