@@ -21,19 +21,8 @@
 namespace bestiary {
 namespace {
 
+using testing::exportLines;
 using testing::TestSession;
-
-// The file cut at its CR LF pairs, each line in UTF-8. A stray CR or LF, or
-// bytes after the last CR LF, end up inside a line and fail the comparison.
-std::vector<std::string> fileLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(utf8Of(bytes.substr(start, end - start)));
-  }
-  if (start < bytes.size()) lines.push_back("<no line end>" + utf8Of(bytes.substr(start)));
-  return lines;
-}
 
 struct ExportCase {
   const char* name;
@@ -54,7 +43,7 @@ TEST_P(ExportGolden, WholeFileMatches) {
   ASSERT_FALSE(bytes.empty()) << expected.fileName;
   ASSERT_GE(bytes.size(), 2u);
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-  const std::vector<std::string> actual = fileLines(bytes);
+  const std::vector<std::string> actual = exportLines(bytes);
   ASSERT_EQ(actual.size(), expected.lines.size());
   for (std::size_t i = 0; i < actual.size(); ++i) {
     EXPECT_EQ(actual[i], expected.lines[i]) << "line " << i + 1;
@@ -441,7 +430,7 @@ TEST(ExportGoldenFile, TarasqueMatchesTheSharedExpectedFileByteForByte) {
 TEST(ExportGoldenFile, DescriptionBoxStandsRightAfterTheBottomRuleAndOneEmptyLineBeforeTheRecord) {
   TestSession session;
   session.run("3\r45\rP");
-  const std::vector<std::string> lines = fileLines(session.file("Wolf.DOC"));
+  const std::vector<std::string> lines = exportLines(session.file("Wolf.DOC"));
   ASSERT_GE(lines.size(), 15u);
   const std::size_t record = lines.size() - 8;
   EXPECT_EQ(lines[record], "CT,1");

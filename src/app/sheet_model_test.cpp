@@ -23,16 +23,8 @@
 namespace bestiary {
 namespace {
 
+using testing::exportLines;
 using testing::TestSession;
-
-std::vector<std::string> fileLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(utf8Of(bytes.substr(start, end - start)));
-  }
-  return lines;
-}
 
 std::vector<std::string> cells(std::string_view line) {
   static constexpr std::string_view kBar = "│";
@@ -205,7 +197,7 @@ TEST_P(SheetModelAgainstExport, EveryNumberIsTheFilesNumber) {
   const SheetModel model = catalogueModel(c.set, static_cast<float>(c.entry), c.set == 1 ? "M" : "A");
   EXPECT_EQ(model.bodyPlan, c.bodyPlan);
   EXPECT_EQ(model.name + ".DOC", c.fileName);
-  expectModelMatchesFile(model, fileLines(session.file(c.fileName)));
+  expectModelMatchesFile(model, exportLines(session.file(c.fileName)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,7 +217,7 @@ TEST(SheetModelAgainstExport, GeneratedAnimal) {
   const SheetModel model = firstAnimalModel(5);
   EXPECT_EQ(model.name + ".DOC", session.files()[0]);
   EXPECT_NE(model.skills.find("Grassland, Savanna"), std::string::npos);
-  expectModelMatchesFile(model, fileLines(session.file(session.files()[0])));
+  expectModelMatchesFile(model, exportLines(session.file(session.files()[0])));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/cp437.h"
+
 namespace bestiary::testing {
 
 TestSession::TestSession(std::int64_t wallSeconds) : clock_(wallSeconds) {
@@ -45,6 +47,16 @@ std::vector<std::string> TestSession::files() const {
     names.push_back(entry.path().filename().string());
   }
   return names;
+}
+
+std::vector<std::string> exportLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(utf8Of(bytes.substr(start, end - start)));
+  }
+  if (start < bytes.size()) lines.push_back("<no line end>" + utf8Of(bytes.substr(start)));
+  return lines;
 }
 
 }  // namespace bestiary::testing

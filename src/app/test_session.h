@@ -44,4 +44,8 @@ class TestSession {
   std::filesystem::path directory_;
 };
 
+// An export file cut at its CR LF pairs, each line in UTF-8. A stray CR or LF,
+// or bytes after the last CR LF, end up inside a line and fail a comparison.
+std::vector<std::string> exportLines(const std::string& bytes);
+
 }  // namespace bestiary::testing
