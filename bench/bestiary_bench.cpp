@@ -19,7 +19,9 @@
 #include "encounter/animal_generator.h"
 #include "encounter/habitat_table.h"
 #include "formats/encounter_table.h"
-#include "formats/sheet_format.h"
+#include "formats/html_sheet.h"
+#include "formats/json_sheet.h"
+#include "formats/markdown_sheet.h"
 #include "sheet/creature_sheet.h"
 #include "sheet/sheet_record.h"
 
@@ -136,7 +138,7 @@ BENCHMARK(BM_EncounterAnimal)->Unit(benchmark::kMicrosecond);
 // Every creature of the six sets as sheet models, then one document of the
 // format for all of them: the work of a whole-set export in another format.
 void BM_AllSetsInFormat(benchmark::State& state) {
-  const auto format = static_cast<SheetFormat>(state.range(0));
+  const auto format = state.range(0);  // 0 JSON, 1 Markdown, 2 HTML
   auto creatures = std::make_unique<CreatureTable>();
   RandomGenerator random;
   TextScreen screen;
@@ -151,22 +153,23 @@ void BM_AllSetsInFormat(benchmark::State& state) {
         sheets.push_back(recordSheet(creatures->at(entry), values, set == 1 ? "M" : "A"));
       }
     }
-    const std::string document = writeSheets(format, sheets, 1);
+    const std::string document =
+        format == 0 ? sheetsToJson(sheets, 1) : format == 1 ? sheetsToMarkdown(sheets) : sheetsToHtml(sheets);
     bytes = document.size();
     benchmark::DoNotOptimize(document.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_AllSetsInFormat)
-    ->Arg(static_cast<int>(SheetFormat::json))
-    ->Arg(static_cast<int>(SheetFormat::markdown))
-    ->Arg(static_cast<int>(SheetFormat::html))
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
 void BM_EncounterTable(benchmark::State& state) {
   RandomGenerator random;
   for (auto _ : state) {
-    const EncounterTable table = rollEncounterTable(5, std::nullopt, random, prepareSheetValues);
+    const EncounterTable table = rollEncounterTable(5, std::nullopt, random);
     benchmark::DoNotOptimize(encounterTableText(table).size());
   }
 }

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/sheet_step.h"
 #include "app/test_session.h"
 #include "console/cp437.h"
 #include "console/test_fixed_clock.h"
+#include "formats/encounter_sheets.h"
 #include "formats/json_sheet.h"
 
 // The habitat encounter table and the encounter sheets against the encounter
@@ -27,7 +27,7 @@ RandomGenerator atNoon() {
 
 TEST(EncounterTable, RowsAreTheFirstElevenAnimalsOfTheLoop) {
   RandomGenerator random = atNoon();
-  const EncounterTable table = rollEncounterTable(12, std::nullopt, random, prepareSheetValues);
+  const EncounterTable table = rollEncounterTable(12, std::nullopt, random);
   ASSERT_EQ(table.rows.size(), 11u);
   EXPECT_EQ(table.habitat, "Shoreline, Coast");
   std::string keys = "7\r12\r";
@@ -48,7 +48,7 @@ TEST(EncounterTable, RowsAreTheFirstElevenAnimalsOfTheLoop) {
 
 TEST(EncounterTable, RowColumnsComeFromTheAnimalsSheet) {
   RandomGenerator random = atNoon();
-  const EncounterTable table = rollEncounterTable(5, 42, random, prepareSheetValues);
+  const EncounterTable table = rollEncounterTable(5, 42, random);
   for (const EncounterTableRow& row : table.rows) {
     const SheetModel& sheet = row.sheet;
     EXPECT_EQ(row.numberMet, sheet.animal->numberMet);
@@ -72,7 +72,7 @@ TEST(EncounterTable, RowColumnsComeFromTheAnimalsSheet) {
 TEST(EncounterSheetsJson, FixedSeedReadsBackFieldByField) {
   RandomGenerator random;
   random.setState(42 * 256);
-  const std::vector<SheetModel> sheets = encounterSheets(14, 3, random, prepareSheetValues);
+  const std::vector<SheetModel> sheets = encounterSheets(14, 3, random);
   const auto parsed = nlohmann::json::parse(sheetsToJson(sheets, 42));
   ASSERT_TRUE(parsed.is_array());
   ASSERT_EQ(parsed.size(), 3u);

@@ -27,7 +27,7 @@ constexpr CommandInfo kCommands[] = {
     {Command::sheet, "sheet", "one creature's sheet",
      "bestiary sheet SET ENTRY [--seed N] [--format F] [-o FILE]"},
     {Command::encounter, "encounter", "animals of a habitat",
-     "bestiary encounter HABITAT [--count N] [--seed N] [--format F] [-o FILE]"},
+     "bestiary encounter HABITAT [--count N | --table] [--seed N] [--format F] [-o FILE]"},
     {Command::profile, "profile", "the sheet of a character profile",
      "bestiary profile CODE [--seed N] [--format F] [-o FILE]"},
     {Command::exportFiles, "export", "export files of a set",
@@ -133,6 +133,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
   const CLI::Option* seedOption = app.add_option("--seed", seed);
   app.add_flag("--version", version);
 
+  const CLI::Option* countOption = nullptr;
   std::vector<std::pair<CLI::App*, Command>> commands;
   std::vector<const CLI::Option*> commandSeeds;
   for (const CommandInfo& info : kCommands) {
@@ -150,7 +151,8 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
         break;
       case Command::encounter:
         command->add_option("HABITAT", invocation.habitat);
-        command->add_option("--count", invocation.count);
+        countOption = command->add_option("--count", invocation.count);
+        command->add_flag("--table", invocation.table);
         break;
       case Command::profile:
         command->add_option("CODE", invocation.profileCode);
@@ -192,6 +194,9 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
   refuseLeftovers(app, nullptr);
   if (chosen) refuseLeftovers(app, chosen);
   refuseMissing(invocation);
+  if (invocation.table && countOption->count() > 0) {
+    throw UsageError("--table and --count do not go together: a table always has eleven rows");
+  }
   if (invocation.format.empty()) invocation.format = invocation.command == Command::exportFiles ? "doc" : "text";
   // Only the chosen command's options can have been given.
   const bool commandSeedGiven = std::any_of(commandSeeds.begin(), commandSeeds.end(),

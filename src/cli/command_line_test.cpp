@@ -85,7 +85,14 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
       {{"encounter", "5", "--count", "0"}, "count \"0\" is out of range; a count is 1-1000000"},
       {{"profile", "77777"}, "invalid profile code \"77777\"; a code is six characters 0-9 or A-F"},
       {{"profile", "77777G"}, "invalid profile code \"77777G\""},
-      {{"sheet", "2", "1", "--format", "xml"}, "unknown format \"xml\"; formats: text, doc"},
+      {{"sheet", "2", "1", "--format", "xml"}, "unknown format \"xml\"; formats: text, doc, json, markdown, html\n"},
+      {{"export", "2", "--format", "JSON"}, "unknown format \"JSON\"; formats: text, doc, json, markdown, html\n"},
+      {{"encounter", "5", "--table", "--count", "3"},
+       "--table and --count do not go together: a table always has eleven rows\n"},
+      {{"encounter", "5", "--table", "--format", "doc"},
+       "format \"doc\" has no encounter table; table formats: text, json, markdown, html\n"},
+      {{"encounter", "16", "--table"}, "no habitat \"16\"; habitats are 1-15\n"},
+      {{"sheet", "2", "1", "--table"}, "unknown option \"--table\" for sheet"},
   };
   for (const ErrorCase& error : cases) {
     const auto result = run(error.arguments);

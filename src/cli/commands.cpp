@@ -7,15 +7,16 @@
 #include "catalogue/menu_sets.h"
 #include "cli/command_line.h"
 #include "cli/entry_lookup.h"
-#include "cli/output_formats.h"
 #include "cli/output_target.h"
 #include "cli/usage_error.h"
 #include "console/catalogue_reader.h"
 #include "console/clock.h"
 #include "console/conversions.h"
-#include "encounter/animal_sequence.h"
 #include "encounter/character_profile.h"
 #include "encounter/habitat_table.h"
+#include "formats/encounter_sheets.h"
+#include "formats/encounter_table.h"
+#include "formats/output_format.h"
 #include "sheet/export_document.h"
 
 namespace bestiary::cli {
@@ -25,15 +26,29 @@ namespace {
 constexpr long kMostAnimals = 1000000;
 constexpr float kProfileChoice = 9;
 
-// The dice as start-up leaves them: the fixed seed, or the time of day.
-RandomGenerator startUpDice(const StartSeed& seed) {
+// The dice as start-up leaves them, and the seed that gives the same dice: the
+// fixed one, or the one the time of day came to (the clock's states are
+// exactly the seeds' N x 256), so any output can be rolled again.
+struct StartUpDice {
   RandomGenerator random;
+  int seed = 0;
+};
+
+StartUpDice startUpDice(const StartSeed& seed) {
+  StartUpDice dice;
   if (seed) {
-    random.seedFromNumber(*seed);
+    dice.random.seedFromNumber(*seed);
   } else {
-    random.seedFromTime(timeOfDay(SystemClock()));
+    dice.random.seedFromTime(timeOfDay(SystemClock()));
   }
-  return random;
+  dice.seed = static_cast<int>(dice.random.state() >> 8);
+  return dice;
+}
+
+const OutputFormat& formatNamed(const std::string& name) {
+  const OutputFormat* format = outputFormatNamed(name);
+  if (!format) throw UsageError("unknown format \"" + name + "\"; formats: " + outputFormatNames());
+  return *format;
 }
 
 int setNumber(const std::string& text) {
@@ -85,41 +100,69 @@ void listHabitats(OutputTarget& out) {
   }
 }
 
+ByteSink sinkOf(OutputTarget& out) {
+  return [&out](std::string_view bytes) { out.write(bytes); };
+}
+
 // One creature on a fresh sheet, as after a start-up.
-std::string freshDocument(const OutputFormat& format, const CreatureRecord& creature, std::string_view modeLetter) {
+void writeFresh(const OutputFormat& format, const CreatureRecord& creature, std::string_view modeLetter,
+                int seed, ByteSink sink) {
   SheetValues values;
   prepareSheetValues(creature, values);
-  return format.write({creature, values, modeLetter});
+  const auto stream = format.openStream(std::move(sink), seed);
+  stream->add({creature, values, modeLetter});
+  stream->finish();
 }
 
 void writeSheet(const Invocation& invocation, const OutputFormat& format, OutputTarget& out) {
   const int set = setNumber(invocation.set);
-  RandomGenerator random = startUpDice(invocation.seed);
-  const auto table = loadedSet(set, random);
+  StartUpDice dice = startUpDice(invocation.seed);
+  const auto table = loadedSet(set, dice.random);
   const CreatureRecord& creature = table->at(findEntry(*table, invocation.entry, set));
-  out.write(freshDocument(format, creature, modeLetterOf(static_cast<float>(set))));
+  writeFresh(format, creature, modeLetterOf(static_cast<float>(set)), dice.seed, sinkOf(out));
+}
+
+long habitatNumber(const Invocation& invocation) {
+  const std::optional<long> habitat = wholeNumberIn(invocation.habitat, 1, kHabitatCount);
+  if (!habitat) throw UsageError("no habitat \"" + invocation.habitat + "\"; habitats are 1-15");
+  return *habitat;
+}
+
+// The table formats, for the error line.
+std::string tableFormatNames() {
+  std::string names;
+  for (const OutputFormat& format : outputFormats()) {
+    if (format.writeEncounterTable) names += std::string(names.empty() ? "" : ", ") + std::string(format.name);
+  }
+  return names;
+}
+
+void writeEncounterTable(const Invocation& invocation, const OutputFormat& format, OutputTarget& out) {
+  const long habitat = habitatNumber(invocation);
+  StartUpDice dice = startUpDice(invocation.seed);
+  out.write(format.writeEncounterTable(rollEncounterTable(static_cast<float>(habitat), dice.seed, dice.random)));
 }
 
 void writeEncounter(const Invocation& invocation, const OutputFormat& format, OutputTarget& out) {
-  const std::optional<long> habitat = wholeNumberIn(invocation.habitat, 1, kHabitatCount);
-  if (!habitat) throw UsageError("no habitat \"" + invocation.habitat + "\"; habitats are 1-15");
+  const long habitat = habitatNumber(invocation);
   const std::optional<long> count = wholeNumberIn(invocation.count, 1, kMostAnimals);
   if (!count) {
     throw UsageError("count \"" + invocation.count + "\" is out of range; a count is 1-" +
                      std::to_string(kMostAnimals));
   }
-  const HabitatTable habitats = builtinHabitatTable();
-  RandomGenerator random = startUpDice(invocation.seed);
-  AnimalSequence animals(habitats, static_cast<float>(*habitat));
-  CreatureRecord animal;
+  StartUpDice dice = startUpDice(invocation.seed);
+  EncounterAnimals animals(static_cast<float>(habitat));
   // One run of sheets: what a sheet leaves in the values reaches the next.
   SheetValues values;
   const std::string_view modeLetter = modeLetterOf(static_cast<float>(kEncounterChoice));
+  const auto stream = format.openStream(sinkOf(out), dice.seed);
   for (long i = 0; i < *count; ++i) {
-    animals.next(animal, random);
+    const CreatureRecord& animal = animals.next(dice.random);
     prepareSheetValues(animal, values);
-    out.write(format.write({animal, values, modeLetter}));
+    const SheetAnimal described = animals.described();
+    stream->add({animal, values, modeLetter, &described});
   }
+  stream->finish();
 }
 
 bool isProfileCode(const std::string& code) {
@@ -135,17 +178,17 @@ void writeProfile(const Invocation& invocation, const OutputFormat& format, Outp
     throw UsageError("invalid profile code \"" + invocation.profileCode +
                      "\"; a code is six characters 0-9 or A-F, such as 777777");
   }
-  RandomGenerator random = startUpDice(invocation.seed);
+  StartUpDice dice = startUpDice(invocation.seed);
   CreatureRecord entry0;
-  convertCharacterProfile(invocation.profileCode, entry0, random);
-  out.write(freshDocument(format, entry0, modeLetterOf(kProfileChoice)));
+  convertCharacterProfile(invocation.profileCode, entry0, dice.random);
+  writeFresh(format, entry0, modeLetterOf(kProfileChoice), dice.seed, sinkOf(out));
 }
 
 void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
   const int set = setNumber(invocation.set);
-  const OutputFormat& format = outputFormat(invocation.format);
-  RandomGenerator random = startUpDice(invocation.seed);
-  const auto table = loadedSet(set, random);
+  const OutputFormat& format = formatNamed(invocation.format);
+  StartUpDice dice = startUpDice(invocation.seed);
+  const auto table = loadedSet(set, dice.random);
   std::vector<int> entries;
   for (const std::string& entry : invocation.entries) entries.push_back(findEntry(*table, entry, set));
   if (invocation.entries.empty()) {
@@ -157,7 +200,10 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
     const CreatureRecord& creature = table->at(entry);
     // Every export ends in a restart, so each file starts from fresh values.
     const std::string name = exportFileStem(creature.name) + std::string(format.fileExtension);
-    writeWholeFile(directory, name, freshDocument(format, creature, modeLetterOf(static_cast<float>(set))));
+    std::string bytes;
+    writeFresh(format, creature, modeLetterOf(static_cast<float>(set)), dice.seed,
+               [&bytes](std::string_view piece) { bytes += piece; });
+    writeWholeFile(directory, name, bytes);
     names.write((directory == "." ? name : (directory / name).string()) + "\n");
   }
   names.finish();
@@ -170,9 +216,13 @@ void runCommand(const Invocation& invocation, std::ostream& standardOutput) {
     exportFiles(invocation, standardOutput);
     return;
   }
-  const OutputFormat& format = outputFormat(invocation.format);
+  const OutputFormat& format = formatNamed(invocation.format);
   // Arguments are checked before the output file is created.
   if (invocation.command == Command::list) setNumber(invocation.set);
+  if (invocation.table && !format.writeEncounterTable) {
+    throw UsageError("format \"" + invocation.format + "\" has no encounter table; table formats: " +
+                     tableFormatNames());
+  }
   OutputTarget out(standardOutput, invocation.outputFile);
   switch (invocation.command) {
     case Command::sets:
@@ -188,7 +238,11 @@ void runCommand(const Invocation& invocation, std::ostream& standardOutput) {
       writeSheet(invocation, format, out);
       break;
     case Command::encounter:
-      writeEncounter(invocation, format, out);
+      if (invocation.table) {
+        writeEncounterTable(invocation, format, out);
+      } else {
+        writeEncounter(invocation, format, out);
+      }
       break;
     case Command::profile:
       writeProfile(invocation, format, out);

@@ -110,7 +110,10 @@ TEST(OutputFile, ThatCannotBeWrittenLeavesNothingAndExits73) {
     const std::string file = (scratch.path() / "sheet.txt").string();
     const auto result = run({"sheet", "2", "1", "-o", file});
     EXPECT_EQ(result.status, kExitCannotCreate);
-    EXPECT_EQ(result.err, "bestiary: cannot write \"" + file + "\": Permission denied\n");
+    // The fault, then the system's own words where they add any: EACCES
+    // for a user, EPERM ("Operation not permitted") for root.
+    const std::string line = "bestiary: cannot write \"" + file + "\": Permission denied";
+    EXPECT_TRUE(result.err == line + "\n" || result.err == line + " (Operation not permitted)\n") << result.err;
     const auto exported = run({"export", "2", "1", "--dir", scratch.path().string()});
     EXPECT_EQ(exported.status, kExitCannotCreate);
     EXPECT_NE(exported.err.find("Allosaurus.DOC\": Permission denied"), std::string::npos) << exported.err;

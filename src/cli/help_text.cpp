@@ -20,19 +20,28 @@ Commands:
   habitats                  the fifteen habitats of the animal encounters
   sheet SET ENTRY           the sheet of one creature; ENTRY is its number or
                             name (any case; a unique beginning is enough)
-  encounter HABITAT         animals of habitat 1-15, as the generator shows them
+  encounter HABITAT         animals of habitat 1-15, as the generator shows
+                            them; with --table, the habitat's 2D6 table
   profile CODE              the sheet of a character profile (six characters
                             0-9 or A-F: strength, dexterity, endurance,
                             intelligence, education, social standing)
   export SET [ENTRY...]     writes NAME.DOC for each entry (every creature of
-                            the set when none is named) and prints the names
+                            the set when none is named) and prints the names;
+                            --format json gives NAME.json, markdown NAME.md,
+                            html NAME.html, text NAME.txt
 
 Options:
   --seed N      dice from seed N (0-65535) at every start instead of the clock;
                 the same seed and the same keys give the same creatures
-  --format F    text (the export's content as UTF-8, the default) or doc (the
-                exact bytes of key P: code page 437, CR LF)
+  --format F    text  the export's content as UTF-8 (the default; export: doc)
+                doc   the exact bytes of key P: code page 437, CR LF
+                json  one object per creature, an array for several; it
+                      records the seed, which rolls the same creatures again
+                markdown  headings and tables for notes
+                html  a self-contained page, one printed page per creature
   --count N     how many animals encounter shows (default 1)
+  --table       encounter: eleven rows for the 2D6 rolls 2-12, the first
+                eleven animals in order (formats text, json, markdown, html)
   -o FILE       write to FILE instead of standard output
   --dir DIR     where export writes its files (default: the current directory)
   -h, --help    this text
@@ -47,6 +56,9 @@ Examples:
   bestiary encounter 5 --count 3 --seed 7 -o savanna.txt
   bestiary profile 789A87 --format doc > hero.DOC
   bestiary export 5 --seed 42 --dir sheets
+  bestiary sheet 5 tarasque --seed 42 --format json
+  bestiary encounter 5 --table --seed 42 --format markdown > savanna.md
+  bestiary export 2 --format html --dir print
 
 Exit status: 0 done, 64 a wrong command line, 73 output that cannot be written.
 )";

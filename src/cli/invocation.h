@@ -19,6 +19,7 @@ struct Invocation {
   std::vector<std::string> entries;
   std::string habitat;
   std::string count = "1";
+  bool table = false;  // encounter: the habitat's 2D6 table instead of sheets
   std::string profileCode;
   std::string format;  // text by default; doc for export, the files of key P
   std::string outputFile;  // empty: standard output

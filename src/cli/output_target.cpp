@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/fault_description.h"
 #include "cli/usage_error.h"
 #include "console/fault.h"
 
@@ -15,9 +14,10 @@ std::filesystem::path directoryOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-// The error line names the file as the user typed it.
+// The error line names the file as the user typed it, and says why as the
+// fault box would.
 [[noreturn]] void failOn(const std::string& target, const Fault& fault) {
-  throw OutputError("cannot write \"" + target + "\": " + describeFault(fault));
+  throw OutputError("cannot write \"" + target + "\": " + faultTextWithReason(fault));
 }
 
 }  // namespace

@@ -2,30 +2,45 @@
 
 #include "catalogue/builtin_catalogue.h"
 #include "console/catalogue_reader.h"
-#include "formats/animal_description.h"
 #include "encounter/animal_generator.h"
-#include "encounter/habitat_table.h"
+#include "formats/animal_description.h"
+#include "sheet/export_document.h"
 #include "sheet/sheet_record.h"
 
 namespace bestiary {
 
-std::vector<SheetModel> encounterSheets(float habitatNumber, int count, RandomGenerator& random,
-                                        PrepareSheetValues prepare) {
+namespace {
+
+HabitatTable builtinHabitats() {
   CatalogueReader reader(builtinCatalogue());
   reader.seekCatalogue(habitatSectionOffset());
-  const HabitatTable habitats = readHabitatTable(reader);
-  EncounterAnimal animal;
-  animal.habitatNumber = habitatNumber;
-  CreatureRecord entry0;
+  return readHabitatTable(reader);
+}
+
+}  // namespace
+
+EncounterAnimals::EncounterAnimals(float habitatNumber) : habitats_(builtinHabitats()) {
+  animal_.habitatNumber = habitatNumber;
+}
+
+const CreatureRecord& EncounterAnimals::next(RandomGenerator& random) {
+  generateAnimal(animal_, habitats_, entry0_, random);
+  return entry0_;
+}
+
+SheetAnimal EncounterAnimals::described() const { return describeAnimal(animal_, habitats_, entry0_); }
+
+std::vector<SheetModel> encounterSheets(float habitatNumber, int count, RandomGenerator& random) {
+  EncounterAnimals animals(habitatNumber);
   // One set of sheet values for the whole run, as in the loop: the attack
   // label carries over from one animal to the next.
   SheetValues values;
   std::vector<SheetModel> sheets;
   for (int i = 0; i < count; ++i) {
-    generateAnimal(animal, habitats, entry0, random);
-    prepare(entry0, values);
-    SheetModel sheet = recordSheet(entry0, values, "A");
-    sheet.animal = describeAnimal(animal, habitats, entry0);
+    const CreatureRecord& animal = animals.next(random);
+    prepareSheetValues(animal, values);
+    SheetModel sheet = recordSheet(animal, values, "A");
+    sheet.animal = animals.described();
     sheets.push_back(std::move(sheet));
   }
   return sheets;

@@ -2,21 +2,34 @@
 
 #include <vector>
 
-#include "rules/creature_record.h"
 #include "console/random.h"
+#include "encounter/encounter_animal.h"
+#include "encounter/habitat_table.h"
+#include "rules/creature_record.h"
 #include "sheet/sheet_model.h"
-#include "sheet/sheet_values.h"
 
 namespace bestiary {
 
-// The sheet step's preparation of an entry's sheet values.
-using PrepareSheetValues = void (*)(const CreatureRecord& creature, SheetValues& values);
+// The animals the encounter loop shows for a habitat, one after another, each
+// with what its sheet model adds. A habitat outside 1-15 becomes a random one
+// at the first animal and stays so, as in the loop.
+class EncounterAnimals {
+ public:
+  explicit EncounterAnimals(float habitatNumber);
+  // Builds the next animal, drawn from random as the loop draws it.
+  const CreatureRecord& next(RandomGenerator& random);
+  // The habitat, behaviour line and rolled details of the last animal.
+  SheetAnimal described() const;
+
+ private:
+  HabitatTable habitats_;
+  EncounterAnimal animal_;
+  CreatureRecord entry0_;
+};
 
 // The first count animals the encounter loop shows for a habitat, as sheet
 // models with their animal details, drawn from random as start-up left it
-// (a seed N means state N × 256). A habitat outside 1-15 becomes a random one
-// for all of them, as in the loop.
-std::vector<SheetModel> encounterSheets(float habitatNumber, int count, RandomGenerator& random,
-                                        PrepareSheetValues prepare);
+// (a seed N means state N × 256).
+std::vector<SheetModel> encounterSheets(float habitatNumber, int count, RandomGenerator& random);
 
 }  // namespace bestiary

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "console/cp437.h"
+#include "formats/encounter_sheets.h"
 #include "formats/html_sheet.h"
 #include "formats/json_number.h"
 #include "formats/markdown_sheet.h"
@@ -73,11 +74,10 @@ std::string caption(const EncounterTable& table) {
 
 }  // namespace
 
-EncounterTable rollEncounterTable(float habitatNumber, std::optional<int> seed, RandomGenerator& random,
-                                  PrepareSheetValues prepare) {
+EncounterTable rollEncounterTable(float habitatNumber, std::optional<int> seed, RandomGenerator& random) {
   EncounterTable table;
   table.seed = seed;
-  std::vector<SheetModel> sheets = encounterSheets(habitatNumber, kRows, random, prepare);
+  std::vector<SheetModel> sheets = encounterSheets(habitatNumber, kRows, random);
   for (int i = 0; i < kRows; ++i) table.rows.push_back(tableRow(kLowestRoll + i, std::move(sheets[i])));
   // A habitat out of range was replaced by the first animal's.
   table.habitatNumber = table.rows.front().sheet.animal->habitatNumber;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "console/random.h"
-#include "formats/encounter_sheets.h"
 #include "sheet/sheet_model.h"
 
 namespace bestiary {
@@ -40,8 +39,7 @@ struct EncounterTable {
 
 // The table a referee rolls 2D6 on: the row for 2 holds the first animal the
 // encounter loop shows for the habitat, the row for 3 the second, and so on.
-EncounterTable rollEncounterTable(float habitatNumber, std::optional<int> seed, RandomGenerator& random,
-                                  PrepareSheetValues prepare);
+EncounterTable rollEncounterTable(float habitatNumber, std::optional<int> seed, RandomGenerator& random);
 
 // The table as plain text (UTF-8, LF), Markdown, JSON and an HTML page.
 std::string encounterTableText(const EncounterTable& table);

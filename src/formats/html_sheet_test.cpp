@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "formats/test_printed_page.h"
 #include "formats/test_sample_sheet.h"
 
 namespace bestiary {
@@ -28,43 +27,17 @@ TEST(HtmlSheet, PageIsSelfContainedAndEscaped) {
   EXPECT_NE(html.find("the alpha &lt;leads&gt; &amp; the rest"), std::string::npos);
 }
 
-std::string run(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return output;
-}
-
-std::vector<std::string> wordsOf(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-// The line of the page's text that starts with the label and goes on with
-// the damage of every roll, in order.
+// The attack row of a sheet: its label and the damage of every roll.
 bool hasAttackRow(const std::string& text, const SheetModel& sheet) {
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> words = wordsOf(line);
-    if (words.size() != sheet.attackRolls.size() + 1 || words[0] != sheet.attackLabel) continue;
-    bool all = true;
-    for (std::size_t i = 0; i < sheet.attackRolls.size(); ++i) {
-      all = all && words[i + 1] == std::to_string(static_cast<int>(sheet.attackRolls[i].damage));
-    }
-    if (all) return true;
-  }
-  return false;
+  std::vector<int> damages;
+  for (const SheetAttackRoll& roll : sheet.attackRolls) damages.push_back(static_cast<int>(roll.damage));
+  return testing::hasAttackRow(text, sheet.attackLabel, damages);
 }
 
 // Printed by a real browser, every sheet fills exactly one page, even with a
 // description longer than any in the catalogue.
 TEST(HtmlSheetPrinted, OnePagePerSheetHoldingNameAndAttackRow) {
-  if (std::system("command -v chromium >/dev/null 2>&1") != 0) GTEST_SKIP() << "chromium is not installed";
+  if (!testing::chromiumInstalled()) GTEST_SKIP() << "chromium is not installed";
   std::string pattern = (std::filesystem::temp_directory_path() / "html-print-XXXXXX").string();
   const std::filesystem::path directory = ::mkdtemp(pattern.data());
 
@@ -81,22 +54,12 @@ TEST(HtmlSheetPrinted, OnePagePerSheetHoldingNameAndAttackRow) {
   sheets[2].animal.reset();
 
   const std::filesystem::path page = directory / "sheets.html";
-  const std::filesystem::path pdf = directory / "sheets.pdf";
   std::ofstream(page) << sheetsToHtml(sheets);
-  run("chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer --print-to-pdf='" + pdf.string() +
-      "' 'file://" + page.string() + "' 2>/dev/null");
-  ASSERT_TRUE(std::filesystem::exists(pdf)) << "chromium printed nothing";
-
-  const std::string info = run("pdfinfo '" + pdf.string() + "'");
-  const auto pages = info.find("\nPages:");
-  ASSERT_NE(pages, std::string::npos) << info;
-  EXPECT_EQ(std::stoi(info.substr(pages + 7)), 3) << info;
+  const std::vector<std::string> pages = testing::printedPages(page);
+  ASSERT_EQ(pages.size(), 3u);
   for (std::size_t i = 0; i < sheets.size(); ++i) {
-    const std::string number = std::to_string(i + 1);
-    const std::string text =
-        run("pdftotext -layout -f " + number + " -l " + number + " '" + pdf.string() + "' -");
-    EXPECT_NE(text.find(sheets[i].name), std::string::npos) << "page " << number;
-    EXPECT_TRUE(hasAttackRow(text, sheets[i])) << "page " << number << ":\n" << text;
+    EXPECT_NE(pages[i].find(sheets[i].name), std::string::npos) << "page " << i + 1;
+    EXPECT_TRUE(hasAttackRow(pages[i], sheets[i])) << "page " << i + 1 << ":\n" << pages[i];
   }
   std::filesystem::remove_all(directory);
 }
