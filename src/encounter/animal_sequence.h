@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/creature_record.h"
 #include "console/random.h"
 #include "encounter/encounter_animal.h"
 #include "encounter/habitat_table.h"
+#include "rules/creature_record.h"
 
 namespace bestiary {
 
@@ -15,6 +15,8 @@ class AnimalSequence {
   AnimalSequence(const HabitatTable& habitats, float habitatNumber);
   // Builds the next animal into entry 0.
   void next(CreatureRecord& entry0, RandomGenerator& random);
+  // What the last animal was rolled as: habitat, type, subtype, social, movement.
+  const EncounterAnimal& animal() const { return animal_; }
 
  private:
   const HabitatTable& habitats_;

@@ -2,7 +2,6 @@
 
 #include "catalogue/builtin_catalogue.h"
 #include "console/catalogue_reader.h"
-#include "encounter/animal_generator.h"
 #include "formats/animal_description.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_record.h"
@@ -19,16 +18,17 @@ HabitatTable builtinHabitats() {
 
 }  // namespace
 
-EncounterAnimals::EncounterAnimals(float habitatNumber) : habitats_(builtinHabitats()) {
-  animal_.habitatNumber = habitatNumber;
-}
+EncounterAnimals::EncounterAnimals(float habitatNumber)
+    : habitats_(builtinHabitats()), sequence_(habitats_, habitatNumber) {}
 
 const CreatureRecord& EncounterAnimals::next(RandomGenerator& random) {
-  generateAnimal(animal_, habitats_, entry0_, random);
+  sequence_.next(entry0_, random);
   return entry0_;
 }
 
-SheetAnimal EncounterAnimals::described() const { return describeAnimal(animal_, habitats_, entry0_); }
+SheetAnimal EncounterAnimals::described() const {
+  return describeAnimal(sequence_.animal(), habitats_, entry0_);
+}
 
 std::vector<SheetModel> encounterSheets(float habitatNumber, int count, RandomGenerator& random) {
   EncounterAnimals animals(habitatNumber);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "console/random.h"
-#include "encounter/encounter_animal.h"
+#include "encounter/animal_sequence.h"
 #include "encounter/habitat_table.h"
 #include "rules/creature_record.h"
 #include "sheet/sheet_model.h"
@@ -16,6 +16,9 @@ namespace bestiary {
 class EncounterAnimals {
  public:
   explicit EncounterAnimals(float habitatNumber);
+  // The sequence refers to the habitat table held here.
+  EncounterAnimals(const EncounterAnimals&) = delete;
+  EncounterAnimals& operator=(const EncounterAnimals&) = delete;
   // Builds the next animal, drawn from random as the loop draws it.
   const CreatureRecord& next(RandomGenerator& random);
   // The habitat, behaviour line and rolled details of the last animal.
@@ -23,7 +26,7 @@ class EncounterAnimals {
 
  private:
   HabitatTable habitats_;
-  EncounterAnimal animal_;
+  AnimalSequence sequence_;
   CreatureRecord entry0_;
 };
 
