@@ -15,12 +15,7 @@ dd if=/dev/zero of="$E2E_WORK/full/filler" bs=4096 2>/dev/null
 
 e2e_start "cd full && { \"$E2E_BINARY\"; echo EXITED:\$?; }"
 e2e_wait_for "Q U O R V A N E"
-e2e_send -l 2
-e2e_send Enter
-e2e_wait_for " DINOSAURS"
-e2e_send -l 1
-e2e_send Enter
-e2e_wait_for "(P) Export as DOC"
+e2e_open_allosaurus
 e2e_send -l p
 e2e_wait_for "Unhandled Error #75"
 e2e_wait_for "Path/File access error (No space left on device)"

@@ -75,6 +75,16 @@ e2e_wait_without() {
   e2e_fail "still showing: $text"
 }
 
+# From the menu to the first dinosaur's sheet: 2, Enter, 1, Enter.
+e2e_open_allosaurus() {
+  e2e_send -l 2
+  e2e_send Enter
+  e2e_wait_for " DINOSAURS"
+  e2e_send -l 1
+  e2e_send Enter
+  e2e_wait_for "(P) Export as DOC"
+}
+
 # Row n (1-based) of the pane, 80 columns.
 e2e_row() { e2e_capture | sed -n "${1}p"; }
 

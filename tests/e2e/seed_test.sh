@@ -8,12 +8,7 @@ e2e_start "\"$E2E_BINARY\" --seed 4242; echo EXITED:\$?"
 for round in 1 2; do
   e2e_wait_for "Q U O R V A N E"
   e2e_wait_for "7. Traveller"
-  e2e_send -l 2
-  e2e_send Enter
-  e2e_wait_for " DINOSAURS"
-  e2e_send -l 1
-  e2e_send Enter
-  e2e_wait_for "(P) Export as DOC"
+  e2e_open_allosaurus
   e2e_send -l P
   e2e_wait_for "Q U O R V A N E"
   [[ -f $E2E_WORK/Allosaurus.DOC ]] || e2e_fail "no Allosaurus.DOC after round $round"
@@ -21,12 +16,7 @@ for round in 1 2; do
     e2e_fail "round $round: the export differs from the sheet command"
   rm "$E2E_WORK/Allosaurus.DOC"
 done
-e2e_send -l 2
-e2e_send Enter
-e2e_wait_for " DINOSAURS"
-e2e_send -l 1
-e2e_send Enter
-e2e_wait_for "(P) Export as DOC"
+e2e_open_allosaurus
 e2e_send -l Q
 e2e_wait_for "Press any key to continue"
 e2e_send -l x
