@@ -1,7 +1,11 @@
 #include "console/decimal_expansion.h"
 
+#include <array>
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "console/fault.h"
@@ -56,39 +60,99 @@ class BigDecimal {
   std::vector<std::uint32_t> limbs_;
 };
 
+using Whole128 = unsigned __int128;
+
+// 5^k for every k whose power fits 128 bits.
+constexpr int kLargestPowerOfFive = 55;
+constexpr auto kPowersOfFive = [] {
+  std::array<Whole128, kLargestPowerOfFive + 1> powers{};
+  powers[0] = 1;
+  for (int k = 1; k <= kLargestPowerOfFive; ++k) powers[k] = powers[k - 1] * 5;
+  return powers;
+}();
+
+// The decimal digits of a whole number, without leading zeros.
+std::string digitsOf(Whole128 number) {
+  constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000ULL;  // 10^19
+  char buffer[40];
+  char* end = buffer + sizeof buffer;
+  char* first = end;
+  while (number > UINT64_MAX) {
+    const Whole128 quotient = number / kChunk;
+    auto chunk = static_cast<std::uint64_t>(number - quotient * kChunk);
+    for (int i = 0; i < 19; ++i, chunk /= 10) *--first = static_cast<char>('0' + chunk % 10);
+    number = quotient;
+  }
+  auto rest = static_cast<std::uint64_t>(number);
+  do {
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  return std::string(first, end);
+}
+
+// value = mantissa * 2^exponent with a whole, odd mantissa.
+struct BinaryForm {
+  std::uint64_t mantissa;
+  int exponent;
+};
+
+BinaryForm binaryFormOf(double magnitude) {
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  const int zeros = std::countr_zero(mantissa);
+  return BinaryForm{mantissa >> zeros, exponent + zeros};
+}
+
+DecimalExpansion expansionOf(std::string digits, int decimalExponent, bool negative) {
+  const int pointPosition = static_cast<int>(digits.size()) + decimalExponent;
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return DecimalExpansion{std::move(digits), pointPosition, negative};
+}
+
+// The digits when mantissa * 2^exponent (or mantissa * 5^-exponent) fits 128
+// bits, which holds for every float of ordinary size.
+std::optional<DecimalExpansion> shortExpansion(BinaryForm form, bool negative) {
+  const int bits = std::bit_width(form.mantissa);
+  if (form.exponent >= 0) {
+    if (bits + form.exponent > 128) return std::nullopt;
+    return expansionOf(digitsOf(Whole128{form.mantissa} << form.exponent), 0, negative);
+  }
+  const int k = -form.exponent;
+  if (k > kLargestPowerOfFive || form.mantissa > ~Whole128{0} / kPowersOfFive[k]) return std::nullopt;
+  return expansionOf(digitsOf(form.mantissa * kPowersOfFive[k]), form.exponent, negative);
+}
+
+DecimalExpansion longExpansion(BinaryForm form, bool negative) {
+  BigDecimal number(form.mantissa);
+  if (form.exponent >= 0) {
+    number.multiplyByPower(2, 1u << 29, form.exponent, 29);
+    return expansionOf(number.digits(), 0, negative);
+  }
+  // m * 2^-k = m * 5^k * 10^-k
+  number.multiplyByPower(5, 244'140'625, -form.exponent, 12);
+  return expansionOf(number.digits(), form.exponent, negative);
+}
+
 }  // namespace
 
 DecimalExpansion exactDecimal(double value) {
   // Infinity and NaN have no digits; they only arise from an overflowing computation.
   if (!std::isfinite(value)) throw Fault(fault::kOverflow);
-
   const bool negative = std::signbit(value);
   if (value == 0) return DecimalExpansion{std::string(1, '0'), 1, negative};
+  const BinaryForm form = binaryFormOf(std::fabs(value));
+  if (auto expansion = shortExpansion(form, negative)) return std::move(*expansion);
+  return longExpansion(form, negative);
+}
 
-  // value = mantissa * 2^exponent with a whole, odd mantissa.
-  int exponent = 0;
-  const double fraction = std::frexp(std::fabs(value), &exponent);
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;
-  while ((mantissa & 1) == 0) {
-    mantissa >>= 1;
-    ++exponent;
-  }
-
-  BigDecimal number(mantissa);
-  int decimalExponent = 0;
-  if (exponent >= 0) {
-    number.multiplyByPower(2, 1u << 29, exponent, 29);
-  } else {
-    // m * 2^-k = m * 5^k * 10^-k
-    number.multiplyByPower(5, 244'140'625, -exponent, 12);
-    decimalExponent = exponent;
-  }
-
-  std::string digits = number.digits();
-  const int pointPosition = static_cast<int>(digits.size()) + decimalExponent;
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return DecimalExpansion{std::move(digits), pointPosition, negative};
+DecimalExpansion exactDecimalByLongMultiplication(double value) {
+  if (!std::isfinite(value)) throw Fault(fault::kOverflow);
+  const bool negative = std::signbit(value);
+  if (value == 0) return DecimalExpansion{std::string(1, '0'), 1, negative};
+  return longExpansion(binaryFormOf(std::fabs(value)), negative);
 }
 
 }  // namespace bestiary

@@ -18,4 +18,9 @@ struct DecimalExpansion {
 
 DecimalExpansion exactDecimal(double value);
 
+// The same expansion always through long multiplication, without the short
+// cut exactDecimal() takes when the digits fit 128 bits; for checking that
+// short cut.
+DecimalExpansion exactDecimalByLongMultiplication(double value);
+
 }  // namespace bestiary

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "console/fault.h"
 #include "console/test_fault.h"
@@ -50,6 +54,39 @@ TEST(ExactDecimal, ReachesTheExtremesOfTheDoubleRange) {
   const DecimalExpansion largest = exactDecimal(std::numeric_limits<double>::max());
   EXPECT_EQ(largest.pointPosition, 309);
   EXPECT_EQ(largest.digits.substr(0, 10), "1797693134");
+}
+
+TEST(ExactDecimal, TheShortCutGivesTheDigitsOfLongMultiplication) {
+  std::vector<double> differing;
+  const auto check = [&](double value) {
+    const DecimalExpansion fast = exactDecimal(value);
+    const DecimalExpansion slow = exactDecimalByLongMultiplication(value);
+    const bool same = fast.digits == slow.digits && fast.pointPosition == slow.pointPosition &&
+                      fast.negative == slow.negative;
+    if (!same && differing.size() < 5) differing.push_back(value);
+  };
+  // Sheet-sized values: tenths, hundredths and thousandths up to a million, both signs.
+  for (int k = -100'000; k <= 10'000'000; k += 37) {
+    check(static_cast<float>(k) / 100.0f);
+    check(static_cast<float>(k) / 1000.0f);
+    check(static_cast<float>(k) / 10.0f);
+  }
+  // Every finite float and double may come up: random bit patterns, and the
+  // powers of two on both sides of where 128 bits stop sufficing.
+  std::mt19937_64 bits(20261217);
+  for (int i = 0; i < 300'000; ++i) {
+    const auto single = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+    if (std::isfinite(single)) check(single);
+    const auto wide = std::bit_cast<double>(bits());
+    if (std::isfinite(wide) && i % 10 == 0) check(wide);
+  }
+  for (int power = -80; power <= 140; ++power) {
+    for (const double mantissa : {1.0, 1.5, 0x1.fffffep0, 0x1.fffffffffffffp0, 0x1.0000000000001p0}) {
+      check(std::ldexp(mantissa, power));
+      check(-std::ldexp(mantissa, power));
+    }
+  }
+  EXPECT_TRUE(differing.empty()) << "first differing value " << (differing.empty() ? 0.0 : differing[0]);
 }
 
 TEST(ExactDecimal, RefusesValuesWithoutDigits) {

@@ -58,12 +58,11 @@ std::optional<Field> fieldAt(std::string_view text, std::size_t position) {
   return field;
 }
 
-bool hasAnyField(std::string_view text) {
-  for (std::size_t position = 0; position < text.size(); ++position) {
-    if (fieldAt(text, position)) return true;
-  }
-  return false;
-}
+// Every field holds a '#', and a '#' always starts or continues one.
+bool hasAnyField(std::string_view text) { return text.find('#') != std::string_view::npos; }
+
+// Only these characters can begin a field.
+bool mayStartField(char c) { return c == '#' || c == '+' || c == '.'; }
 
 // The magnitude rounded half away from zero to the field's decimals, split at the point.
 struct RoundedValue {
@@ -157,8 +156,10 @@ std::string formatField(const Field& field, float value) {
 
 // Appends literal characters from position up to the next field or the end.
 std::size_t appendLiterals(std::string_view text, std::size_t position, std::string& output) {
-  while (position < text.size() && !fieldAt(text, position)) output += text[position++];
-  return position;
+  std::size_t end = position;
+  while (end < text.size() && !(mayStartField(text[end]) && fieldAt(text, end))) ++end;
+  output.append(text, position, end - position);
+  return end;
 }
 
 }  // namespace
@@ -167,14 +168,18 @@ std::size_t formatValue(std::string_view numericTemplate, float value, std::size
                         std::string& output) {
   if (!hasAnyField(numericTemplate)) throw Fault(fault::kIllegalFunctionCall);
 
-  std::string text;
-  position = appendLiterals(numericTemplate, position, text);
-  if (position >= numericTemplate.size()) position = appendLiterals(numericTemplate, 0, text);
-  const Field field = *fieldAt(numericTemplate, position);
-  text += formatField(field, value);
-  position = appendLiterals(numericTemplate, field.end, text);
-
-  output += text;
+  // Written straight into output, which is restored should the value have no digits.
+  const std::size_t outputSize = output.size();
+  try {
+    position = appendLiterals(numericTemplate, position, output);
+    if (position >= numericTemplate.size()) position = appendLiterals(numericTemplate, 0, output);
+    const Field field = *fieldAt(numericTemplate, position);
+    output += formatField(field, value);
+    position = appendLiterals(numericTemplate, field.end, output);
+  } catch (...) {
+    output.resize(outputSize);
+    throw;
+  }
   return position < numericTemplate.size() ? position : 0;
 }
 
