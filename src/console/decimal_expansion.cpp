@@ -1,5 +1,6 @@
 #include "console/decimal_expansion.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
@@ -146,6 +147,77 @@ DecimalExpansion exactDecimal(double value) {
   const BinaryForm form = binaryFormOf(std::fabs(value));
   if (auto expansion = shortExpansion(form, negative)) return std::move(*expansion);
   return longExpansion(form, negative);
+}
+
+RoundedDecimal roundedDecimalOfExpansion(const DecimalExpansion& exact, int decimals) {
+  const int kept = exact.pointPosition + decimals;  // digits of D down to the last decimal
+  std::string digits;
+  char firstDropped = '0';
+  if (kept >= 0) {
+    digits = exact.digits.substr(0, std::min<std::size_t>(exact.digits.size(), kept));
+    digits.append(kept - digits.size(), '0');
+    if (static_cast<std::size_t>(kept) < exact.digits.size()) firstDropped = exact.digits[kept];
+  }
+  if (firstDropped >= '5') {
+    int position = static_cast<int>(digits.size()) - 1;
+    while (position >= 0 && digits[position] == '9') digits[position--] = '0';
+    if (position >= 0) {
+      ++digits[position];
+    } else {
+      digits.insert(0, "1");
+    }
+  }
+  if (digits.size() < static_cast<std::size_t>(decimals)) {
+    digits.insert(0, decimals - digits.size(), '0');
+  }
+
+  RoundedDecimal rounded;
+  rounded.decimalDigits = digits.substr(digits.size() - decimals);
+  rounded.integerDigits = digits.substr(0, digits.size() - decimals);
+  rounded.integerDigits.erase(0, rounded.integerDigits.find_first_not_of('0'));
+  return rounded;
+}
+
+namespace {
+
+// Up to 10^19 decimals, |value| * 10^decimals rounded half up in 128-bit
+// whole numbers, which is exact as long as the product fits.
+std::optional<RoundedDecimal> shortRounding(double value, int decimals) {
+  constexpr int kMostDecimals = 19;
+  if (decimals < 0 || decimals > kMostDecimals) return std::nullopt;
+  std::uint64_t scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+
+  Whole128 scaled = 0;
+  if (value != 0) {
+    const BinaryForm form = binaryFormOf(std::fabs(value));
+    if (form.exponent >= 0) {
+      if (std::bit_width(form.mantissa) + form.exponent > 64) return std::nullopt;
+      scaled = Whole128{form.mantissa << form.exponent} * scale;
+    } else {
+      // mantissa < 2^53 and scale < 2^64, so the product and the half added stay below 2^128.
+      const int shift = -form.exponent;
+      if (shift > 120) return std::nullopt;
+      const Whole128 product = Whole128{form.mantissa} * scale;
+      scaled = (product + (Whole128{1} << (shift - 1))) >> shift;
+    }
+  }
+  RoundedDecimal rounded;
+  const Whole128 whole = scaled / scale;
+  if (whole != 0) rounded.integerDigits = digitsOf(whole);
+  const std::string fraction = digitsOf(scaled % scale);
+  if (decimals > 0) {
+    rounded.decimalDigits.assign(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    rounded.decimalDigits += fraction;
+  }
+  return rounded;
+}
+
+}  // namespace
+
+RoundedDecimal roundedDecimal(double value, int decimals) {
+  if (auto rounded = shortRounding(value, decimals)) return std::move(*rounded);
+  return roundedDecimalOfExpansion(exactDecimal(value), decimals);
 }
 
 DecimalExpansion exactDecimalByLongMultiplication(double value) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "console/fault.h"
@@ -87,6 +88,36 @@ TEST(ExactDecimal, TheShortCutGivesTheDigitsOfLongMultiplication) {
     }
   }
   EXPECT_TRUE(differing.empty()) << "first differing value " << (differing.empty() ? 0.0 : differing[0]);
+}
+
+TEST(RoundedDecimal, WholeNumberRoundingEqualsRoundingTheExactDigits) {
+  std::vector<std::pair<double, int>> differing;
+  const auto check = [&](double value, int decimals) {
+    const RoundedDecimal fast = roundedDecimal(value, decimals);
+    const RoundedDecimal exact = roundedDecimalOfExpansion(exactDecimalByLongMultiplication(value), decimals);
+    const bool same = fast.integerDigits == exact.integerDigits && fast.decimalDigits == exact.decimalDigits;
+    if (!same && differing.size() < 5) differing.emplace_back(value, decimals);
+  };
+  // Halves and near-halves at each place, sheet-sized values, random floats.
+  for (int decimals = 0; decimals <= 6; ++decimals) {
+    for (int k = -20'000; k <= 2'000'000; k += 13) {
+      check(static_cast<float>(k) / 1000.0f, decimals);
+      check((k + 0.5) / std::pow(10.0, decimals), decimals);
+    }
+  }
+  std::mt19937_64 bits(1217);
+  for (int i = 0; i < 200'000; ++i) {
+    const auto single = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+    if (std::isfinite(single)) check(single, i % 8);
+  }
+  for (const int decimals : {0, 2, 19, 20}) {
+    for (int power = -130; power <= 70; ++power) check(std::ldexp(1.0, power), decimals);
+  }
+  EXPECT_TRUE(differing.empty()) << "first differing value " << differing[0].first << " with "
+                                 << differing[0].second << " decimals";
+  EXPECT_EQ(roundedDecimal(2.675f, 2).decimalDigits, "67");
+  EXPECT_EQ(roundedDecimal(0.125, 2).decimalDigits, "13");
+  EXPECT_EQ(roundedDecimal(99.996, 2).integerDigits, "100");
 }
 
 TEST(ExactDecimal, RefusesValuesWithoutDigits) {

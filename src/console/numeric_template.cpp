@@ -1,6 +1,7 @@
 #include "console/numeric_template.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "console/decimal_expansion.h"
@@ -64,41 +65,6 @@ bool hasAnyField(std::string_view text) { return text.find('#') != std::string_v
 // Only these characters can begin a field.
 bool mayStartField(char c) { return c == '#' || c == '+' || c == '.'; }
 
-// The magnitude rounded half away from zero to the field's decimals, split at the point.
-struct RoundedValue {
-  std::string integerDigits;  // without leading zeros; empty below 1
-  std::string decimalDigits;  // exactly as many as the field's decimals
-};
-
-RoundedValue roundToDecimals(const DecimalExpansion& exact, int decimals) {
-  const int kept = exact.pointPosition + decimals;  // digits of D down to the last decimal
-  std::string digits;
-  char firstDropped = '0';
-  if (kept >= 0) {
-    digits = exact.digits.substr(0, std::min<std::size_t>(exact.digits.size(), kept));
-    digits.append(kept - digits.size(), '0');
-    if (static_cast<std::size_t>(kept) < exact.digits.size()) firstDropped = exact.digits[kept];
-  }
-  if (firstDropped >= '5') {
-    int position = static_cast<int>(digits.size()) - 1;
-    while (position >= 0 && digits[position] == '9') digits[position--] = '0';
-    if (position >= 0) {
-      ++digits[position];
-    } else {
-      digits.insert(0, "1");
-    }
-  }
-  if (digits.size() < static_cast<std::size_t>(decimals)) {
-    digits.insert(0, decimals - digits.size(), '0');
-  }
-
-  RoundedValue rounded;
-  rounded.decimalDigits = digits.substr(digits.size() - decimals);
-  rounded.integerDigits = digits.substr(0, digits.size() - decimals);
-  rounded.integerDigits.erase(0, rounded.integerDigits.find_first_not_of('0'));
-  return rounded;
-}
-
 int floorDivide(int numerator, int denominator) {
   const int quotient = numerator / denominator;
   return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
@@ -114,9 +80,10 @@ std::string groupedDigits(const std::string& digits) {
 }
 
 std::string formatField(const Field& field, float value) {
-  const DecimalExpansion exact = exactDecimal(static_cast<double>(value));
-  const bool negative = exact.negative;
-  const bool zero = exact.digits == "0";
+  // Infinity and NaN have no digits; they only arise from an overflowing computation.
+  if (!std::isfinite(value)) throw Fault(fault::kOverflow);
+  const bool negative = std::signbit(value);
+  const bool zero = value == 0;
   const bool signed_ = field.leadingSign || field.trailingSign;
 
   int available = field.digitPositions;
@@ -125,7 +92,7 @@ std::string formatField(const Field& field, float value) {
   int width = available;
   if (field.grouping) available -= floorDivide(available, 4);
 
-  const RoundedValue rounded = roundToDecimals(exact, field.decimals);
+  const RoundedDecimal rounded = roundedDecimal(static_cast<double>(value), field.decimals);
   std::string integerDigits = rounded.integerDigits;
   // Zero shows its single "0" unless the field has no integer position for it.
   if (zero) integerDigits = available == 0 ? "" : "0";
