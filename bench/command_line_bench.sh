@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process timing of the command line against the process start-up
 # itself (bestiary --version): the export of all six sets into an empty
-# directory, one process per set, and 10000 encounter animals as text.
+# directory, one process per set, and 10000 encounter animals as text and as
+# doc. Figures and what limits them: docs/performance.md.
 # Usage: command_line_bench.sh <program> [runs]   Prints medians in ms and ratios.
 set -eu
 BINARY=${1:?usage: $0 path/to/bestiary [runs]}
@@ -28,6 +29,7 @@ median_ms() {
 version() { "$BINARY" --version >/dev/null; }
 export_all() { for set in 1 2 3 4 5 6; do "$BINARY" export "$set" --dir "$WORK/out" >/dev/null; done; }
 encounter() { "$BINARY" encounter 5 --count 10000 --format text >/dev/null; }
+encounter_doc() { "$BINARY" encounter 5 --count 10000 --format doc >/dev/null; }
 
 base=$(median_ms version)
 SETUP='rm -rf "$WORK/out"; mkdir "$WORK/out"'
@@ -35,8 +37,10 @@ exports=$(median_ms export_all)
 files=$(ls "$WORK/out" | wc -l)
 SETUP=:
 animals=$(median_ms encounter)
+animals_doc=$(median_ms encounter_doc)
 
 ratio() { awk -v a="$1" -v b="$2" -v n="$3" 'BEGIN { printf "%.1f", a / (b * n) }'; }
 echo "bestiary --version:                         $base ms (median of $RUNS)"
 echo "export of sets 1-6 ($files files, 6 processes): $exports ms, $(ratio "$exports" "$base" 6) x --version per process"
 echo "encounter 5 --count 10000 --format text:    $animals ms, $(ratio "$animals" "$base" 1) x --version"
+echo "encounter 5 --count 10000 --format doc:     $animals_doc ms, $(ratio "$animals_doc" "$base" 1) x --version"
