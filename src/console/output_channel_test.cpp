@@ -377,6 +377,20 @@ TEST_F(OutputChannelsTest, AFailedFileInABatchCostsOnlyThatFile) {
   EXPECT_TRUE(fs::is_directory(directory / "Bear.DOC"));
 }
 
+TEST_F(OutputChannelsTest, ABatchRewritesInPlaceOnlyAtCommitWhereNoNewFileMayBeMade) {
+  std::ofstream(directory / "Wolf.DOC") << "old";
+  testing::ReadOnlyDirectory readOnly(directory);
+  if (!readOnly.active()) GTEST_SKIP() << "this file system cannot refuse files to root";
+  FileBatch batch(directory);
+  batch.add("Wolf.DOC", "new wolf");
+  EXPECT_EQ(faultOf([&] { batch.add("Bear.DOC", "bear"); }), 70);
+  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old");
+  batch.commit();
+  EXPECT_EQ(batch.committedNames(), std::vector<std::string>{"Wolf.DOC"});
+  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "new wolf");
+  EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"Wolf.DOC"});
+}
+
 // A file system of a few pages mounted over the test directory, for root only.
 class FullDiskTest : public OutputChannelsTest {
  protected:
