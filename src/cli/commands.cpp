@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogue/builtin_catalogue.h"
@@ -195,18 +196,34 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
     for (int entry = 1; entry <= creatureCountOf(*table); ++entry) entries.push_back(entry);
   }
   const std::filesystem::path directory = invocation.directory;
+  // The files are synced together once; those written before a failure are
+  // still committed and listed before the failure is reported.
+  FileBatch batch(directory);
+  std::optional<OutputError> failure;
+  try {
+    for (const int entry : entries) {
+      const CreatureRecord& creature = table->at(entry);
+      // Every export ends in a restart, so each file starts from fresh values.
+      const std::string name = exportFileStem(creature.name) + std::string(format.fileExtension);
+      std::string bytes;
+      writeFresh(format, creature, modeLetterOf(static_cast<float>(set)), dice.seed,
+                 [&bytes](std::string_view piece) { bytes += piece; });
+      writeWholeFile(batch, name, bytes);
+    }
+  } catch (const OutputError& error) {
+    failure = error;
+  }
+  try {
+    commitWholeFiles(batch);
+  } catch (const OutputError& error) {
+    if (!failure) failure = error;
+  }
   OutputTarget names(standardOutput, "");
-  for (const int entry : entries) {
-    const CreatureRecord& creature = table->at(entry);
-    // Every export ends in a restart, so each file starts from fresh values.
-    const std::string name = exportFileStem(creature.name) + std::string(format.fileExtension);
-    std::string bytes;
-    writeFresh(format, creature, modeLetterOf(static_cast<float>(set)), dice.seed,
-               [&bytes](std::string_view piece) { bytes += piece; });
-    writeWholeFile(directory, name, bytes);
+  for (const std::string& name : batch.committedNames()) {
     names.write((directory == "." ? name : (directory / name).string()) + "\n");
   }
   names.finish();
+  if (failure) throw *failure;
 }
 
 }  // namespace

@@ -142,5 +142,18 @@ TEST(Export, WritesOneFileASheetPrintsTheNamesAndMatchesSheet) {
   EXPECT_FALSE(all.file("Allosaurus.txt").empty());
 }
 
+TEST(Export, AFileThatFailsIsReportedAfterTheFilesBeforeItAreWrittenAndListed) {
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path().string();
+  // A directory standing at the second file's name refuses it.
+  std::filesystem::create_directories(scratch.path() / "Dragon, Hatchling.DOC" / "inside");
+  const auto result = run({"export", "5", "tara", "1", "2", "--seed", "42", "--dir", dir});
+  EXPECT_EQ(result.status, kExitCannotCreate);
+  EXPECT_EQ(result.out, dir + "/Tarasque.DOC\n");
+  EXPECT_EQ(result.err, "bestiary: cannot write \"" + dir + "/Dragon, Hatchling.DOC\": Permission denied (Is a directory)\n");
+  EXPECT_EQ(scratch.file("Tarasque.DOC"), run({"sheet", "5", "10", "--seed", "42", "--format", "doc"}).out);
+  EXPECT_EQ(scratch.files(), (std::vector<std::string>{"Dragon, Hatchling.DOC", "Tarasque.DOC"}));
+}
+
 }  // namespace
 }  // namespace bestiary::cli

@@ -63,17 +63,20 @@ void OutputTarget::fail(const std::string& reason) const {
   throw OutputError("cannot write standard output: " + reason);
 }
 
-void writeWholeFile(const std::filesystem::path& directory, const std::string& name, std::string_view bytes) {
-  TextScreen unseen;
-  OutputChannels channels(unseen, directory);
-  const std::string shown = directory == "." ? name : (directory / name).string();
+void writeWholeFile(FileBatch& batch, const std::string& name, std::string_view bytes) {
+  const std::filesystem::path& directory = batch.directory();
   try {
-    channels.openChannel(name, kFileChannel);
-    channels.printToChannel(kFileChannel, bytes, false);
-    channels.closeChannel(kFileChannel);
+    batch.add(name, bytes);
   } catch (const Fault& fault) {
-    channels.discardChannel(kFileChannel);
-    failOn(shown, fault);
+    failOn(directory == "." ? name : (directory / name).string(), fault);
+  }
+}
+
+void commitWholeFiles(FileBatch& batch) {
+  try {
+    batch.commit();
+  } catch (const Fault& fault) {
+    failOn(batch.directory().string(), fault);
   }
 }
 

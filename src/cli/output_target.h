@@ -30,7 +30,9 @@ class OutputTarget {
   OutputChannels channels_;
 };
 
-// Writes one whole file into a directory the same safe way.
-void writeWholeFile(const std::filesystem::path& directory, const std::string& name, std::string_view bytes);
+// Adds one whole file to a batch written into one directory the same safe way.
+void writeWholeFile(FileBatch& batch, const std::string& name, std::string_view bytes);
+// Gives the batch's files their names; the error names the directory.
+void commitWholeFiles(FileBatch& batch);
 
 }  // namespace bestiary::cli

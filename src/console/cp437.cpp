@@ -1,6 +1,8 @@
 #include "console/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace bestiary {
@@ -120,10 +122,47 @@ std::string cp437(std::string_view utf8) {
 
 char32_t unicodeOf(unsigned char code) { return glyphTable().glyph[code]; }
 
+namespace {
+
+// A code's UTF-8 bytes padded to four, so that each is stored with one fixed-size copy.
+struct Utf8Form {
+  std::array<char, 4> bytes{};
+  std::size_t length = 0;
+};
+
+const std::array<Utf8Form, 256>& utf8Forms() {
+  static const std::array<Utf8Form, 256> forms = [] {
+    std::array<Utf8Form, 256> table;
+    for (int code = 0; code < 256; ++code) {
+      std::string bytes;
+      appendUtf8(bytes, unicodeOf(static_cast<unsigned char>(code)));
+      std::copy(bytes.begin(), bytes.end(), table[code].bytes.begin());
+      table[code].length = bytes.size();
+    }
+    return table;
+  }();
+  return forms;
+}
+
+}  // namespace
+
+void appendUtf8Of(std::string& out, std::string_view cp437Text) {
+  const auto& forms = utf8Forms();
+  const std::size_t start = out.size();
+  // Every glyph takes at most three bytes; one more lets the last copy write four.
+  out.resize(start + 3 * cp437Text.size() + 1);
+  char* next = out.data() + start;
+  for (const char c : cp437Text) {
+    const Utf8Form& form = forms[static_cast<unsigned char>(c)];
+    std::memcpy(next, form.bytes.data(), 4);
+    next += form.length;
+  }
+  out.resize(static_cast<std::size_t>(next - out.data()));
+}
+
 std::string utf8Of(std::string_view cp437Text) {
   std::string out;
-  out.reserve(cp437Text.size() * 2);
-  for (const char c : cp437Text) appendUtf8(out, unicodeOf(static_cast<unsigned char>(c)));
+  appendUtf8Of(out, cp437Text);
   return out;
 }
 

@@ -18,4 +18,8 @@ char32_t unicodeOf(unsigned char code);
 // UTF-8 form of a code page 437 text, for tests and messages.
 std::string utf8Of(std::string_view cp437Text);
 
+// Appends the UTF-8 form of a code page 437 text to out, through a table of
+// the 256 forms: the fast way for whole documents.
+void appendUtf8Of(std::string& out, std::string_view cp437Text);
+
 }  // namespace bestiary

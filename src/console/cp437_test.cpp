@@ -27,6 +27,17 @@ TEST(Cp437, EveryCodeRoundTripsThroughItsGlyph) {
   }
 }
 
+TEST(Cp437, AWholeTextAppendsAfterWhatIsThere) {
+  std::string page;
+  for (int code = 0x20; code < 0x100; ++code) page += static_cast<char>(code);
+  std::string out = "kept ";
+  appendUtf8Of(out, page);
+  appendUtf8Of(out, "");
+  ASSERT_EQ(out.substr(0, 5), "kept ");
+  EXPECT_EQ(cp437(out.substr(5)), page);
+  EXPECT_EQ(utf8Of("a\xC4\xB3z"), "a─│z");
+}
+
 TEST(Cp437, ShowsControlCodesAsClassicGlyphs) {
   EXPECT_EQ(unicodeOf(0x01), U'☺');
   EXPECT_EQ(unicodeOf(0x03), U'♥');

@@ -18,4 +18,23 @@ struct DecimalExpansion {
 
 DecimalExpansion exactDecimal(double value);
 
+// The magnitude of a finite value rounded half up to a number of decimals,
+// split at the point: integerDigits without leading zeros (empty below 1),
+// decimalDigits exactly `decimals` long.
+struct RoundedDecimal {
+  std::string integerDigits;
+  std::string decimalDigits;
+};
+
+RoundedDecimal roundedDecimal(double value, int decimals);
+
+// The same rounding done on the exact decimal expansion, without the short
+// cut roundedDecimal() takes in whole-number arithmetic; for checking it.
+RoundedDecimal roundedDecimalOfExpansion(const DecimalExpansion& exact, int decimals);
+
+// The same expansion always through long multiplication, without the short
+// cut exactDecimal() takes when the digits fit 128 bits; for checking that
+// short cut.
+DecimalExpansion exactDecimalByLongMultiplication(double value);
+
 }  // namespace bestiary

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "console/fault.h"
 #include "console/test_fault.h"
@@ -50,6 +55,69 @@ TEST(ExactDecimal, ReachesTheExtremesOfTheDoubleRange) {
   const DecimalExpansion largest = exactDecimal(std::numeric_limits<double>::max());
   EXPECT_EQ(largest.pointPosition, 309);
   EXPECT_EQ(largest.digits.substr(0, 10), "1797693134");
+}
+
+TEST(ExactDecimal, TheShortCutGivesTheDigitsOfLongMultiplication) {
+  std::vector<double> differing;
+  const auto check = [&](double value) {
+    const DecimalExpansion fast = exactDecimal(value);
+    const DecimalExpansion slow = exactDecimalByLongMultiplication(value);
+    const bool same = fast.digits == slow.digits && fast.pointPosition == slow.pointPosition &&
+                      fast.negative == slow.negative;
+    if (!same && differing.size() < 5) differing.push_back(value);
+  };
+  // Sheet-sized values: tenths, hundredths and thousandths up to a million, both signs.
+  for (int k = -100'000; k <= 10'000'000; k += 37) {
+    check(static_cast<float>(k) / 100.0f);
+    check(static_cast<float>(k) / 1000.0f);
+    check(static_cast<float>(k) / 10.0f);
+  }
+  // Every finite float and double may come up: random bit patterns, and the
+  // powers of two on both sides of where 128 bits stop sufficing.
+  std::mt19937_64 bits(20261217);
+  for (int i = 0; i < 300'000; ++i) {
+    const auto single = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+    if (std::isfinite(single)) check(single);
+    const auto wide = std::bit_cast<double>(bits());
+    if (std::isfinite(wide) && i % 10 == 0) check(wide);
+  }
+  for (int power = -80; power <= 140; ++power) {
+    for (const double mantissa : {1.0, 1.5, 0x1.fffffep0, 0x1.fffffffffffffp0, 0x1.0000000000001p0}) {
+      check(std::ldexp(mantissa, power));
+      check(-std::ldexp(mantissa, power));
+    }
+  }
+  EXPECT_TRUE(differing.empty()) << "first differing value " << (differing.empty() ? 0.0 : differing[0]);
+}
+
+TEST(RoundedDecimal, WholeNumberRoundingEqualsRoundingTheExactDigits) {
+  std::vector<std::pair<double, int>> differing;
+  const auto check = [&](double value, int decimals) {
+    const RoundedDecimal fast = roundedDecimal(value, decimals);
+    const RoundedDecimal exact = roundedDecimalOfExpansion(exactDecimalByLongMultiplication(value), decimals);
+    const bool same = fast.integerDigits == exact.integerDigits && fast.decimalDigits == exact.decimalDigits;
+    if (!same && differing.size() < 5) differing.emplace_back(value, decimals);
+  };
+  // Halves and near-halves at each place, sheet-sized values, random floats.
+  for (int decimals = 0; decimals <= 6; ++decimals) {
+    for (int k = -20'000; k <= 2'000'000; k += 13) {
+      check(static_cast<float>(k) / 1000.0f, decimals);
+      check((k + 0.5) / std::pow(10.0, decimals), decimals);
+    }
+  }
+  std::mt19937_64 bits(1217);
+  for (int i = 0; i < 200'000; ++i) {
+    const auto single = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+    if (std::isfinite(single)) check(single, i % 8);
+  }
+  for (const int decimals : {0, 2, 19, 20}) {
+    for (int power = -130; power <= 70; ++power) check(std::ldexp(1.0, power), decimals);
+  }
+  EXPECT_TRUE(differing.empty()) << "first differing value " << differing[0].first << " with "
+                                 << differing[0].second << " decimals";
+  EXPECT_EQ(roundedDecimal(2.675f, 2).decimalDigits, "67");
+  EXPECT_EQ(roundedDecimal(0.125, 2).decimalDigits, "13");
+  EXPECT_EQ(roundedDecimal(99.996, 2).integerDigits, "100");
 }
 
 TEST(ExactDecimal, RefusesValuesWithoutDigits) {

@@ -1,6 +1,7 @@
 #include "console/numeric_template.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "console/decimal_expansion.h"
@@ -58,47 +59,11 @@ std::optional<Field> fieldAt(std::string_view text, std::size_t position) {
   return field;
 }
 
-bool hasAnyField(std::string_view text) {
-  for (std::size_t position = 0; position < text.size(); ++position) {
-    if (fieldAt(text, position)) return true;
-  }
-  return false;
-}
+// Every field holds a '#', and a '#' always starts or continues one.
+bool hasAnyField(std::string_view text) { return text.find('#') != std::string_view::npos; }
 
-// The magnitude rounded half away from zero to the field's decimals, split at the point.
-struct RoundedValue {
-  std::string integerDigits;  // without leading zeros; empty below 1
-  std::string decimalDigits;  // exactly as many as the field's decimals
-};
-
-RoundedValue roundToDecimals(const DecimalExpansion& exact, int decimals) {
-  const int kept = exact.pointPosition + decimals;  // digits of D down to the last decimal
-  std::string digits;
-  char firstDropped = '0';
-  if (kept >= 0) {
-    digits = exact.digits.substr(0, std::min<std::size_t>(exact.digits.size(), kept));
-    digits.append(kept - digits.size(), '0');
-    if (static_cast<std::size_t>(kept) < exact.digits.size()) firstDropped = exact.digits[kept];
-  }
-  if (firstDropped >= '5') {
-    int position = static_cast<int>(digits.size()) - 1;
-    while (position >= 0 && digits[position] == '9') digits[position--] = '0';
-    if (position >= 0) {
-      ++digits[position];
-    } else {
-      digits.insert(0, "1");
-    }
-  }
-  if (digits.size() < static_cast<std::size_t>(decimals)) {
-    digits.insert(0, decimals - digits.size(), '0');
-  }
-
-  RoundedValue rounded;
-  rounded.decimalDigits = digits.substr(digits.size() - decimals);
-  rounded.integerDigits = digits.substr(0, digits.size() - decimals);
-  rounded.integerDigits.erase(0, rounded.integerDigits.find_first_not_of('0'));
-  return rounded;
-}
+// Only these characters can begin a field.
+bool mayStartField(char c) { return c == '#' || c == '+' || c == '.'; }
 
 int floorDivide(int numerator, int denominator) {
   const int quotient = numerator / denominator;
@@ -115,9 +80,10 @@ std::string groupedDigits(const std::string& digits) {
 }
 
 std::string formatField(const Field& field, float value) {
-  const DecimalExpansion exact = exactDecimal(static_cast<double>(value));
-  const bool negative = exact.negative;
-  const bool zero = exact.digits == "0";
+  // Infinity and NaN have no digits; they only arise from an overflowing computation.
+  if (!std::isfinite(value)) throw Fault(fault::kOverflow);
+  const bool negative = std::signbit(value);
+  const bool zero = value == 0;
   const bool signed_ = field.leadingSign || field.trailingSign;
 
   int available = field.digitPositions;
@@ -126,10 +92,10 @@ std::string formatField(const Field& field, float value) {
   int width = available;
   if (field.grouping) available -= floorDivide(available, 4);
 
-  const RoundedValue rounded = roundToDecimals(exact, field.decimals);
+  const RoundedDecimal rounded = roundedDecimal(static_cast<double>(value), field.decimals);
   std::string integerDigits = rounded.integerDigits;
   // Zero shows its single "0" unless the field has no integer position for it.
-  if (zero) integerDigits = available == 0 ? "" : "0";
+  if (zero) integerDigits.assign(available == 0 ? 0 : 1, '0');
   const int integerCount = static_cast<int>(integerDigits.size());
 
   const bool overflow = available < integerCount;
@@ -157,8 +123,10 @@ std::string formatField(const Field& field, float value) {
 
 // Appends literal characters from position up to the next field or the end.
 std::size_t appendLiterals(std::string_view text, std::size_t position, std::string& output) {
-  while (position < text.size() && !fieldAt(text, position)) output += text[position++];
-  return position;
+  std::size_t end = position;
+  while (end < text.size() && !(mayStartField(text[end]) && fieldAt(text, end))) ++end;
+  output.append(text, position, end - position);
+  return end;
 }
 
 }  // namespace
@@ -167,14 +135,18 @@ std::size_t formatValue(std::string_view numericTemplate, float value, std::size
                         std::string& output) {
   if (!hasAnyField(numericTemplate)) throw Fault(fault::kIllegalFunctionCall);
 
-  std::string text;
-  position = appendLiterals(numericTemplate, position, text);
-  if (position >= numericTemplate.size()) position = appendLiterals(numericTemplate, 0, text);
-  const Field field = *fieldAt(numericTemplate, position);
-  text += formatField(field, value);
-  position = appendLiterals(numericTemplate, field.end, text);
-
-  output += text;
+  // Written straight into output, which is restored should the value have no digits.
+  const std::size_t outputSize = output.size();
+  try {
+    position = appendLiterals(numericTemplate, position, output);
+    if (position >= numericTemplate.size()) position = appendLiterals(numericTemplate, 0, output);
+    const Field field = *fieldAt(numericTemplate, position);
+    output += formatField(field, value);
+    position = appendLiterals(numericTemplate, field.end, output);
+  } catch (...) {
+    output.resize(outputSize);
+    throw;
+  }
   return position < numericTemplate.size() ? position : 0;
 }
 

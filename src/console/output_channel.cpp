@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -63,6 +64,9 @@ std::string reasonOf(int error) {
 Fault openFault(int error) { return Fault(openFaultOf(error), reasonOf(error)); }
 Fault writeFault(int error) { return Fault(writeFaultOf(error), reasonOf(error)); }
 
+// A little more than an exported sheet with its description.
+constexpr std::size_t kSheetBytes = 8 * 1024;
+
 // Attempts at an unused temporary name before giving up; with 62^8 names a
 // collision is already unlikely once.
 constexpr int kTemporaryNameAttempts = 100;
@@ -111,6 +115,7 @@ struct OutputChannels::Channel {
   int descriptor = -1;
   std::filesystem::path temporaryPath;
   std::filesystem::path targetPath;
+  std::string name;
   std::int32_t column = 1;
   // Set when no temporary file could be created beside a writable target:
   // the file is gathered here and the target rewritten in place at close.
@@ -169,8 +174,11 @@ OutputChannels::OutputChannels(TextScreen& screen, std::filesystem::path directo
     : screen_(screen), directory_(std::move(directory)) {}
 
 OutputChannels::~OutputChannels() {
-  // A file still open here was never completed.
+  // A file still open or pending here was never completed.
   for (const auto& [number, channel] : channels_) channel->abandon();
+  for (const auto& channel : pending_) {
+    if (!channel->rewriteInPlace) ::unlink(channel->temporaryPath.c_str());
+  }
 }
 
 void OutputChannels::openChannel(std::string_view name, int number) {
@@ -183,6 +191,7 @@ void OutputChannels::openChannel(std::string_view name, int number) {
   if (!usableFileName(name)) throw Fault(fault::kBadFileName);
 
   channel->kind = ChannelKind::kFile;
+  channel->name = std::string(name);
   channel->targetPath = directory_ / std::string(name);
   const char* target = channel->targetPath.c_str();
   struct stat entry {};
@@ -223,6 +232,8 @@ void OutputChannels::openMemoryChannel(int number) {
   if (find(number)) throw Fault(fault::kFileAlreadyOpen);
   auto channel = std::make_unique<Channel>();
   channel->kind = ChannelKind::kMemory;
+  // Room for a whole exported sheet, so that it is gathered without regrowing.
+  channel->gathered.reserve(kSheetBytes);
   channels_[number] = std::move(channel);
 }
 
@@ -256,17 +267,30 @@ void OutputChannels::printToChannel(int number, std::string_view text, bool line
     screen_.writeScreen(text, lineEnd);
     return;
   }
-  std::string bytes(text);
-  if (trailingSpace) bytes += ' ';
-  if (lineEnd) bytes += "\r\n";
-  target.write(bytes);
-  for (const char c : bytes) {
-    if (c == '\r') {
-      target.column = 1;
-    } else if (c != '\n') {
-      ++target.column;
-    }
+  if (target.kind == ChannelKind::kMemory || target.rewriteInPlace) {
+    // Gathered in place: a sheet makes hundreds of these small writes.
+    target.gathered += text;
+    if (trailingSpace) target.gathered += ' ';
+    if (lineEnd) target.gathered += "\r\n";
+  } else {
+    std::string bytes(text);
+    if (trailingSpace) bytes += ' ';
+    if (lineEnd) bytes += "\r\n";
+    target.write(bytes);
   }
+  // A carriage return starts the count again; a line feed takes no column.
+  if (lineEnd) {
+    target.column = 1;
+    return;
+  }
+  std::string_view counted = text;
+  if (const std::size_t lastReturn = counted.rfind('\r'); lastReturn != std::string_view::npos) {
+    target.column = 1;
+    counted.remove_prefix(lastReturn + 1);
+  }
+  const auto lineFeeds = std::count(counted.begin(), counted.end(), '\n');
+  target.column += static_cast<std::int32_t>(counted.size() - static_cast<std::size_t>(lineFeeds)) +
+                   (trailingSpace ? 1 : 0);
 }
 
 void OutputChannels::printNumber(int number, float value, bool lineEnd) {
@@ -277,11 +301,25 @@ void OutputChannels::printNumber(int number, float value, bool lineEnd) {
 void OutputChannels::closeChannel(int number) {
   const auto it = channels_.find(number);
   if (it == channels_.end()) return;
-  const std::unique_ptr<Channel> closing = std::move(it->second);
+  std::unique_ptr<Channel> closing = std::move(it->second);
   channels_.erase(it);
   if (closing->kind != ChannelKind::kFile) return;
   if (closing->rewriteInPlace) {
+    if (deferCommits_) {
+      pending_.push_back(std::move(closing));
+      return;
+    }
     rewriteTarget(closing->targetPath, closing->gathered);
+    return;
+  }
+  if (deferCommits_) {
+    const int descriptor = std::exchange(closing->descriptor, -1);
+    if (::close(descriptor) != 0) {
+      const int error = errno;
+      ::unlink(closing->temporaryPath.c_str());
+      throw writeFault(error);
+    }
+    pending_.push_back(std::move(closing));
     return;
   }
 
@@ -301,6 +339,76 @@ void OutputChannels::closeChannel(int number) {
     ::fsync(directoryDescriptor);
     ::close(directoryDescriptor);
   }
+}
+
+namespace {
+
+// Brings every pending file's contents to the disk: one syncfs covers the
+// whole file system; where it is missing, each file is synced on its own.
+int syncPendingFiles(const std::filesystem::path& directory,
+                     const std::vector<std::filesystem::path>& files) {
+  const int directoryDescriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directoryDescriptor < 0) return errno;
+  const int synced = ::syncfs(directoryDescriptor);
+  const int syncError = synced == 0 ? 0 : errno;
+  ::close(directoryDescriptor);
+  if (syncError != ENOSYS) return syncError;
+  for (const auto& file : files) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    const int error = ::fdatasync(descriptor) == 0 ? 0 : errno;
+    ::close(descriptor);
+    if (error != 0) return error;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void OutputChannels::commitFiles() {
+  std::vector<std::unique_ptr<Channel>> batch;
+  batch.swap(pending_);
+  std::vector<std::filesystem::path> temporaries;
+  for (const auto& file : batch) {
+    if (!file->rewriteInPlace) temporaries.push_back(file->temporaryPath);
+  }
+  if (!temporaries.empty()) {
+    if (const int error = syncPendingFiles(directory_, temporaries); error != 0) {
+      // Nothing may take its name before its contents are safe.
+      for (const auto& temporary : temporaries) ::unlink(temporary.c_str());
+      throw writeFault(error);
+    }
+  }
+
+  std::optional<Fault> firstFault;
+  for (const auto& file : batch) {
+    if (file->rewriteInPlace) continue;
+    if (::rename(file->temporaryPath.c_str(), file->targetPath.c_str()) == 0) {
+      committedNames_.push_back(file->name);
+    } else {
+      if (!firstFault) firstFault = writeFault(errno);
+      ::unlink(file->temporaryPath.c_str());
+    }
+  }
+  // Make the new names themselves durable; a failure here loses nothing already written.
+  if (!temporaries.empty()) {
+    const int directoryDescriptor = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directoryDescriptor >= 0) {
+      ::fsync(directoryDescriptor);
+      ::close(directoryDescriptor);
+    }
+  }
+  // Files that could only be rewritten in place sync themselves.
+  for (const auto& file : batch) {
+    if (!file->rewriteInPlace) continue;
+    try {
+      rewriteTarget(file->targetPath, file->gathered);
+      committedNames_.push_back(file->name);
+    } catch (const Fault& failure) {
+      if (!firstFault) firstFault = failure;
+    }
+  }
+  if (firstFault) throw *firstFault;
 }
 
 void OutputChannels::discardChannel(int number) {
@@ -326,6 +434,25 @@ int OutputChannels::fileColumn(int number) const {
   const Channel* channel = find(number);
   if (!channel || channel->kind == ChannelKind::kScreen) throw Fault(fault::kBadFileNameOrNumber);
   return channel->column;
+}
+
+}  // namespace bestiary
+
+namespace bestiary {
+
+FileBatch::FileBatch(std::filesystem::path directory) : channels_(unseen_, std::move(directory)) {
+  channels_.deferCommits();
+}
+
+void FileBatch::add(std::string_view name, std::string_view bytes) {
+  try {
+    channels_.openChannel(name, kFileChannel);
+    channels_.printToChannel(kFileChannel, bytes, false);
+    channels_.closeChannel(kFileChannel);
+  } catch (const Fault&) {
+    channels_.discardChannel(kFileChannel);
+    throw;
+  }
 }
 
 }  // namespace bestiary

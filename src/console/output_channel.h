@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/text_screen.h"
 
@@ -76,6 +77,19 @@ class OutputChannels {
   // Column counter of a file channel (1 at the start of a line).
   int fileColumn(int number) const;
 
+  // Batch mode, for many files at once: a file channel closed from now on is
+  // complete under its temporary name but neither synced nor renamed yet;
+  // commitFiles() then syncs them all with one call and renames each. Files
+  // still pending when the table goes away are removed.
+  void deferCommits() { deferCommits_ = true; }
+  // Faults 75/70: a failed sync commits none of the pending files; a failed
+  // rename loses only that file. Every pending file is dealt with either way,
+  // and the first fault is raised after.
+  void commitFiles();
+  // The names commitFiles() has given so far: renamed files in the order
+  // they were closed, then any rewritten in place.
+  const std::vector<std::string>& committedNames() const { return committedNames_; }
+
  private:
   struct Channel;
   Channel& channel(int number);
@@ -85,6 +99,29 @@ class OutputChannels {
   std::filesystem::path directory_;
   std::map<int, std::unique_ptr<Channel>> channels_;
   int current_ = kScreenChannel;
+  bool deferCommits_ = false;
+  std::vector<std::unique_ptr<Channel>> pending_;
+  std::vector<std::string> committedNames_;
+};
+
+// Whole files written into one directory as key P writes one, but made
+// durable together: every target is either its old content or the complete
+// new file, even after a crash, with one sync for the whole batch instead of
+// one for each file. A file that fails to be added leaves nothing behind; the
+// files added before it are still committed by commit().
+class FileBatch {
+ public:
+  explicit FileBatch(std::filesystem::path directory);
+  // Faults as for openChannel and printToChannel.
+  void add(std::string_view name, std::string_view bytes);
+  // Faults as for OutputChannels::commitFiles().
+  void commit() { channels_.commitFiles(); }
+  const std::vector<std::string>& committedNames() const { return channels_.committedNames(); }
+  const std::filesystem::path& directory() const { return channels_.directory(); }
+
+ private:
+  TextScreen unseen_;
+  OutputChannels channels_;
 };
 
 }  // namespace bestiary

@@ -1,7 +1,5 @@
 #include "formats/output_format.h"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -17,39 +15,6 @@
 namespace bestiary {
 
 namespace {
-
-// The UTF-8 form of a code page 437 byte: at most three bytes, as every
-// glyph of the code page lies in the basic multilingual plane.
-struct Utf8Form {
-  std::size_t length = 0;
-  std::array<char, 3> bytes{};
-};
-
-// Every byte's form, worked out once.
-const std::array<Utf8Form, 256>& utf8Forms() {
-  static const std::array<Utf8Form, 256> forms = [] {
-    std::array<Utf8Form, 256> table;
-    for (int code = 0; code < 256; ++code) {
-      const std::string utf8 = utf8Of(std::string(1, static_cast<char>(code)));
-      table[code].length = utf8.size();
-      std::copy(utf8.begin(), utf8.end(), table[code].bytes.begin());
-    }
-    return table;
-  }();
-  return forms;
-}
-
-void appendUtf8(std::string& text, std::string_view cp437Line) {
-  const auto& forms = utf8Forms();
-  std::size_t end = text.size();
-  text.resize(end + 3 * cp437Line.size());
-  for (const char c : cp437Line) {
-    const Utf8Form& form = forms[static_cast<unsigned char>(c)];
-    std::copy(form.bytes.begin(), form.bytes.end(), text.begin() + static_cast<std::ptrdiff_t>(end));
-    end += form.length;
-  }
-  text.resize(end);
-}
 
 // Text and doc: each creature's export follows the one before.
 template <std::string (*write)(const CreatureDocument&)>
@@ -151,10 +116,10 @@ std::string writeTextFormat(const CreatureDocument& document) {
   text.reserve(doc.size() * 3);
   std::size_t start = 0;
   for (std::size_t end; (end = doc.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    appendUtf8(text, std::string_view(doc).substr(start, end - start));
+    appendUtf8Of(text, std::string_view(doc).substr(start, end - start));
     text += '\n';
   }
-  appendUtf8(text, std::string_view(doc).substr(start));
+  appendUtf8Of(text, std::string_view(doc).substr(start));
   return text;
 }
 
