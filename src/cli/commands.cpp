@@ -67,13 +67,6 @@ std::unique_ptr<CreatureTable> loadedSet(int set, RandomGenerator& random) {
   return table;
 }
 
-// The fifteen habitats, read as the encounter generator reads them.
-HabitatTable builtinHabitatTable() {
-  CatalogueReader reader(builtinCatalogue());
-  reader.seekCatalogue(habitatSectionOffset());
-  return readHabitatTable(reader);
-}
-
 int creatureCountOf(const CreatureTable& table) { return static_cast<int>(roundToWhole(table.creatureCount)); }
 
 void listSets(OutputTarget& out) {

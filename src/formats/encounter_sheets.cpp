@@ -8,18 +8,14 @@
 
 namespace bestiary {
 
-namespace {
-
-HabitatTable builtinHabitats() {
+HabitatTable builtinHabitatTable() {
   CatalogueReader reader(builtinCatalogue());
   reader.seekCatalogue(habitatSectionOffset());
   return readHabitatTable(reader);
 }
 
-}  // namespace
-
 EncounterAnimals::EncounterAnimals(float habitatNumber)
-    : habitats_(builtinHabitats()), sequence_(habitats_, habitatNumber) {}
+    : habitats_(builtinHabitatTable()), sequence_(habitats_, habitatNumber) {}
 
 const CreatureRecord& EncounterAnimals::next(RandomGenerator& random) {
   sequence_.next(entry0_, random);

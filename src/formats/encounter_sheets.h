@@ -10,6 +10,10 @@
 
 namespace bestiary {
 
+// The fifteen habitats, read from the built-in catalogue as the encounter
+// generator reads them.
+HabitatTable builtinHabitatTable();
+
 // The animals the encounter loop shows for a habitat, one after another, each
 // with what its sheet model adds. A habitat outside 1-15 becomes a random one
 // at the first animal and stays so, as in the loop.
