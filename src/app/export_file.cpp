@@ -32,8 +32,5 @@ bool writeExport(Session& session, const CreatureRecord& creature) {
   }
 }
 
-void writeExportTail(Session& session, const CreatureRecord& creature) {
-  writeExportTail(session.channels, session.exportName, session.sheet, session.modeLetter, creature);
-}
 
 }  // namespace bestiary

@@ -19,7 +19,4 @@ void startExport(Session& session);
 // disk and the screen is the current channel again.
 bool writeExport(Session& session, const CreatureRecord& creature);
 
-// The closing record of the session's export name, profile code and mode letter.
-void writeExportTail(Session& session, const CreatureRecord& creature);
-
 }  // namespace bestiary

@@ -444,54 +444,5 @@ TEST(ExportGoldenFile, DescriptionBoxStandsRightAfterTheBottomRuleAndOneEmptyLin
             "└────────────┴──────────┴──────────┴──────────┴──────────┴──────────┴──────────┘");
 }
 
-class ExportTail : public ::testing::Test {
- protected:
-  ExportTail()
-      : console_(port_),
-        clock_(43200),
-        directory_(std::filesystem::temp_directory_path() /
-                   ("bestiary-tail-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::create_directories(directory_);
-  }
-  ~ExportTail() override { std::filesystem::remove_all(directory_); }
-
-  // A wolf shown with strength 8, dexterity 9, hit points 10, intelligence 3.
-  std::string tailOf(float armourPoints, float move) {
-    Session session(console_, clock_, directory_);
-    session.exportName = "Wolf";
-    session.modeLetter = "A";
-    session.sheet.profileCode = "89A300";
-    session.sheet.armourPoints = armourPoints;
-    CreatureRecord wolf;
-    wolf.name = "Wolf";
-    wolf.meleeLevel = 4;
-    wolf.armour = 1.0f / 1.5f;
-    wolf.move = move;
-    session.channels.openChannel("Wolf.DOC", kFileChannel);
-    session.channels.setCurrent(kFileChannel);
-    writeExportTail(session, wolf);
-    session.channels.closeAllChannels();
-    std::ifstream in(directory_ / "Wolf.DOC", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
-  testing::ScriptedPort port_;
-  Console console_;
-  testing::FixedClock clock_;
-  std::filesystem::path directory_;
-};
-
-TEST_F(ExportTail, WolfRecordEndsArmourAndSpeedWithABlank) {
-  EXPECT_EQ(tailOf(1, 7), "\r\nCT,1\r\nWolf\r\n89A300\r\nA\r\nMelee-4\r\nArmor, 1 \r\nSpeed, 7 \r\nEND,0\r\n");
-}
-
-TEST_F(ExportTail, FractionalMoveKeepsSevenSignificantDigits) {
-  EXPECT_EQ(tailOf(0, 19.0f / 6.0f),
-            "\r\nCT,1\r\nWolf\r\n89A300\r\nA\r\nMelee-4\r\nArmor, 0 \r\nSpeed, 3.166667 \r\nEND,0\r\n");
-}
-
 }  // namespace
 }  // namespace bestiary
