@@ -2,20 +2,8 @@
 # The command line from a plain shell, with no terminal at all: help and
 # version, the lists, a sheet in both formats, errors and their statuses, and
 # an export that cannot be written.
-set -u
-BINARY=${1:?usage: $0 path/to/bestiary}
-BINARY=$(cd "$(dirname "$BINARY")" && pwd)/$(basename "$BINARY")
-WORK=$(mktemp -d)
+source "$(dirname "$0")/shell_lib.sh" "$1"
 trap 'chattr -i "$WORK/locked" 2>/dev/null; chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 2
-export LANG=C.UTF-8
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Runs the binary detached from any terminal: stdin from /dev/null, no
-# controlling terminal, output captured.
-run() { setsid "$BINARY" "$@" </dev/null >out 2>err; echo $? >status; }
-expect_status() { [[ $(cat status) == "$1" ]] || fail "$2: status $(cat status), expected $1; stderr: $(cat err)"; }
 
 run --version
 expect_status 0 "--version"

@@ -2,18 +2,8 @@
 # The formats for other tools from a plain shell, with no terminal: a sheet as
 # JSON, Markdown and HTML, JSON files exported into a directory, a habitat's
 # encounter table, and a file that cannot be written for want of space.
-set -u
-BINARY=${1:?usage: $0 path/to/bestiary}
-BINARY=$(cd "$(dirname "$BINARY")" && pwd)/$(basename "$BINARY")
-WORK=$(mktemp -d)
+source "$(dirname "$0")/shell_lib.sh" "$1"
 trap 'umount -l "$WORK/full" 2>/dev/null; rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 2
-export LANG=C.UTF-8
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-run() { setsid "$BINARY" "$@" </dev/null >out 2>err; echo $? >status; }
-expect_status() { [[ $(cat status) == "$1" ]] || fail "$2: status $(cat status), expected $1; stderr: $(cat err)"; }
 
 run sheet 5 tarasque --seed 42 --format json
 expect_status 0 "sheet as JSON"
