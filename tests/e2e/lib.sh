@@ -75,6 +75,22 @@ e2e_wait_without() {
   e2e_fail "still showing: $text"
 }
 
+# After a run started as "stty -g > before; BINARY; echo EXITED:$?; stty -g > after":
+# waits for the exit status and the process to be gone, then checks that the
+# terminal is as it was (the same tty modes, the normal screen, a cursor).
+e2e_expect_restored() {
+  local name=$1 expected_status=$2 pid=$3
+  e2e_wait_for "EXITED:$expected_status" 5
+  e2e_wait_gone "$pid" 2 || e2e_fail "$name: process $pid still running"
+  local deadline=$((SECONDS + 5))
+  while [[ ! -s $E2E_WORK/after ]] && ((SECONDS <= deadline)); do sleep 0.1; done
+  [[ -s $E2E_WORK/before && -s $E2E_WORK/after ]] || e2e_fail "$name: no tty modes recorded"
+  cmp -s "$E2E_WORK/before" "$E2E_WORK/after" ||
+    e2e_fail "$name: tty modes changed from $(cat "$E2E_WORK/before") to $(cat "$E2E_WORK/after")"
+  [[ $(e2e_tmux display-message -p -t "$E2E_SESSION" '#{alternate_on} #{cursor_flag}') == "0 1" ]] ||
+    e2e_fail "$name: still on the alternate screen or without a cursor"
+}
+
 # From the menu to the first dinosaur's sheet: 2, Enter, 1, Enter.
 e2e_open_allosaurus() {
   e2e_send -l 2

@@ -17,15 +17,7 @@ check_ending() {
     key:*) e2e_send "${action#key:}" ;;
     *) kill "-$action" "$pid" ;;
   esac
-  e2e_wait_for "EXITED:$expected_status" 5
-  e2e_wait_gone "$pid" 2 || e2e_fail "$name: process $pid still running"
-  local deadline=$((SECONDS + 5))
-  while [[ ! -s $E2E_WORK/after ]] && ((SECONDS <= deadline)); do sleep 0.1; done
-  [[ -s $E2E_WORK/before && -s $E2E_WORK/after ]] || e2e_fail "$name: no tty modes recorded"
-  cmp -s "$E2E_WORK/before" "$E2E_WORK/after" ||
-    e2e_fail "$name: tty modes changed from $(cat "$E2E_WORK/before") to $(cat "$E2E_WORK/after")"
-  [[ $(e2e_tmux display-message -p -t "$E2E_SESSION" '#{alternate_on} #{cursor_flag}') == "0 1" ]] ||
-    e2e_fail "$name: still on the alternate screen or without a cursor"
+  e2e_expect_restored "$name" "$expected_status" "$pid"
   e2e_end_server
   echo "$name: restored, status $expected_status"
 }

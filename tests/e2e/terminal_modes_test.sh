@@ -20,13 +20,7 @@ e2e_wait_row 22 "$blanks15 ? 31" 3
 echo "Ctrl-S: the display goes on"
 
 e2e_send 'C-\'
-e2e_wait_for "EXITED:131" 5
-e2e_wait_gone "$pid" 2 || e2e_fail "still running after Ctrl-\\"
-for _ in $(seq 50); do [[ -s $E2E_WORK/after ]] && break; sleep 0.1; done
-cmp -s "$E2E_WORK/before" "$E2E_WORK/after" ||
-  e2e_fail "tty modes changed from $(cat "$E2E_WORK/before") to $(cat "$E2E_WORK/after")"
-[[ $(e2e_tmux display-message -p -t "$E2E_SESSION" '#{alternate_on} #{cursor_flag}') == "0 1" ]] ||
-  e2e_fail "still on the alternate screen or without a cursor after Ctrl-\\"
+e2e_expect_restored "Ctrl-\\" 131 "$pid"
 e2e_end_server
 echo "Ctrl-\\: restored, status 131"
 
