@@ -12,7 +12,9 @@
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
 #include "console/catalogue_reader.h"
+#include "console/cp437.h"
 #include "console/line_entry.h"
+#include "console/numeric_template.h"
 #include "console/output_channel.h"
 #include "console/test_fixed_clock.h"
 #include "console/test_scripted_port.h"
@@ -22,6 +24,9 @@
 #include "formats/html_sheet.h"
 #include "formats/json_sheet.h"
 #include "formats/markdown_sheet.h"
+#include "formats/output_format.h"
+#include "formats/encounter_sheets.h"
+#include "sheet/export_document.h"
 #include "sheet/creature_sheet.h"
 #include "sheet/sheet_record.h"
 
@@ -134,7 +139,36 @@ void BM_EncounterAnimal(benchmark::State& state) {
 }
 BENCHMARK(BM_EncounterAnimal)->Unit(benchmark::kMicrosecond);
 
-// Ten keys into a number entry, each echoed and checked as it comes.
+// One encounter animal generated and written in a streamed format (0 text,
+// 1 doc), as `bestiary encounter` does for each animal it prints.
+void BM_EncounterStream(benchmark::State& state) {
+  const OutputFormat& format = *outputFormatNamed(state.range(0) == 0 ? "text" : "doc");
+  std::size_t bytes = 0;
+  const auto stream = format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, 1);
+  EncounterAnimals animals(5);
+  SheetValues values;
+  RandomGenerator random;
+  for (auto _ : state) {
+    const CreatureRecord& animal = animals.next(random);
+    prepareSheetValues(animal, values);
+    const SheetAnimal described = animals.described();
+    stream->add({animal, values, "A", &described});
+  }
+  state.counters["bytes per animal"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EncounterStream)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A hit location cell's template, the busiest on a sheet, with its two values.
+void BM_FormatTemplate(benchmark::State& state) {
+  const std::string layout = cp437("│   3,4   │+## │ Skull           │ ###  │");
+  float points = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(formatTemplate(layout, {-5, points}));
+    points = points < 60 ? points + 1 : 1;
+  }
+}
+BENCHMARK(BM_FormatTemplate)->Unit(benchmark::kNanosecond);
+
 // Every creature of the six sets as sheet models, then one document of the
 // format for all of them: the work of a whole-set export in another format.
 void BM_AllSetsInFormat(benchmark::State& state) {
@@ -175,6 +209,7 @@ void BM_EncounterTable(benchmark::State& state) {
 }
 BENCHMARK(BM_EncounterTable)->Unit(benchmark::kMicrosecond);
 
+// Ten keys into a number entry, each echoed and checked as it comes.
 void BM_LineEntryOfTenKeys(benchmark::State& state) {
   TypingPort port;
   Console console(port);

@@ -146,19 +146,35 @@ const std::array<Utf8Form, 256>& utf8Forms() {
 
 }  // namespace
 
-void appendUtf8Of(std::string& out, std::string_view cp437Text) {
+namespace {
+
+// Both conversions in one loop: the line-end form differs only in its CR LF.
+template <bool kLineEndsToLf>
+void appendConverted(std::string& out, std::string_view cp437Text) {
   const auto& forms = utf8Forms();
   const std::size_t start = out.size();
   // Every glyph takes at most three bytes; one more lets the last copy write four.
   out.resize(start + 3 * cp437Text.size() + 1);
   char* next = out.data() + start;
-  for (const char c : cp437Text) {
-    const Utf8Form& form = forms[static_cast<unsigned char>(c)];
+  const char* const end = cp437Text.data() + cp437Text.size();
+  for (const char* at = cp437Text.data(); at != end; ++at) {
+    if (kLineEndsToLf && *at == '\r' && at + 1 != end && at[1] == '\n') {
+      *next++ = '\n';
+      ++at;
+      continue;
+    }
+    const Utf8Form& form = forms[static_cast<unsigned char>(*at)];
     std::memcpy(next, form.bytes.data(), 4);
     next += form.length;
   }
   out.resize(static_cast<std::size_t>(next - out.data()));
 }
+
+}  // namespace
+
+void appendUtf8Of(std::string& out, std::string_view cp437Text) { appendConverted<false>(out, cp437Text); }
+
+void appendUtf8LinesOf(std::string& out, std::string_view cp437Text) { appendConverted<true>(out, cp437Text); }
 
 std::string utf8Of(std::string_view cp437Text) {
   std::string out;

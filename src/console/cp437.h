@@ -21,5 +21,8 @@ std::string utf8Of(std::string_view cp437Text);
 // Appends the UTF-8 form of a code page 437 text to out, through a table of
 // the 256 forms: the fast way for whole documents.
 void appendUtf8Of(std::string& out, std::string_view cp437Text);
+// The same for a text with CR LF line ends: each CR LF becomes one LF, while
+// a lone CR or LF stays a glyph.
+void appendUtf8LinesOf(std::string& out, std::string_view cp437Text);
 
 }  // namespace bestiary

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace bestiary {
 namespace {
@@ -36,6 +37,26 @@ TEST(Cp437, AWholeTextAppendsAfterWhatIsThere) {
   ASSERT_EQ(out.substr(0, 5), "kept ");
   EXPECT_EQ(cp437(out.substr(5)), page);
   EXPECT_EQ(utf8Of("a\xC4\xB3z"), "a─│z");
+}
+
+TEST(Cp437, LineFormTurnsOnlyCrLfIntoLf) {
+  const struct {
+    std::string_view cp437Text;
+    std::string_view utf8;
+  } cases[] = {
+      {"\xDA\xC4\r\nA\r\n", "┌─\nA\n"},
+      {"\r\n\r\n", "\n\n"},
+      {"a\rb", "a♪b"},     // a lone CR stays its glyph
+      {"a\nb", "a◙b"},     // and so does a lone LF
+      {"a\n\r", "a◙♪"},   // LF CR is no line end
+      {"end\r", "end♪"},   // nor a CR at the very end
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string out = "kept ";
+    appendUtf8LinesOf(out, c.cp437Text);
+    EXPECT_EQ(out, "kept " + std::string(c.utf8)) << c.utf8;
+  }
 }
 
 TEST(Cp437, ShowsControlCodesAsClassicGlyphs) {

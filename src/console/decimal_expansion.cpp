@@ -98,11 +98,16 @@ struct BinaryForm {
   int exponent;
 };
 
+// Read from the bits of a finite, non-zero magnitude.
 BinaryForm binaryFormOf(double magnitude) {
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;
+  constexpr int kFractionBits = 52;
+  constexpr int kExponentBias = 1075;  // 1023, and the 52 fraction bits as a whole number
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biasedExponent = static_cast<int>(bits >> kFractionBits);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << kFractionBits) - 1);
+  // A subnormal has no hidden leading bit and the smallest exponent.
+  if (biasedExponent != 0) mantissa |= std::uint64_t{1} << kFractionBits;
+  const int exponent = std::max(biasedExponent, 1) - kExponentBias;
   const int zeros = std::countr_zero(mantissa);
   return BinaryForm{mantissa >> zeros, exponent + zeros};
 }
@@ -203,9 +208,18 @@ std::optional<RoundedDecimal> shortRounding(double value, int decimals) {
     }
   }
   RoundedDecimal rounded;
-  const Whole128 whole = scaled / scale;
+  // Sheet values are mostly whole and fit 64 bits, where division is far cheaper.
+  Whole128 whole = scaled;
+  Whole128 fractionPart = 0;
+  if (decimals > 0 && scaled <= UINT64_MAX) {
+    whole = static_cast<std::uint64_t>(scaled) / scale;
+    fractionPart = static_cast<std::uint64_t>(scaled) % scale;
+  } else if (decimals > 0) {
+    whole = scaled / scale;
+    fractionPart = scaled % scale;
+  }
   if (whole != 0) rounded.integerDigits = digitsOf(whole);
-  const std::string fraction = digitsOf(scaled % scale);
+  const std::string fraction = digitsOf(fractionPart);
   if (decimals > 0) {
     rounded.decimalDigits.assign(static_cast<std::size_t>(decimals) - fraction.size(), '0');
     rounded.decimalDigits += fraction;

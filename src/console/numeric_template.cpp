@@ -62,24 +62,33 @@ std::optional<Field> fieldAt(std::string_view text, std::size_t position) {
 // Every field holds a '#', and a '#' always starts or continues one.
 bool hasAnyField(std::string_view text) { return text.find('#') != std::string_view::npos; }
 
-// Only these characters can begin a field.
-bool mayStartField(char c) { return c == '#' || c == '+' || c == '.'; }
+// The start of the first field at or after position, or the text's end.
+// Only "+", "." or "+." can stand in a field before its first '#', so from
+// the next '#' the search looks at most two characters back.
+std::size_t nextFieldStart(std::string_view text, std::size_t position) {
+  const std::size_t firstDigit = text.find('#', position);
+  if (firstDigit == std::string_view::npos) return text.size();
+  for (std::size_t back = std::min<std::size_t>(2, firstDigit - position); back > 0; --back) {
+    if (fieldAt(text, firstDigit - back)) return firstDigit - back;
+  }
+  return firstDigit;
+}
 
 int floorDivide(int numerator, int denominator) {
   const int quotient = numerator / denominator;
   return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
 }
 
-std::string groupedDigits(const std::string& digits) {
-  std::string text;
+void appendGrouped(std::string_view digits, std::string& output) {
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
+    if (i > 0 && (digits.size() - i) % 3 == 0) output += ',';
+    output += digits[i];
   }
-  return text;
 }
 
-std::string formatField(const Field& field, float value) {
+// Sheets format thousands of values, so the field is written straight into
+// the output.
+void appendField(const Field& field, float value, std::string& output) {
   // Infinity and NaN have no digits; they only arise from an overflowing computation.
   if (!std::isfinite(value)) throw Fault(fault::kOverflow);
   const bool negative = std::signbit(value);
@@ -93,39 +102,42 @@ std::string formatField(const Field& field, float value) {
   if (field.grouping) available -= floorDivide(available, 4);
 
   const RoundedDecimal rounded = roundedDecimal(static_cast<double>(value), field.decimals);
-  std::string integerDigits = rounded.integerDigits;
+  std::string_view integerDigits = rounded.integerDigits;
   // Zero shows its single "0" unless the field has no integer position for it.
-  if (zero) integerDigits.assign(available == 0 ? 0 : 1, '0');
+  if (zero) integerDigits = available == 0 ? "" : "0";
   const int integerCount = static_cast<int>(integerDigits.size());
+  const int groupedCount = field.grouping && integerCount > 0 ? integerCount + (integerCount - 1) / 3 : integerCount;
 
   const bool overflow = available < integerCount;
   if (overflow) {
     width = field.grouping ? integerCount + floorDivide(integerCount - 1, 3) : integerCount;
   }
-  const std::string integerText =
-      field.grouping ? groupedDigits(integerDigits) : integerDigits;
-  int fill = std::max(0, width - static_cast<int>(integerText.size()));
+  int fill = std::max(0, width - groupedCount);
   const bool zeroBeforePoint = integerCount == 0 && fill > 0;
   if (zeroBeforePoint) --fill;
 
   const char sign = negative ? '-' : '+';
-  std::string text;
-  if (overflow) text += '%';
-  if (field.leadingSign) text += sign;
-  text.append(fill, ' ');
-  if (minusTakesPosition) text += '-';
-  if (zeroBeforePoint) text += '0';
-  text += integerText;
-  if (field.point) text += '.' + rounded.decimalDigits;
-  if (field.trailingSign) text += sign;
-  return text;
+  if (overflow) output += '%';
+  if (field.leadingSign) output += sign;
+  output.append(static_cast<std::size_t>(fill), ' ');
+  if (minusTakesPosition) output += '-';
+  if (zeroBeforePoint) output += '0';
+  if (field.grouping) {
+    appendGrouped(integerDigits, output);
+  } else {
+    output += integerDigits;
+  }
+  if (field.point) {
+    output += '.';
+    output += rounded.decimalDigits;
+  }
+  if (field.trailingSign) output += sign;
 }
 
 // Appends literal characters from position up to the next field or the end.
 std::size_t appendLiterals(std::string_view text, std::size_t position, std::string& output) {
-  std::size_t end = position;
-  while (end < text.size() && !(mayStartField(text[end]) && fieldAt(text, end))) ++end;
-  output.append(text, position, end - position);
+  const std::size_t end = nextFieldStart(text, position);
+  output.append(text.data() + position, end - position);
   return end;
 }
 
@@ -141,7 +153,7 @@ std::size_t formatValue(std::string_view numericTemplate, float value, std::size
     position = appendLiterals(numericTemplate, position, output);
     if (position >= numericTemplate.size()) position = appendLiterals(numericTemplate, 0, output);
     const Field field = *fieldAt(numericTemplate, position);
-    output += formatField(field, value);
+    appendField(field, value, output);
     position = appendLiterals(numericTemplate, field.end, output);
   } catch (...) {
     output.resize(outputSize);

@@ -237,10 +237,22 @@ void OutputChannels::openMemoryChannel(int number) {
   channels_[number] = std::move(channel);
 }
 
-std::string OutputChannels::takeMemoryBytes(int number) {
+OutputChannels::Channel& OutputChannels::memoryChannel(int number) {
   Channel& target = channel(number);
   if (target.kind != ChannelKind::kMemory) throw Fault(fault::kBadFileNameOrNumber);
-  return std::exchange(target.gathered, std::string());
+  return target;
+}
+
+std::string OutputChannels::takeMemoryBytes(int number) {
+  return std::exchange(memoryChannel(number).gathered, std::string());
+}
+
+std::string_view OutputChannels::memoryBytes(int number) { return memoryChannel(number).gathered; }
+
+void OutputChannels::emptyMemoryChannel(int number) {
+  Channel& target = memoryChannel(number);
+  target.gathered.clear();
+  target.column = 1;
 }
 
 bool OutputChannels::isOpen(int number) const { return find(number) != nullptr; }

@@ -43,6 +43,11 @@ class OutputChannels {
   // The bytes written to a memory channel so far; they are handed over and
   // the channel goes on empty. Fault 52 for any other channel.
   std::string takeMemoryBytes(int number);
+  // The bytes a memory channel holds, valid until it is next written or
+  // emptied; then emptying it lets a long run of sheets reuse its storage.
+  // Fault 52 for any other channel.
+  std::string_view memoryBytes(int number);
+  void emptyMemoryChannel(int number);
   bool isOpen(int number) const;
   // True for a file and for a memory channel: both get the file's rows.
   bool isFile(int number) const;
@@ -93,6 +98,7 @@ class OutputChannels {
  private:
   struct Channel;
   Channel& channel(int number);
+  Channel& memoryChannel(int number);  // fault 52 unless a memory channel
   const Channel* find(int number) const;
 
   TextScreen& screen_;

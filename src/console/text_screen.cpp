@@ -23,7 +23,7 @@ void TextScreen::reset() {
   foreground_ = 7;
   background_ = 0;
   palette_ = kStandardPalette;
-  for (auto& row : cells_) row.fill(Cell{' ', 7, 0});
+  fillGrid(Cell{' ', 7, 0});
   row_ = 1;
   column_ = 1;
   lineEndPending_ = false;
@@ -47,8 +47,7 @@ void TextScreen::setColours(int foreground, int background) {
 }
 
 void TextScreen::clearScreen() {
-  const Cell blank{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
-  for (auto& row : cells_) row.fill(blank);
+  fillGrid(Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
   row_ = regionTop_;
   column_ = 1;
   lineEndPending_ = false;
@@ -66,6 +65,13 @@ void TextScreen::setRegion(int top, int bottom) {
   if (top < 1 || bottom > kRows || top > bottom) throw Fault(fault::kIllegalFunctionCall);
   regionTop_ = top;
   regionBottom_ = bottom;
+}
+
+void TextScreen::fillGrid(Cell blank) {
+  // One row cell by cell, the others as whole copies of it: a screen is
+  // cleared for every sheet, and copying rows is several times faster.
+  cells_[0].fill(blank);
+  for (std::size_t row = 1; row < cells_.size(); ++row) cells_[row] = cells_[0];
 }
 
 void TextScreen::store(unsigned char code) {

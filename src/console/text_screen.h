@@ -85,6 +85,7 @@ class TextScreen {
   std::function<void(std::chrono::milliseconds)> onPause;
 
  private:
+  void fillGrid(Cell blank);
   void store(unsigned char code);
   void scrollRegion();
 

@@ -3,34 +3,22 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/output_channel.h"
-#include "console/text_screen.h"
+#include "formats/export_stream.h"
 #include "formats/html_sheet.h"
 #include "formats/json_sheet.h"
 #include "formats/markdown_sheet.h"
-#include "sheet/export_document.h"
 #include "sheet/sheet_record.h"
 
 namespace bestiary {
 
 namespace {
 
-// Text and doc: each creature's export follows the one before.
-template <std::string (*write)(const CreatureDocument&)>
-class ExportStream final : public CreatureStreamWriter {
- public:
-  explicit ExportStream(ByteSink sink) : sink_(std::move(sink)) {}
-  void add(const CreatureDocument& document) override { sink_(write(document)); }
-  void finish() override {}
+std::unique_ptr<CreatureStreamWriter> docStream(ByteSink sink, std::optional<int>) {
+  return openDocStream(std::move(sink));
+}
 
- private:
-  ByteSink sink_;
-};
-
-template <std::string (*write)(const CreatureDocument&)>
-std::unique_ptr<CreatureStreamWriter> openExportStream(ByteSink sink, std::optional<int>) {
-  return std::make_unique<ExportStream<write>>(std::move(sink));
+std::unique_ptr<CreatureStreamWriter> textStream(ByteSink sink, std::optional<int>) {
+  return openTextStream(std::move(sink));
 }
 
 // The formats written from sheet models make one document of all the sheets,
@@ -67,8 +55,8 @@ std::string markdownSheets(const std::vector<SheetModel>& sheets, std::optional<
 std::string htmlSheets(const std::vector<SheetModel>& sheets, std::optional<int>) { return sheetsToHtml(sheets); }
 
 constexpr OutputFormat kFormats[] = {
-    {"text", ".txt", openExportStream<writeTextFormat>, encounterTableText},
-    {"doc", ".DOC", openExportStream<writeDocFormat>, nullptr},
+    {"text", ".txt", textStream, encounterTableText},
+    {"doc", ".DOC", docStream, nullptr},
     {"json", ".json", openModelStream<sheetsToJson>, encounterTableJson},
     {"markdown", ".md", openModelStream<markdownSheets>, encounterTableMarkdown},
     {"html", ".html", openModelStream<htmlSheets>, encounterTableHtml},
@@ -98,29 +86,6 @@ std::string writeCreatures(const OutputFormat& format, std::span<const CreatureD
   for (const CreatureDocument& document : documents) stream->add(document);
   stream->finish();
   return bytes;
-}
-
-std::string writeDocFormat(const CreatureDocument& document) {
-  // The sheet clears the screen as it begins; this one is never shown.
-  TextScreen unseen;
-  OutputChannels channels(unseen);
-  channels.openMemoryChannel(kFileChannel);
-  channels.setCurrent(kFileChannel);
-  writeExportDocument(channels, document.creature, document.values, document.modeLetter);
-  return channels.takeMemoryBytes(kFileChannel);
-}
-
-std::string writeTextFormat(const CreatureDocument& document) {
-  const std::string doc = writeDocFormat(document);
-  std::string text;
-  text.reserve(doc.size() * 3);
-  std::size_t start = 0;
-  for (std::size_t end; (end = doc.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    appendUtf8Of(text, std::string_view(doc).substr(start, end - start));
-    text += '\n';
-  }
-  appendUtf8Of(text, std::string_view(doc).substr(start));
-  return text;
 }
 
 }  // namespace bestiary

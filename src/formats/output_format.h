@@ -60,9 +60,4 @@ std::string outputFormatNames();
 std::string writeCreatures(const OutputFormat& format, std::span<const CreatureDocument> documents,
                            std::optional<int> seed);
 
-// The bytes key P writes: code page 437, CR LF.
-std::string writeDocFormat(const CreatureDocument& document);
-// The same content as UTF-8 with LF line ends.
-std::string writeTextFormat(const CreatureDocument& document);
-
 }  // namespace bestiary

@@ -78,13 +78,6 @@ float rollDamage(const AttackLayout& layout, float roll, float total) {
 }
 
 // An unknown damage type keeps the label of the previous sheet.
-void updateAttackLabel(const CreatureRecord& creature, std::string& label) {
-  if (creature.damageType == "cut") label = "Claws";
-  if (creature.damageType == "cru") label = "Crush";
-  if (creature.damageType == "imp") label = "Teeth";
-  if (creature.attackName != "1") label = creature.attackName;
-}
-
 std::string spaces(float count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string(); }
 
 std::string nameCell(float width, const std::string& label) {
@@ -96,6 +89,13 @@ std::string nameCell(float width, const std::string& label) {
 }
 
 }  // namespace
+
+void updateAttackLabel(const CreatureRecord& creature, std::string& label) {
+  if (creature.damageType == "cut") label = "Claws";
+  if (creature.damageType == "cru") label = "Crush";
+  if (creature.damageType == "imp") label = "Teeth";
+  if (creature.attackName != "1") label = creature.attackName;
+}
 
 void printAttackTable(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
                       SheetModel* model) {
