@@ -26,6 +26,7 @@
 #include "formats/markdown_sheet.h"
 #include "formats/output_format.h"
 #include "formats/encounter_sheets.h"
+#include "formats/export_stream.h"
 #include "sheet/export_document.h"
 #include "sheet/creature_sheet.h"
 #include "sheet/sheet_record.h"
@@ -156,7 +157,32 @@ void BM_EncounterStream(benchmark::State& state) {
   }
   state.counters["bytes per animal"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_EncounterStream)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncounterStream)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// One drawn export as UTF-8 text with LF line ends, as the text format
+// writes it: the conversion alone.
+void BM_ExportAsText(benchmark::State& state) {
+  const std::string doc = [] {
+    std::string bytes;
+    const auto stream = openDocStream([&bytes](std::string_view piece) { bytes += piece; });
+    EncounterAnimals animals(5);
+    SheetValues values;
+    RandomGenerator random;
+    const CreatureRecord& animal = animals.next(random);
+    prepareSheetValues(animal, values);
+    stream->add({animal, values, "A"});
+    stream->finish();
+    return bytes;
+  }();
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    appendUtf8LinesOf(text, doc);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["doc bytes"] = static_cast<double>(doc.size());
+}
+BENCHMARK(BM_ExportAsText)->Unit(benchmark::kMicrosecond);
 
 // A hit location cell's template, the busiest on a sheet, with its two values.
 void BM_FormatTemplate(benchmark::State& state) {

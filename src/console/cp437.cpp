@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -124,11 +126,13 @@ char32_t unicodeOf(unsigned char code) { return glyphTable().glyph[code]; }
 
 namespace {
 
-// A code's UTF-8 bytes padded to four, so that each is stored with one fixed-size copy.
-struct Utf8Form {
-  std::array<char, 4> bytes{};
-  std::size_t length = 0;
-};
+// A code's UTF-8 form in one word: its (at most three) bytes in memory
+// order, and their count in the top byte. The word is stored whole and the
+// output advanced by the count, so the next form overwrites the extra bytes.
+using Utf8Form = std::uint32_t;
+
+constexpr int kLengthShift = 24;
+static_assert(std::endian::native == std::endian::little, "the count is the word's last byte in memory");
 
 const std::array<Utf8Form, 256>& utf8Forms() {
   static const std::array<Utf8Form, 256> forms = [] {
@@ -136,8 +140,10 @@ const std::array<Utf8Form, 256>& utf8Forms() {
     for (int code = 0; code < 256; ++code) {
       std::string bytes;
       appendUtf8(bytes, unicodeOf(static_cast<unsigned char>(code)));
-      std::copy(bytes.begin(), bytes.end(), table[code].bytes.begin());
-      table[code].length = bytes.size();
+      std::array<char, 4> word{};
+      std::copy(bytes.begin(), bytes.end(), word.begin());
+      word[3] = static_cast<char>(bytes.size());
+      std::memcpy(&table[code], word.data(), 4);
     }
     return table;
   }();
@@ -163,9 +169,9 @@ void appendConverted(std::string& out, std::string_view cp437Text) {
       ++at;
       continue;
     }
-    const Utf8Form& form = forms[static_cast<unsigned char>(*at)];
-    std::memcpy(next, form.bytes.data(), 4);
-    next += form.length;
+    const Utf8Form form = forms[static_cast<unsigned char>(*at)];
+    std::memcpy(next, &form, 4);
+    next += form >> kLengthShift;
   }
   out.resize(static_cast<std::size_t>(next - out.data()));
 }

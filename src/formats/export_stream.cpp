@@ -54,26 +54,30 @@ void asText(std::string_view docBytes, std::string& out) { appendUtf8LinesOf(out
 
 // Long streams are drawn in batches on every core. A sheet depends on the
 // one before it only through the attack label it carries over; add() settles
-// that in order, so each sheet of a batch can then be drawn on its own. The
-// bytes still reach the sink in the order the creatures came.
+// that in order, so each sheet of a batch can then be drawn on its own. While
+// one batch is drawn the next one is filled, and the bytes reach the sink in
+// the order the creatures came, on the caller's thread.
 class ExportStream final : public CreatureStreamWriter {
  public:
-  ExportStream(ByteSink sink, Encoding encoding)
-      : sink_(std::move(sink)),
-        encoding_(encoding),
-        threads_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)),
-        parts_(threads_),
-        failures_(threads_) {
-    for (unsigned part = 0; part < threads_; ++part) drawings_.push_back(std::make_unique<ExportDrawing>());
+  ExportStream(ByteSink sink, Encoding encoding) : sink_(std::move(sink)), encoding_(encoding) {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    for (unsigned thread = 0; thread < threads; ++thread) drawings_.push_back(std::make_unique<ExportDrawing>());
   }
 
   void add(const CreatureDocument& document) override {
     updateAttackLabel(document.creature, document.values.attackLabel);
-    batch_.push_back({document.creature, document.values, std::string(document.modeLetter)});
-    if (batch_.size() == kBatchSize) flush();
+    filling_->documents.push_back({document.creature, document.values, std::string(document.modeLetter)});
+    if (filling_->documents.size() < kBatchSize) return;
+    collect(*drawn_);
+    startDrawing(*filling_);
+    std::swap(filling_, drawn_);
   }
 
-  void finish() override { flush(); }
+  void finish() override {
+    collect(*drawn_);
+    startDrawing(*filling_);
+    collect(*filling_);
+  }
 
  private:
   static constexpr std::size_t kBatchSize = 256;
@@ -81,49 +85,67 @@ class ExportStream final : public CreatureStreamWriter {
   static constexpr std::size_t kSheetsPerThread = 16;
   static constexpr unsigned kMostThreads = 8;
 
-  void flush() {
-    if (batch_.empty()) return;
-    const std::size_t threads = std::clamp<std::size_t>(batch_.size() / kSheetsPerThread, 1, threads_);
-    const std::size_t share = (batch_.size() + threads - 1) / threads;
-    {
-      std::vector<std::jthread> helpers;
-      for (std::size_t part = 1; part < threads; ++part) {
-        helpers.emplace_back([this, part, share] { drawPart(part, share); });
-      }
-      drawPart(0, share);
+  struct Batch {
+    std::vector<HeldDocument> documents;
+    std::size_t shares = 0;                    // how many parts it is drawn in
+    std::vector<std::string> bytes;            // each share's bytes
+    std::vector<std::exception_ptr> failures;  // why a share stopped early
+    std::vector<std::jthread> threads;         // last, so joined before the rest goes
+  };
+
+  // Draws a batch in shares on threads of their own; one too small to share
+  // is drawn at once on this thread.
+  void startDrawing(Batch& batch) {
+    const std::size_t count = batch.documents.size();
+    batch.shares = std::clamp<std::size_t>(count / kSheetsPerThread, 1, drawings_.size());
+    batch.bytes.resize(batch.shares);
+    batch.failures.assign(batch.shares, nullptr);
+    const std::size_t share = (count + batch.shares - 1) / batch.shares;
+    if (batch.shares == 1) {
+      drawShare(batch, 0, share);
+      return;
     }
-    batch_.clear();
-    // As if drawn one by one: what was drawn before a failure is written first.
-    for (std::size_t part = 0; part < threads; ++part) {
-      sink_(parts_[part]);
-      if (failures_[part]) std::rethrow_exception(failures_[part]);
+    for (std::size_t part = 0; part < batch.shares; ++part) {
+      batch.threads.emplace_back([this, &batch, part, share] { drawShare(batch, part, share); });
     }
   }
 
-  // Draws the part-th share of the batch into parts_[part]; a failure stops
-  // the part and is kept for flush() to raise.
-  void drawPart(std::size_t part, std::size_t share) {
-    std::string& bytes = parts_[part];
+  // Draws the part-th share of a batch; a failure stops the share and is kept
+  // for collect() to raise.
+  void drawShare(Batch& batch, std::size_t part, std::size_t share) {
+    std::string& bytes = batch.bytes[part];
     bytes.clear();
-    failures_[part] = nullptr;
-    const std::size_t last = std::min(batch_.size(), (part + 1) * share);
+    const std::size_t last = std::min(batch.documents.size(), (part + 1) * share);
     try {
       for (std::size_t i = part * share; i < last; ++i) {
-        HeldDocument& held = batch_[i];
+        HeldDocument& held = batch.documents[i];
         encoding_(drawings_[part]->draw(held.creature, held.values, held.modeLetter), bytes);
       }
     } catch (...) {
-      failures_[part] = std::current_exception();
+      batch.failures[part] = std::current_exception();
+    }
+  }
+
+  // Waits for a batch, hands its bytes on and empties it. As if drawn one by
+  // one, what was drawn before a failure is handed on before it is raised.
+  void collect(Batch& batch) {
+    batch.threads.clear();
+    batch.documents.clear();
+    const std::size_t shares = std::exchange(batch.shares, 0);
+    for (std::size_t part = 0; part < shares; ++part) {
+      sink_(batch.bytes[part]);
+      if (batch.failures[part]) std::rethrow_exception(batch.failures[part]);
     }
   }
 
   ByteSink sink_;
   Encoding encoding_;
-  unsigned threads_;
-  std::vector<HeldDocument> batch_;
   std::vector<std::unique_ptr<ExportDrawing>> drawings_;  // one for each thread
-  std::vector<std::string> parts_;                         // what each thread drew
-  std::vector<std::exception_ptr> failures_;
+  // Declared after what their threads use, so that they are joined first.
+  // The threads refer to their batch, so the two only ever swap roles.
+  Batch batches_[2];
+  Batch* filling_ = &batches_[0];
+  Batch* drawn_ = &batches_[1];
 };
 
 }  // namespace
