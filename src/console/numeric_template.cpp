@@ -11,14 +11,8 @@ namespace bestiary {
 
 namespace {
 
-struct Field {
+struct Field : NumericField {
   std::size_t end = 0;  // one past the field's last character
-  bool leadingSign = false;
-  bool trailingSign = false;
-  int digitPositions = 0;
-  bool grouping = false;
-  bool point = false;
-  int decimals = 0;
 };
 
 // The field starting exactly at position, if there is one. A run of field
@@ -88,7 +82,7 @@ void appendGrouped(std::string_view digits, std::string& output) {
 
 // Sheets format thousands of values, so the field is written straight into
 // the output.
-void appendField(const Field& field, float value, std::string& output) {
+void appendField(const NumericField& field, float value, std::string& output) {
   // Infinity and NaN have no digits; they only arise from an overflowing computation.
   if (!std::isfinite(value)) throw Fault(fault::kOverflow);
   const bool negative = std::signbit(value);
@@ -166,6 +160,33 @@ std::string formatTemplate(std::string_view numericTemplate, std::initializer_li
   std::string output;
   std::size_t position = 0;
   for (float value : values) position = formatValue(numericTemplate, value, position, output);
+  return output;
+}
+
+NumericTemplate::NumericTemplate(std::string_view text) {
+  if (!hasAnyField(text)) throw Fault(fault::kIllegalFunctionCall);
+  std::size_t position = nextFieldStart(text, 0);
+  leadingLiterals_ = text.substr(0, position);
+  while (position < text.size()) {
+    const Field field = *fieldAt(text, position);
+    position = nextFieldStart(text, field.end);
+    pieces_.push_back({field, std::string(text.substr(field.end, position - field.end))});
+  }
+}
+
+std::string NumericTemplate::format(std::initializer_list<float> values) const {
+  std::string output;
+  auto piece = pieces_.end();
+  for (const float value : values) {
+    // Each round through the template starts with its leading text.
+    if (piece == pieces_.end()) {
+      output += leadingLiterals_;
+      piece = pieces_.begin();
+    }
+    appendField(piece->field, value, output);
+    output += piece->literalsAfter;
+    ++piece;
+  }
   return output;
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bestiary {
 
@@ -22,5 +23,32 @@ std::size_t formatValue(std::string_view numericTemplate, float value, std::size
 // One template statement: all values through the template, starting at its
 // beginning. Output stops before the first field left without a value.
 std::string formatTemplate(std::string_view numericTemplate, std::initializer_list<float> values);
+
+// How a field shows its number.
+struct NumericField {
+  bool leadingSign = false;
+  bool trailingSign = false;
+  int digitPositions = 0;  // before the point, grouping commas included
+  bool grouping = false;
+  bool point = false;
+  int decimals = 0;
+};
+
+// A template read once into its literal runs and fields: the sheets format
+// the same layouts for every creature. Formats exactly as formatTemplate().
+class NumericTemplate {
+ public:
+  // Fault 5 for a template without any field.
+  explicit NumericTemplate(std::string_view text);
+  std::string format(std::initializer_list<float> values) const;
+
+ private:
+  struct Piece {
+    NumericField field;
+    std::string literalsAfter;  // up to the next field or the end
+  };
+  std::string leadingLiterals_;
+  std::vector<Piece> pieces_;
+};
 
 }  // namespace bestiary

@@ -23,6 +23,7 @@ class FieldFormTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldFormTest, FormatsTheValueIntoTheField) {
   EXPECT_EQ(formatTemplate(GetParam().field, {GetParam().value}), GetParam().text);
+  EXPECT_EQ(NumericTemplate(GetParam().field).format({GetParam().value}), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,13 +99,26 @@ TEST(NumericTemplate, KeepsFieldCharactersWithoutADigitPositionAsText) {
 }
 
 TEST(NumericTemplate, WalksSeveralValuesThroughTheTemplate) {
-  EXPECT_EQ(formatTemplate("##", {1, 2, 3}), " 1 2 3");
-  // Wrapping starts again with the leading text.
-  EXPECT_EQ(formatTemplate("<##>", {1, 2}), "< 1>< 2>");
-  // Output stops before the first field that gets no value.
-  EXPECT_EQ(formatTemplate("a## b## c", {1}), "a 1 b");
-  EXPECT_EQ(formatTemplate("a## b## c", {1, 2}), "a 1 b 2 c");
-  EXPECT_EQ(formatTemplate("a## b## c", {}), "");
+  const struct {
+    const char* layout;
+    std::initializer_list<float> values;
+    const char* text;
+  } cases[] = {
+      {"##", {1, 2, 3}, " 1 2 3"},
+      // Wrapping starts again with the leading text.
+      {"<##>", {1, 2}, "< 1>< 2>"},
+      {"a## b## c", {1, 2, 3}, "a 1 b 2 ca 3 b"},
+      // Output stops before the first field that gets no value.
+      {"a## b## c", {1}, "a 1 b"},
+      {"a## b## c", {1, 2}, "a 1 b 2 c"},
+      {"a## b## c", {}, ""},
+      // Literal field characters before, between and after the fields.
+      {"+x.+##,#.#+. ..##++", {-1234.5f, 0.25f}, "+x.%-1,234.5-. ..25++"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatTemplate(c.layout, c.values), c.text) << c.layout;
+    EXPECT_EQ(NumericTemplate(c.layout).format(c.values), c.text) << c.layout;
+  }
 }
 
 TEST(NumericTemplate, ReturnsThePositionOfTheNextField) {
@@ -122,6 +136,7 @@ TEST(NumericTemplate, RefusesATemplateWithoutAField) {
   EXPECT_EQ(testing::faultRaisedBy([&] { formatValue("phys. +, checks", 1, 0, output); }),
             fault::kIllegalFunctionCall);
   EXPECT_EQ(output, "kept");
+  EXPECT_EQ(testing::faultRaisedBy([] { NumericTemplate("phys. +, checks"); }), fault::kIllegalFunctionCall);
 }
 
 }  // namespace

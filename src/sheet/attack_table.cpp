@@ -18,7 +18,7 @@ struct AttackLayout {
   std::string topRule;
   std::string heading;
   std::string headingRule;
-  std::string cell;
+  NumericTemplate cell;
   std::string bottomRule;
 };
 
@@ -28,7 +28,7 @@ const AttackLayout& oneDie() {
       cp437("┌────────────┬──────────┬──────────┬──────────┬──────────┬──────────┬──────────┐"),
       cp437("│    1D6     │     1    │     2    │     3    │     4    │     5    │     6    │"),
       cp437("├────────────┼══════════╪══════════╪══════════╪══════════╪══════════╪══════════┤"),
-      cp437("│   ###    "),
+      NumericTemplate(cp437("│   ###    ")),
       cp437("└────────────┴──────────┴──────────┴──────────┴──────────┴──────────┴──────────┘")};
   return layout;
 }
@@ -39,7 +39,7 @@ const AttackLayout& twoDice() {
       cp437("┌────────────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┐"),
       cp437("│    2D6     │  2  │  3  │  4  │  5  │  6  │  7  │  8  │  9  │ 10  │ 11  │ 12  │"),
       cp437("├────────────┼═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════┤"),
-      cp437("│###  "),
+      NumericTemplate(cp437("│###  ")),
       cp437("└────────────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┘")};
   return layout;
 }
@@ -50,7 +50,7 @@ const AttackLayout& threeDice() {
       cp437("┌──────────────┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┐"),
       cp437("│     3D6      │ 3 │ 4 │ 5 │ 6 │ 7 │ 8 │ 9 │10 │11 │12 │13 │14 │15 │16 │17 │18 │"),
       cp437("├──────────────┼═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══┤"),
-      cp437("│## "),
+      NumericTemplate(cp437("│## ")),
       cp437("└──────────────┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┘")};
   return layout;
 }
@@ -116,7 +116,7 @@ void printAttackTable(OutputChannels& out, const CreatureRecord& creature, Sheet
   }
   for (float roll = layout.lowestRoll; roll <= layout.highestRoll; roll = roll + 1.0f) {
     const float damage = rollDamage(layout, roll, total);
-    out.print(formatTemplate(layout.cell, {damage}), false);
+    out.print(layout.cell.format({damage}), false);
     if (model) model->attackRolls.push_back(SheetAttackRoll{roll, static_cast<float>(shownNumber(damage))});
   }
   out.print(kBar, true);

@@ -46,7 +46,8 @@ void writeExportTail(OutputChannels& out, std::string_view exportName, const She
   out.print(exportName, true);
   out.print(values.profileCode, true);
   out.print(modeLetter, true);
-  out.print(formatTemplate("Melee-#", {creature.meleeLevel}), true);
+  static const NumericTemplate kMelee("Melee-#");
+  out.print(kMelee.format({creature.meleeLevel}), true);
   out.print("Armor,", false);
   out.printNumber(out.current(), values.armourPoints, true);
   out.print("Speed,", false);

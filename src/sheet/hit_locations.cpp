@@ -100,7 +100,7 @@ LocationPoints locationPoints(const CreatureRecord& creature, const SheetValues&
 // A location half with its template in code page 437, and the rolls and the
 // location's name as the template shows them.
 struct LocationCell {
-  std::string text;
+  NumericTemplate layout;
   float k;
   Source source;
   std::string rolls;
@@ -123,7 +123,7 @@ LocationCell cellOf(const LocationHalf& half) {
     columns.push_back(rest.substr(0, bar));
     rest.remove_prefix(bar + kBar.size());
   }
-  return {cp437(half.text), half.k, half.source, trimmed(columns.at(0)), trimmed(columns.at(2))};
+  return {NumericTemplate(cp437(half.text)), half.k, half.source, trimmed(columns.at(0)), trimmed(columns.at(2))};
 }
 
 struct ConvertedTable {
@@ -155,7 +155,7 @@ std::string locationCell(const LocationCell& cell, float size, const LocationPoi
     recorded->push_back(SheetHitLocation{cell.rolls, cell.location, static_cast<float>(shownNumber(penalty)),
                                          static_cast<float>(shownNumber(shownPoints))});
   }
-  return formatTemplate(cell.text, {penalty, shownPoints});
+  return cell.layout.format({penalty, shownPoints});
 }
 
 }  // namespace

@@ -27,13 +27,13 @@ void printTitle(OutputChannels& out, const std::string& title) {
 
 void printAttributeRow(OutputChannels& out, const CreatureRecord& creature, const SheetValues& values,
                        SheetModel* model) {
-  static const std::string kStrength = cp437("│ STRENGTH   :###│##");
-  static const std::string kDexterity = cp437("│ DEXTERITY  : ##│##");
-  static const std::string kEndurance = cp437("│ ENDURANCE  :###│##");
-  static const std::string kIntelligence = cp437("│ INTELLIGENCE##│##│");
+  static const NumericTemplate kStrength(cp437("│ STRENGTH   :###│##"));
+  static const NumericTemplate kDexterity(cp437("│ DEXTERITY  : ##│##"));
+  static const NumericTemplate kEndurance(cp437("│ ENDURANCE  :###│##"));
+  static const NumericTemplate kIntelligence(cp437("│ INTELLIGENCE##│##│"));
   struct Cell {
     const char* name;
-    const std::string& layout;
+    const NumericTemplate& layout;
     float value;
     float modifier;
   };
@@ -44,7 +44,7 @@ void printAttributeRow(OutputChannels& out, const CreatureRecord& creature, cons
       {"intelligence", kIntelligence, creature.intelligence, attributeModifier(creature.intelligence)},
   };
   for (const Cell& cell : cells) {
-    out.print(formatTemplate(cell.layout, {cell.value, cell.modifier}), &cell == &cells[3]);
+    out.print(cell.layout.format({cell.value, cell.modifier}), &cell == &cells[3]);
     if (model) {
       model->attributes.push_back(SheetAttribute{cell.name, static_cast<float>(shownNumber(cell.value)),
                                                  static_cast<float>(shownNumber(cell.modifier))});
@@ -53,25 +53,25 @@ void printAttributeRow(OutputChannels& out, const CreatureRecord& creature, cons
 }
 
 std::string armourCell(float armour, SheetModel* model) {
-  static const std::string kArmour = cp437("│ ARMOR      :###   ");
+  static const NumericTemplate kArmour(cp437("│ ARMOR      :###   "));
   static const std::string kNoArmour = cp437("│      No Armor     ");
   if (model) {
     model->hasArmour = armour > 0;
     model->armour = armour > 0 ? static_cast<float>(shownNumber(armour)) : 0.0f;
   }
-  return armour > 0 ? formatTemplate(kArmour, {armour}) : kNoArmour;
+  return armour > 0 ? kArmour.format({armour}) : kNoArmour;
 }
 
 struct ShownWeight {
-  const std::string& layout;
+  const NumericTemplate& layout;
   float value;
   const char* unit;
 };
 
 ShownWeight shownWeight(float weightKg) {
-  static const std::string kGrams = cp437("│ Weight:#####,.## g");
-  static const std::string kKilograms = cp437("│ Weight:#####.## kg");
-  static const std::string kTonnes = cp437("│ Weight:#####,.## t");
+  static const NumericTemplate kGrams(cp437("│ Weight:#####,.## g"));
+  static const NumericTemplate kKilograms(cp437("│ Weight:#####.## kg"));
+  static const NumericTemplate kTonnes(cp437("│ Weight:#####,.## t"));
   if (weightKg < 2) return {kGrams, weightKg * 1000.0f, "g"};
   if (weightKg < 1000) return {kKilograms, weightKg, "kg"};
   return {kTonnes, weightKg / 1000.0f, "t"};
@@ -85,7 +85,7 @@ std::string weightCell(float weightPounds, SheetModel* model) {
     model->weightShown = static_cast<float>(shownNumber(shown.value, 2));
     model->weightUnit = std::string(shown.unit);
   }
-  return formatTemplate(shown.layout, {shown.value});
+  return shown.layout.format({shown.value});
 }
 
 // The reach right-aligned in ten characters; a longer one pushes the bar out.
@@ -97,9 +97,9 @@ std::string reachCell(const std::string& reach) {
 }
 
 void printSecondRow(OutputChannels& out, const CreatureRecord& creature, SheetModel* model) {
-  static const std::string kMove = cp437("│ Move       :###   ");
+  static const NumericTemplate kMove(cp437("│ Move       :###   "));
   out.print(armourCell(creature.armour, model), false);
-  out.print(formatTemplate(kMove, {creature.move}), false);
+  out.print(kMove.format({creature.move}), false);
   out.print(weightCell(creature.weight, model), false);
   out.print(reachCell(creature.reach), true);
   if (model) {

@@ -20,8 +20,8 @@ const std::string& woundSeparator() {
   return kSeparator;
 }
 
-void printWoundRow(OutputChannels& out, const std::string& label, float count) {
-  out.print(formatTemplate(label, {count}), false);
+void printWoundRow(OutputChannels& out, const NumericTemplate& label, float count) {
+  out.print(label.format({count}), false);
   woundMarks(out, count);
 }
 
@@ -77,20 +77,20 @@ void printEffectGrid(OutputChannels& out, const SheetWoundEffects& grid) {
       cp437("├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤");
   static const std::string kMajor1 =
       cp437("│          │     DM-1       │      DM-1      │   DM-1 on all  │   DM-1 on all  │");
-  static const std::string kMajor2 =
-      cp437("│>## MAJOR │ on all checks  │ on all actions │  phys. checks  │   move checks  │");
-  static const std::string kMajor3 =
-      cp437("│          │                │ involving arms │   Speed ##m    │   Speed ##m    │");
+  static const NumericTemplate kMajor2(
+      cp437("│>## MAJOR │ on all checks  │ on all actions │  phys. checks  │   move checks  │"));
+  static const NumericTemplate kMajor3(
+      cp437("│          │                │ involving arms │   Speed ##m    │   Speed ##m    │"));
   static const std::string kSevere1 =
       cp437("│          │     DM-2       │      DM-2      │   DM-2 on all  │  Leg disabled  │");
-  static const std::string kSevere2 =
-      cp437("│>## SEVERE│ on all checks  │ on all actions │  phys. checks  │                │");
+  static const NumericTemplate kSevere2(
+      cp437("│>## SEVERE│ on all checks  │ on all actions │  phys. checks  │                │"));
   static const std::string kSevere3 =
       cp437("│          │                │ involving arms │ crawling only  │   No Movement  │");
   static const std::string kCrippled1 =
       cp437("│          │                │  Arm crippled  │    Crippled!   │  Leg crippled  │");
-  static const std::string kCrippled2 =
-      cp437("│>## to ## │  UNCONSCIOUS   │                │                │                │");
+  static const NumericTemplate kCrippled2(
+      cp437("│>## to ## │  UNCONSCIOUS   │                │                │                │"));
   static const std::string kCrippled3 =
       cp437("│          │                │   No Action    │ Incapacitated! │   No Movement  │");
   static const std::string kBottom =
@@ -100,15 +100,15 @@ void printEffectGrid(OutputChannels& out, const SheetWoundEffects& grid) {
   out.print(kHeading, true);
   out.print(kRule, true);
   out.print(kMajor1, true);
-  out.print(formatTemplate(kMajor2, {grid.majorAbove}), true);
-  out.print(formatTemplate(kMajor3, {grid.majorTorsoSpeed, grid.majorLegsSpeed}), true);
+  out.print(kMajor2.format({grid.majorAbove}), true);
+  out.print(kMajor3.format({grid.majorTorsoSpeed, grid.majorLegsSpeed}), true);
   out.print(kRule, true);
   out.print(kSevere1, true);
-  out.print(formatTemplate(kSevere2, {grid.severeAbove}), true);
+  out.print(kSevere2.format({grid.severeAbove}), true);
   out.print(kSevere3, true);
   out.print(kRule, true);
   out.print(kCrippled1, true);
-  out.print(formatTemplate(kCrippled2, {grid.crippledAbove, grid.crippledTo}), true);
+  out.print(kCrippled2.format({grid.crippledAbove, grid.crippledTo}), true);
   out.print(kCrippled3, true);
   out.print(kBottom, true);
 }
@@ -144,10 +144,10 @@ void printWoundSection(OutputChannels& out, const CreatureRecord& creature, Shee
                        SheetModel* model) {
   static const std::string kFileTop =
       cp437("┌─────────┬────────────────────────────────────────────────────────────────────┐");
-  static const std::string kArmour = cp437("│ARMOR  ##│");
-  static const std::string kMinor = cp437("│MINOR  ##│");
-  static const std::string kWounded = cp437("│WOUNDED##│");
-  static const std::string kSerious = cp437("│SERIOUS##│");
+  static const NumericTemplate kArmour(cp437("│ARMOR  ##│"));
+  static const NumericTemplate kMinor(cp437("│MINOR  ##│"));
+  static const NumericTemplate kWounded(cp437("│WOUNDED##│"));
+  static const NumericTemplate kSerious(cp437("│SERIOUS##│"));
   static const std::string kClose =
       cp437("└──────────────────────────────────────────────────────────────────────────────┘");
 
