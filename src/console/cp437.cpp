@@ -154,7 +154,28 @@ const std::array<Utf8Form, 256>& utf8Forms() {
 
 namespace {
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// Whether some byte of eight is below limit (at most 0x80): only there does
+// the subtraction borrow into a clear high bit.
+constexpr bool hasByteBelow(std::uint64_t eight, std::uint64_t limit) {
+  return ((eight - kEveryByte * limit) & ~eight & kHighBits) != 0;
+}
+
+// Eight characters from 0x20 to 0x7E, which are their own UTF-8 form.
+constexpr bool allPlainAscii(std::uint64_t eight) {
+  return (eight & kHighBits) == 0 && !hasByteBelow(eight, 0x20) && !hasByteBelow(eight ^ (kEveryByte * 0x7F), 1);
+}
+
+// Eight times the same character from 0x80 up, as in a rule of box drawing.
+constexpr bool oneHighCharacter(std::uint64_t eight) {
+  return eight == kEveryByte * (eight & 0xFF) && (eight & 0x80) != 0;
+}
+
 // Both conversions in one loop: the line-end form differs only in its CR LF.
+// Sheets are mostly plain text and rules, so blocks of eight that are all
+// plain text or all one rule character are written at once.
 template <bool kLineEndsToLf>
 void appendConverted(std::string& out, std::string_view cp437Text) {
   const auto& forms = utf8Forms();
@@ -162,17 +183,36 @@ void appendConverted(std::string& out, std::string_view cp437Text) {
   // Every glyph takes at most three bytes; one more lets the last copy write four.
   out.resize(start + 3 * cp437Text.size() + 1);
   char* next = out.data() + start;
-  const char* const end = cp437Text.data() + cp437Text.size();
-  for (const char* at = cp437Text.data(); at != end; ++at) {
+  const char* at = cp437Text.data();
+  const char* const end = at + cp437Text.size();
+  auto convertOne = [&] {
     if (kLineEndsToLf && *at == '\r' && at + 1 != end && at[1] == '\n') {
       *next++ = '\n';
-      ++at;
-      continue;
+      at += 2;
+      return;
     }
-    const Utf8Form form = forms[static_cast<unsigned char>(*at)];
+    const Utf8Form form = forms[static_cast<unsigned char>(*at++)];
     std::memcpy(next, &form, 4);
     next += form >> kLengthShift;
+  };
+  while (end - at >= 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, at, 8);
+    if (allPlainAscii(eight)) {
+      std::memcpy(next, at, 8);
+      next += 8;
+      at += 8;
+    } else if (oneHighCharacter(eight)) {
+      const Utf8Form form = forms[static_cast<unsigned char>(*at)];
+      const std::size_t length = form >> kLengthShift;
+      for (int i = 0; i < 8; ++i, next += length) std::memcpy(next, &form, 4);
+      at += 8;
+    } else {
+      // A line end may take the first byte of the next block with it.
+      for (const char* blockEnd = at + 8; at < blockEnd;) convertOne();
+    }
   }
+  while (at != end) convertOne();
   out.resize(static_cast<std::size_t>(next - out.data()));
 }
 

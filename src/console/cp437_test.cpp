@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -56,6 +58,42 @@ TEST(Cp437, LineFormTurnsOnlyCrLfIntoLf) {
     std::string out = "kept ";
     appendUtf8LinesOf(out, c.cp437Text);
     EXPECT_EQ(out, "kept " + std::string(c.utf8)) << c.utf8;
+  }
+}
+
+// Long texts mixing every kind of block the conversion takes at once (plain
+// text, one rule character) with the bytes that stop it (a glyph for a
+// control code or 0x7F, another high character, CR LF at any offset), checked
+// against a character-by-character conversion.
+TEST(Cp437, LongTextsConvertAsCharacterByCharacter) {
+  const std::string pieces[] = {"\r\n", "\r", "\n", "ABCDEFGH", "abc def ", "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4",
+                                "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD", "\xB3", "\x7F", "\x1F", " ", "~", "\xFF",
+                                "\r\r\r\r\r\r\r\r\n", "\x80"};
+  std::uint32_t state = 12345;
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    std::string expectedLines;
+    std::string expected;
+    for (int count = 0; count < round % 40; ++count) {
+      state = state * 1103515245 + 12345;
+      text += pieces[(state >> 16) % std::size(pieces)];
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      expected += utf8Of(text.substr(i, 1));
+      if (text.compare(i, 2, "\r\n") == 0) {
+        expectedLines += '\n';
+        ++i;
+        expected += utf8Of("\n");
+      } else {
+        expectedLines += utf8Of(text.substr(i, 1));
+      }
+    }
+    std::string lines;
+    appendUtf8LinesOf(lines, text);
+    ASSERT_EQ(lines, expectedLines) << "round " << round;
+    std::string whole;
+    appendUtf8Of(whole, text);
+    ASSERT_EQ(whole, expected) << "round " << round;
   }
 }
 
