@@ -295,12 +295,14 @@ void OutputChannels::printToChannel(int number, std::string_view text, bool line
     target.column = 1;
     return;
   }
+  // Most texts hold neither; find() looks for them far faster than a count.
   std::string_view counted = text;
-  if (const std::size_t lastReturn = counted.rfind('\r'); lastReturn != std::string_view::npos) {
+  if (counted.find('\r') != std::string_view::npos) {
     target.column = 1;
-    counted.remove_prefix(lastReturn + 1);
+    counted.remove_prefix(counted.rfind('\r') + 1);
   }
-  const auto lineFeeds = std::count(counted.begin(), counted.end(), '\n');
+  const auto lineFeeds =
+      counted.find('\n') == std::string_view::npos ? 0 : std::count(counted.begin(), counted.end(), '\n');
   target.column += static_cast<std::int32_t>(counted.size() - static_cast<std::size_t>(lineFeeds)) +
                    (trailingSpace ? 1 : 0);
 }

@@ -59,10 +59,10 @@ void asText(std::string_view docBytes, std::string& out) { appendUtf8LinesOf(out
 // the order the creatures came, on the caller's thread.
 class ExportStream final : public CreatureStreamWriter {
  public:
-  ExportStream(ByteSink sink, Encoding encoding) : sink_(std::move(sink)), encoding_(encoding) {
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-    for (unsigned thread = 0; thread < threads; ++thread) drawings_.push_back(std::make_unique<ExportDrawing>());
-  }
+  ExportStream(ByteSink sink, Encoding encoding)
+      : sink_(std::move(sink)),
+        encoding_(encoding),
+        threads_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)) {}
 
   void add(const CreatureDocument& document) override {
     updateAttackLabel(document.creature, document.values.attackLabel);
@@ -97,7 +97,8 @@ class ExportStream final : public CreatureStreamWriter {
   // is drawn at once on this thread.
   void startDrawing(Batch& batch) {
     const std::size_t count = batch.documents.size();
-    batch.shares = std::clamp<std::size_t>(count / kSheetsPerThread, 1, drawings_.size());
+    batch.shares = std::clamp<std::size_t>(count / kSheetsPerThread, 1, threads_);
+    while (drawings_.size() < batch.shares) drawings_.push_back(std::make_unique<ExportDrawing>());
     batch.bytes.resize(batch.shares);
     batch.failures.assign(batch.shares, nullptr);
     const std::size_t share = (count + batch.shares - 1) / batch.shares;
@@ -140,7 +141,8 @@ class ExportStream final : public CreatureStreamWriter {
 
   ByteSink sink_;
   Encoding encoding_;
-  std::vector<std::unique_ptr<ExportDrawing>> drawings_;  // one for each thread
+  unsigned threads_;
+  std::vector<std::unique_ptr<ExportDrawing>> drawings_;  // one for each share
   // Declared after what their threads use, so that they are joined first.
   // The threads refer to their batch, so the two only ever swap roles.
   Batch batches_[2];
