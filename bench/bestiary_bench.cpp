@@ -184,16 +184,19 @@ void BM_ExportAsText(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportAsText)->Unit(benchmark::kMicrosecond);
 
-// A hit location cell's template, the busiest on a sheet, with its two values.
+// A hit location cell's template, the busiest on a sheet, with its two
+// values: read each time (0) and read once (1), as the sheets use it.
 void BM_FormatTemplate(benchmark::State& state) {
   const std::string layout = cp437("│   3,4   │+## │ Skull           │ ###  │");
+  const NumericTemplate parsed(layout);
+  const bool readOnce = state.range(0) == 1;
   float points = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(formatTemplate(layout, {-5, points}));
+    benchmark::DoNotOptimize(readOnce ? parsed.format({-5, points}) : formatTemplate(layout, {-5, points}));
     points = points < 60 ? points + 1 : 1;
   }
 }
-BENCHMARK(BM_FormatTemplate)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_FormatTemplate)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 // Every creature of the six sets as sheet models, then one document of the
 // format for all of them: the work of a whole-set export in another format.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "console/fault.h"
@@ -227,9 +228,26 @@ std::optional<RoundedDecimal> shortRounding(double value, int decimals) {
   return rounded;
 }
 
+// No decimals, the usual case: half up by the fraction, which floor() and the
+// subtraction leave exact.
+std::optional<RoundedDecimal> wholeRounding(double value) {
+  constexpr double kFirstBeyond64Bits = 0x1p64;
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kFirstBeyond64Bits)) return std::nullopt;
+  const double whole = std::floor(magnitude);
+  // Every double from 2^53 on is whole, so the half step never overflows.
+  const auto rounded = static_cast<std::uint64_t>(whole) + (magnitude - whole >= 0.5 ? 1 : 0);
+  RoundedDecimal digits;
+  if (rounded != 0) digits.integerDigits = std::to_string(rounded);
+  return digits;
+}
+
 }  // namespace
 
 RoundedDecimal roundedDecimal(double value, int decimals) {
+  if (decimals == 0) {
+    if (auto rounded = wholeRounding(value)) return std::move(*rounded);
+  }
   if (auto rounded = shortRounding(value, decimals)) return std::move(*rounded);
   return roundedDecimalOfExpansion(exactDecimal(value), decimals);
 }

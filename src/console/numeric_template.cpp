@@ -163,7 +163,7 @@ std::string formatTemplate(std::string_view numericTemplate, std::initializer_li
   return output;
 }
 
-NumericTemplate::NumericTemplate(std::string_view text) {
+NumericTemplate::NumericTemplate(std::string_view text) : length_(text.size()) {
   if (!hasAnyField(text)) throw Fault(fault::kIllegalFunctionCall);
   std::size_t position = nextFieldStart(text, 0);
   leadingLiterals_ = text.substr(0, position);
@@ -176,6 +176,8 @@ NumericTemplate::NumericTemplate(std::string_view text) {
 
 std::string NumericTemplate::format(std::initializer_list<float> values) const {
   std::string output;
+  // Filled fields are about as long as the template, unless a number overflows.
+  output.reserve(length_ + kRoomForOverflow);
   auto piece = pieces_.end();
   for (const float value : values) {
     // Each round through the template starts with its leading text.

@@ -47,6 +47,8 @@ class NumericTemplate {
     NumericField field;
     std::string literalsAfter;  // up to the next field or the end
   };
+  static constexpr std::size_t kRoomForOverflow = 8;
+  std::size_t length_;
   std::string leadingLiterals_;
   std::vector<Piece> pieces_;
 };
