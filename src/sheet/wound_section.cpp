@@ -117,15 +117,16 @@ void printEffectGrid(OutputChannels& out, const SheetWoundEffects& grid) {
 
 void woundMarks(OutputChannels& out, float count) {
   static const std::string kBar = cp437("│");
+  // Fewer marks stand further apart.
+  std::size_t spacing = 0;
+  for (const float limit : {5.0f, 9.0f, 13.0f, 17.0f, 21.0f, 32.0f}) {
+    if (count < limit) ++spacing;
+  }
   std::string marks;
   for (float i = 1; i <= count; i = i + 1.0f) {
+    if (!marks.empty()) marks.append(spacing, ' ');
     marks += 'o';
-    // Fewer marks stand further apart.
-    for (const float limit : {5.0f, 9.0f, 13.0f, 17.0f, 21.0f, 32.0f}) {
-      if (count < limit) marks += ' ';
-    }
   }
-  marks.erase(marks.find_last_not_of(' ') + 1);
   const float gap = 68.0f - static_cast<float>(marks.size());
   const float left = floorValue(gap / 2.0f);
   const float right = gap - left;
