@@ -228,25 +228,26 @@ std::optional<RoundedDecimal> shortRounding(double value, int decimals) {
   return rounded;
 }
 
-// No decimals, the usual case: half up by the fraction, which floor() and the
-// subtraction leave exact.
-std::optional<RoundedDecimal> wholeRounding(double value) {
+}  // namespace
+
+std::optional<std::uint64_t> roundedWhole(double value) {
   constexpr double kFirstBeyond64Bits = 0x1p64;
   const double magnitude = std::fabs(value);
   if (!(magnitude < kFirstBeyond64Bits)) return std::nullopt;
+  // floor() and the subtraction are both exact, so the fraction decides
+  // exactly; every double from 2^53 on is whole, so the half step never
+  // overflows.
   const double whole = std::floor(magnitude);
-  // Every double from 2^53 on is whole, so the half step never overflows.
-  const auto rounded = static_cast<std::uint64_t>(whole) + (magnitude - whole >= 0.5 ? 1 : 0);
-  RoundedDecimal digits;
-  if (rounded != 0) digits.integerDigits = std::to_string(rounded);
-  return digits;
+  return static_cast<std::uint64_t>(whole) + (magnitude - whole >= 0.5 ? 1 : 0);
 }
-
-}  // namespace
 
 RoundedDecimal roundedDecimal(double value, int decimals) {
   if (decimals == 0) {
-    if (auto rounded = wholeRounding(value)) return std::move(*rounded);
+    if (const auto whole = roundedWhole(value)) {
+      RoundedDecimal rounded;
+      if (*whole != 0) rounded.integerDigits = std::to_string(*whole);
+      return rounded;
+    }
   }
   if (auto rounded = shortRounding(value, decimals)) return std::move(*rounded);
   return roundedDecimalOfExpansion(exactDecimal(value), decimals);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace bestiary {
@@ -27,6 +29,10 @@ struct RoundedDecimal {
 };
 
 RoundedDecimal roundedDecimal(double value, int decimals);
+
+// The magnitude rounded half up to a whole number, the usual case, when it
+// fits 64 bits: the same result as roundedDecimal() with no decimals.
+std::optional<std::uint64_t> roundedWhole(double value);
 
 // The same rounding done on the exact decimal expansion, without the short
 // cut roundedDecimal() takes in whole-number arithmetic; for checking it.

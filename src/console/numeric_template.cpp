@@ -1,6 +1,9 @@
 #include "console/numeric_template.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
@@ -95,8 +98,16 @@ void appendField(const NumericField& field, float value, std::string& output) {
   int width = available;
   if (field.grouping) available -= floorDivide(available, 4);
 
-  const RoundedDecimal rounded = roundedDecimal(static_cast<double>(value), field.decimals);
+  // Most fields show a whole number, whose digits need no string of their own.
+  std::array<char, 20> wholeDigits;
+  const std::optional<std::uint64_t> whole =
+      field.decimals == 0 ? roundedWhole(static_cast<double>(value)) : std::nullopt;
+  const RoundedDecimal rounded = whole ? RoundedDecimal{} : roundedDecimal(static_cast<double>(value), field.decimals);
   std::string_view integerDigits = rounded.integerDigits;
+  if (whole && *whole != 0) {
+    const auto end = std::to_chars(wholeDigits.data(), wholeDigits.data() + wholeDigits.size(), *whole).ptr;
+    integerDigits = std::string_view(wholeDigits.data(), static_cast<std::size_t>(end - wholeDigits.data()));
+  }
   // Zero shows its single "0" unless the field has no integer position for it.
   if (zero) integerDigits = available == 0 ? "" : "0";
   const int integerCount = static_cast<int>(integerDigits.size());
