@@ -159,6 +159,29 @@ void BM_EncounterStream(benchmark::State& state) {
 }
 BENCHMARK(BM_EncounterStream)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// One encounter animal's export drawn into memory on one thread, as each
+// thread of a long stream draws it: the drawing alone, without generating.
+void BM_ExportDrawing(benchmark::State& state) {
+  EncounterAnimals animals(5);
+  RandomGenerator random;
+  std::vector<CreatureRecord> herd;
+  for (int i = 0; i < 64; ++i) herd.push_back(animals.next(random));
+  TextScreen unseen;
+  OutputChannels channels(unseen);
+  channels.openMemoryChannel(kFileChannel);
+  channels.setCurrent(kFileChannel);
+  SheetValues values;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const CreatureRecord& animal = herd[next++ % herd.size()];
+    prepareSheetValues(animal, values);
+    channels.emptyMemoryChannel(kFileChannel);
+    writeExportDocument(channels, animal, values, "A");
+    benchmark::DoNotOptimize(channels.memoryBytes(kFileChannel).data());
+  }
+}
+BENCHMARK(BM_ExportDrawing)->Unit(benchmark::kMicrosecond);
+
 // One drawn export as UTF-8 text with LF line ends, as the text format
 // writes it: the conversion alone.
 void BM_ExportAsText(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "formats/export_stream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <string>
 #include <thread>
@@ -81,49 +82,53 @@ class ExportStream final : public CreatureStreamWriter {
 
  private:
   static constexpr std::size_t kBatchSize = 256;
-  // Fewer sheets than this are not worth a thread of their own.
-  static constexpr std::size_t kSheetsPerThread = 16;
+  // The sheets a thread takes at a time: enough to keep the bytes in few large
+  // pieces, few enough that the threads finish a batch close together.
+  static constexpr std::size_t kSheetsPerRun = 16;
   static constexpr unsigned kMostThreads = 8;
 
   struct Batch {
     std::vector<HeldDocument> documents;
-    std::size_t shares = 0;                    // how many parts it is drawn in
-    std::vector<std::string> bytes;            // each share's bytes
-    std::vector<std::exception_ptr> failures;  // why a share stopped early
+    std::size_t runs = 0;                      // runs of kSheetsPerRun sheets, the last maybe shorter
+    std::atomic<std::size_t> nextRun = 0;      // the first run no thread has taken yet
+    std::vector<std::string> bytes;            // each run's bytes
+    std::vector<std::exception_ptr> failures;  // why a run stopped early
     std::vector<std::jthread> threads;         // last, so joined before the rest goes
   };
 
-  // Draws a batch in shares on threads of their own; one too small to share
-  // is drawn at once on this thread.
+  // Draws a batch on threads of their own, each taking the next run of sheets
+  // when it is free; a batch of one run is drawn at once on this thread.
   void startDrawing(Batch& batch) {
-    const std::size_t count = batch.documents.size();
-    batch.shares = std::clamp<std::size_t>(count / kSheetsPerThread, 1, threads_);
-    while (drawings_.size() < batch.shares) drawings_.push_back(std::make_unique<ExportDrawing>());
-    batch.bytes.resize(batch.shares);
-    batch.failures.assign(batch.shares, nullptr);
-    const std::size_t share = (count + batch.shares - 1) / batch.shares;
-    if (batch.shares == 1) {
-      drawShare(batch, 0, share);
+    batch.runs = (batch.documents.size() + kSheetsPerRun - 1) / kSheetsPerRun;
+    batch.nextRun = 0;
+    batch.bytes.resize(std::max(batch.bytes.size(), batch.runs));
+    batch.failures.assign(batch.runs, nullptr);
+    const std::size_t threads = std::clamp<std::size_t>(batch.runs, 1, threads_);
+    while (drawings_.size() < threads) drawings_.push_back(std::make_unique<ExportDrawing>());
+    if (threads == 1) {
+      drawRuns(batch, *drawings_[0]);
       return;
     }
-    for (std::size_t part = 0; part < batch.shares; ++part) {
-      batch.threads.emplace_back([this, &batch, part, share] { drawShare(batch, part, share); });
+    for (std::size_t thread = 0; thread < threads; ++thread) {
+      batch.threads.emplace_back([this, &batch, &drawing = *drawings_[thread]] { drawRuns(batch, drawing); });
     }
   }
 
-  // Draws the part-th share of a batch; a failure stops the share and is kept
-  // for collect() to raise.
-  void drawShare(Batch& batch, std::size_t part, std::size_t share) {
-    std::string& bytes = batch.bytes[part];
-    bytes.clear();
-    const std::size_t last = std::min(batch.documents.size(), (part + 1) * share);
-    try {
-      for (std::size_t i = part * share; i < last; ++i) {
-        HeldDocument& held = batch.documents[i];
-        encoding_(drawings_[part]->draw(held.creature, held.values, held.modeLetter), bytes);
+  // Draws runs of the batch until none is left; a failure stops its run and
+  // is kept for collect() to raise.
+  void drawRuns(Batch& batch, ExportDrawing& drawing) {
+    for (std::size_t run; (run = batch.nextRun++) < batch.runs;) {
+      std::string& bytes = batch.bytes[run];
+      bytes.clear();
+      const std::size_t last = std::min(batch.documents.size(), (run + 1) * kSheetsPerRun);
+      try {
+        for (std::size_t i = run * kSheetsPerRun; i < last; ++i) {
+          HeldDocument& held = batch.documents[i];
+          encoding_(drawing.draw(held.creature, held.values, held.modeLetter), bytes);
+        }
+      } catch (...) {
+        batch.failures[run] = std::current_exception();
       }
-    } catch (...) {
-      batch.failures[part] = std::current_exception();
     }
   }
 
@@ -132,10 +137,10 @@ class ExportStream final : public CreatureStreamWriter {
   void collect(Batch& batch) {
     batch.threads.clear();
     batch.documents.clear();
-    const std::size_t shares = std::exchange(batch.shares, 0);
-    for (std::size_t part = 0; part < shares; ++part) {
-      sink_(batch.bytes[part]);
-      if (batch.failures[part]) std::rethrow_exception(batch.failures[part]);
+    const std::size_t runs = std::exchange(batch.runs, 0);
+    for (std::size_t run = 0; run < runs; ++run) {
+      sink_(batch.bytes[run]);
+      if (batch.failures[run]) std::rethrow_exception(batch.failures[run]);
     }
   }
 

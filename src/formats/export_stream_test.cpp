@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "console/cp437.h"
+#include "console/fault.h"
 #include "console/output_channel.h"
+#include "console/test_fault.h"
 #include "console/text_screen.h"
 #include "formats/encounter_sheets.h"
 #include "sheet/export_document.h"
@@ -78,6 +81,24 @@ TEST(ExportStream, ALongStreamEqualsItsSheetsDrawnOneByOne) {
     appendUtf8LinesOf(expectedText, expected);
     EXPECT_TRUE(streamed(openTextStream, habitat, 700, 7) == expectedText) << "habitat " << habitat;
   }
+}
+
+// A sheet that cannot be drawn (a speed no field can show) raises its fault
+// only after the sheets before it are written, as if drawn one by one; the
+// stream is drawn on two threads, the fault in the second run of sheets.
+TEST(ExportStream, AFaultySheetComesAfterEverySheetBeforeIt) {
+  std::string bytes;
+  const auto stream = openDocStream([&bytes](std::string_view piece) { bytes += piece; });
+  Animals animals(5, 7);
+  SheetValues values;
+  for (int i = 0; i < 40; ++i) {
+    CreatureRecord animal = animals.next();
+    if (i == 20) animal.move = std::numeric_limits<float>::infinity();
+    prepareSheetValues(animal, values);
+    stream->add({animal, values, "A"});
+  }
+  EXPECT_EQ(testing::faultRaisedBy([&] { stream->finish(); }), fault::kOverflow);
+  EXPECT_TRUE(bytes == drawnOneByOne(5, 20, 7));
 }
 
 }  // namespace
