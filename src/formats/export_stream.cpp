@@ -135,6 +135,11 @@ class ExportStream final : public CreatureStreamWriter {
   // Waits for a batch, hands its bytes on and empties it. As if drawn one by
   // one, what was drawn before a failure is handed on before it is raised.
   void collect(Batch& batch) {
+    if (!batch.threads.empty()) {
+      // Rather than wait, this thread draws what is left alongside them.
+      while (drawings_.size() <= batch.threads.size()) drawings_.push_back(std::make_unique<ExportDrawing>());
+      drawRuns(batch, *drawings_[batch.threads.size()]);
+    }
     batch.threads.clear();
     batch.documents.clear();
     const std::size_t runs = std::exchange(batch.runs, 0);
