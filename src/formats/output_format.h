@@ -29,8 +29,9 @@ struct CreatureDocument {
 using ByteSink = std::function<void(std::string_view bytes)>;
 
 // A format writing one stream of creatures: each is added in turn, and the
-// stream is finished once. The streamed formats write each creature as it
-// comes; the others gather them into one document.
+// stream is finished once, when the last bytes are written. The export
+// formats write the creatures one after another as their sheets are drawn;
+// the others gather them into one document.
 class CreatureStreamWriter {
  public:
   virtual ~CreatureStreamWriter() = default;
