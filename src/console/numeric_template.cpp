@@ -187,8 +187,13 @@ NumericTemplate::NumericTemplate(std::string_view text) : length_(text.size()) {
 
 std::string NumericTemplate::format(std::initializer_list<float> values) const {
   std::string output;
+  appendTo(output, values);
+  return output;
+}
+
+void NumericTemplate::appendTo(std::string& output, std::initializer_list<float> values) const {
   // Filled fields are about as long as the template, unless a number overflows.
-  output.reserve(length_ + kRoomForOverflow);
+  output.reserve(output.size() + length_ + kRoomForOverflow);
   auto piece = pieces_.end();
   for (const float value : values) {
     // Each round through the template starts with its leading text.
@@ -200,7 +205,6 @@ std::string NumericTemplate::format(std::initializer_list<float> values) const {
     output += piece->literalsAfter;
     ++piece;
   }
-  return output;
 }
 
 }  // namespace bestiary

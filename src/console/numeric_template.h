@@ -41,6 +41,8 @@ class NumericTemplate {
   // Fault 5 for a template without any field.
   explicit NumericTemplate(std::string_view text);
   std::string format(std::initializer_list<float> values) const;
+  // The same, appended to output.
+  void appendTo(std::string& output, std::initializer_list<float> values) const;
 
  private:
   struct Piece {

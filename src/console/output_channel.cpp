@@ -307,6 +307,12 @@ void OutputChannels::printToChannel(int number, std::string_view text, bool line
                    (trailingSpace ? 1 : 0);
 }
 
+void OutputChannels::print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd) {
+  formatted_.clear();
+  layout.appendTo(formatted_, values);
+  print(formatted_, lineEnd);
+}
+
 void OutputChannels::printNumber(int number, float value, bool lineEnd) {
   const bool file = channel(number).kind != ChannelKind::kScreen;
   printToChannel(number, numberToText(value), lineEnd, file);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/numeric_template.h"
 #include "console/text_screen.h"
 
 namespace bestiary {
@@ -74,6 +75,9 @@ class OutputChannels {
   void print(std::string_view text, bool lineEnd, bool trailingSpace = false) {
     printToChannel(current_, text, lineEnd, trailingSpace);
   }
+  // A template statement's output printed as one text, formatted in a buffer
+  // kept for the next: sheets print dozens of these.
+  void print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd);
 
   TextScreen& screen() { return screen_; }
   const std::filesystem::path& directory() const { return directory_; }
@@ -108,6 +112,7 @@ class OutputChannels {
   bool deferCommits_ = false;
   std::vector<std::unique_ptr<Channel>> pending_;
   std::vector<std::string> committedNames_;
+  std::string formatted_;
 };
 
 // Whole files written into one directory as key P writes one, but made

@@ -116,7 +116,7 @@ void printAttackTable(OutputChannels& out, const CreatureRecord& creature, Sheet
   }
   for (float roll = layout.lowestRoll; roll <= layout.highestRoll; roll = roll + 1.0f) {
     const float damage = rollDamage(layout, roll, total);
-    out.print(layout.cell.format({damage}), false);
+    out.print(layout.cell, {damage}, false);
     if (model) model->attackRolls.push_back(SheetAttackRoll{roll, static_cast<float>(shownNumber(damage))});
   }
   out.print(kBar, true);

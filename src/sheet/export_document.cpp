@@ -47,7 +47,7 @@ void writeExportTail(OutputChannels& out, std::string_view exportName, const She
   out.print(values.profileCode, true);
   out.print(modeLetter, true);
   static const NumericTemplate kMelee("Melee-#");
-  out.print(kMelee.format({creature.meleeLevel}), true);
+  out.print(kMelee, {creature.meleeLevel}, true);
   out.print("Armor,", false);
   out.printNumber(out.current(), values.armourPoints, true);
   out.print("Speed,", false);

@@ -44,7 +44,7 @@ void printAttributeRow(OutputChannels& out, const CreatureRecord& creature, cons
       {"intelligence", kIntelligence, creature.intelligence, attributeModifier(creature.intelligence)},
   };
   for (const Cell& cell : cells) {
-    out.print(cell.layout.format({cell.value, cell.modifier}), &cell == &cells[3]);
+    out.print(cell.layout, {cell.value, cell.modifier}, &cell == &cells[3]);
     if (model) {
       model->attributes.push_back(SheetAttribute{cell.name, static_cast<float>(shownNumber(cell.value)),
                                                  static_cast<float>(shownNumber(cell.modifier))});
@@ -99,7 +99,7 @@ std::string reachCell(const std::string& reach) {
 void printSecondRow(OutputChannels& out, const CreatureRecord& creature, SheetModel* model) {
   static const NumericTemplate kMove(cp437("│ Move       :###   "));
   out.print(armourCell(creature.armour, model), false);
-  out.print(kMove.format({creature.move}), false);
+  out.print(kMove, {creature.move}, false);
   out.print(weightCell(creature.weight, model), false);
   out.print(reachCell(creature.reach), true);
   if (model) {

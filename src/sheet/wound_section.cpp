@@ -21,7 +21,7 @@ const std::string& woundSeparator() {
 }
 
 void printWoundRow(OutputChannels& out, const NumericTemplate& label, float count) {
-  out.print(label.format({count}), false);
+  out.print(label, {count}, false);
   woundMarks(out, count);
 }
 
@@ -100,15 +100,15 @@ void printEffectGrid(OutputChannels& out, const SheetWoundEffects& grid) {
   out.print(kHeading, true);
   out.print(kRule, true);
   out.print(kMajor1, true);
-  out.print(kMajor2.format({grid.majorAbove}), true);
-  out.print(kMajor3.format({grid.majorTorsoSpeed, grid.majorLegsSpeed}), true);
+  out.print(kMajor2, {grid.majorAbove}, true);
+  out.print(kMajor3, {grid.majorTorsoSpeed, grid.majorLegsSpeed}, true);
   out.print(kRule, true);
   out.print(kSevere1, true);
-  out.print(kSevere2.format({grid.severeAbove}), true);
+  out.print(kSevere2, {grid.severeAbove}, true);
   out.print(kSevere3, true);
   out.print(kRule, true);
   out.print(kCrippled1, true);
-  out.print(kCrippled2.format({grid.crippledAbove, grid.crippledTo}), true);
+  out.print(kCrippled2, {grid.crippledAbove, grid.crippledTo}, true);
   out.print(kCrippled3, true);
   out.print(kBottom, true);
 }
