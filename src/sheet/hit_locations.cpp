@@ -147,15 +147,15 @@ const ConvertedTable& chooseTable(const CreatureRecord& creature, const SheetVal
   return humanoid;
 }
 
-std::string locationCell(const LocationCell& cell, float size, const LocationPoints& points,
-                         std::vector<SheetHitLocation>* recorded) {
+void printLocationCell(OutputChannels& out, const LocationCell& cell, float size, const LocationPoints& points,
+                       bool lineEnd, std::vector<SheetHitLocation>* recorded) {
   const float penalty = floorValue(size - cell.k) / 1.5f;
   const float shownPoints = pointsOf(cell.source, points);
   if (recorded) {
     recorded->push_back(SheetHitLocation{cell.rolls, cell.location, static_cast<float>(shownNumber(penalty)),
                                          static_cast<float>(shownNumber(shownPoints))});
   }
-  return cell.layout.format({penalty, shownPoints});
+  out.print(cell.layout, {penalty, shownPoints}, lineEnd);
 }
 
 }  // namespace
@@ -197,8 +197,8 @@ void printHitLocations(OutputChannels& out, const CreatureRecord& creature, cons
   std::vector<SheetHitLocation> leftColumn;
   std::vector<SheetHitLocation> rightColumn;
   for (const auto& [left, right] : table.rows) {
-    out.print(locationCell(left, size, points, model ? &leftColumn : nullptr), false);
-    out.print(locationCell(right, size, points, model ? &rightColumn : nullptr), true);
+    printLocationCell(out, left, size, points, false, model ? &leftColumn : nullptr);
+    printLocationCell(out, right, size, points, true, model ? &rightColumn : nullptr);
   }
   if (model) {
     model->bodyPlan = table.bodyPlan;
