@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "console/fault.h"
 #include "console/test_fault.h"
@@ -57,6 +61,44 @@ TEST(FloorValue, TakesTheLargestWholeNumberNotAbove) {
   EXPECT_EQ(floorValue(-8388609.0f), -8388609.0f);
   EXPECT_EQ(floorValue(7.9), 7.0);
   EXPECT_EQ(floorValue(-7.2), -8.0);
+}
+
+// The same as std::floor for every kind of value: whole numbers and halves
+// around the powers of two where values stop having fractions, the extremes,
+// and random bit patterns.
+TEST(FloorValue, AgreesWithTheLibraryFloor) {
+  std::vector<float> singles = {0x1p23f, -0x1p23f, 0x1p23f - 0.5f, -0x1p23f + 0.5f, 0x1p24f, 0x1p31f, -0x1p31f,
+                                0x1p-149f, -0x1p-149f, std::numeric_limits<float>::max(),
+                                -std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity()};
+  std::vector<double> doubles = {0x1p52, -0x1p52, 0x1p52 - 0.5, -0x1p52 + 0.5, 0x1p53, 0x1p63, -0x1p63, 0x1p64,
+                                 0x1p-1074, -0x1p-1074, std::numeric_limits<double>::max(),
+                                 -std::numeric_limits<double>::infinity()};
+  for (int k = -3000; k <= 3000; ++k) {
+    singles.push_back(static_cast<float>(k) / 4.0f);
+    doubles.push_back(k / 4.0);
+  }
+  std::mt19937_64 bits(52);
+  for (int i = 0; i < 500'000; ++i) {
+    singles.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits())));
+    doubles.push_back(std::bit_cast<double>(bits()));
+  }
+  for (const float value : singles) {
+    const float expected = std::floor(value);
+    if (std::isnan(value)) {
+      ASSERT_TRUE(std::isnan(floorValue(value)));
+    } else {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(floorValue(value)), std::bit_cast<std::uint32_t>(expected)) << value;
+    }
+  }
+  for (const double value : doubles) {
+    const double expected = std::floor(value);
+    if (std::isnan(value)) {
+      ASSERT_TRUE(std::isnan(floorValue(value)));
+    } else {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(floorValue(value)), std::bit_cast<std::uint64_t>(expected)) << value;
+    }
+  }
 }
 
 TEST(FloorValue, KeepsTheSignOfZero) {

@@ -234,11 +234,11 @@ std::optional<std::uint64_t> roundedWhole(double value) {
   constexpr double kFirstBeyond64Bits = 0x1p64;
   const double magnitude = std::fabs(value);
   if (!(magnitude < kFirstBeyond64Bits)) return std::nullopt;
-  // floor() and the subtraction are both exact, so the fraction decides
-  // exactly; every double from 2^53 on is whole, so the half step never
-  // overflows.
-  const double whole = std::floor(magnitude);
-  return static_cast<std::uint64_t>(whole) + (magnitude - whole >= 0.5 ? 1 : 0);
+  // Truncation is the floor of a magnitude, and the fraction left is exact,
+  // so it decides exactly; every double from 2^53 on is whole, so the half
+  // step never overflows.
+  const auto whole = static_cast<std::uint64_t>(magnitude);
+  return whole + (magnitude - static_cast<double>(whole) >= 0.5 ? 1 : 0);
 }
 
 RoundedDecimal roundedDecimal(double value, int decimals) {
