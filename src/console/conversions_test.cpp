@@ -63,6 +63,18 @@ TEST(FloorValue, TakesTheLargestWholeNumberNotAbove) {
   EXPECT_EQ(floorValue(-7.2), -8.0);
 }
 
+// Bit for bit, so that the sign of a zero counts too.
+template <typename Real, typename Bits>
+void expectLibraryFloor(const std::vector<Real>& values) {
+  for (const Real value : values) {
+    if (std::isnan(value)) {
+      ASSERT_TRUE(std::isnan(floorValue(value)));
+      continue;
+    }
+    ASSERT_EQ(std::bit_cast<Bits>(floorValue(value)), std::bit_cast<Bits>(std::floor(value))) << value;
+  }
+}
+
 // The same as std::floor for every kind of value: whole numbers and halves
 // around the powers of two where values stop having fractions, the extremes,
 // and random bit patterns.
@@ -83,22 +95,8 @@ TEST(FloorValue, AgreesWithTheLibraryFloor) {
     singles.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits())));
     doubles.push_back(std::bit_cast<double>(bits()));
   }
-  for (const float value : singles) {
-    const float expected = std::floor(value);
-    if (std::isnan(value)) {
-      ASSERT_TRUE(std::isnan(floorValue(value)));
-    } else {
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(floorValue(value)), std::bit_cast<std::uint32_t>(expected)) << value;
-    }
-  }
-  for (const double value : doubles) {
-    const double expected = std::floor(value);
-    if (std::isnan(value)) {
-      ASSERT_TRUE(std::isnan(floorValue(value)));
-    } else {
-      ASSERT_EQ(std::bit_cast<std::uint64_t>(floorValue(value)), std::bit_cast<std::uint64_t>(expected)) << value;
-    }
-  }
+  expectLibraryFloor<float, std::uint32_t>(singles);
+  expectLibraryFloor<double, std::uint64_t>(doubles);
 }
 
 TEST(FloorValue, KeepsTheSignOfZero) {
