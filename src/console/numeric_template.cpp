@@ -100,13 +100,15 @@ void appendField(const NumericField& field, float value, std::string& output) {
 
   // Most fields show a whole number, whose digits need no string of their own.
   std::array<char, 20> wholeDigits;
-  const std::optional<std::uint64_t> whole =
-      field.decimals == 0 ? roundedWhole(static_cast<double>(value)) : std::nullopt;
-  const RoundedDecimal rounded = whole ? RoundedDecimal{} : roundedDecimal(static_cast<double>(value), field.decimals);
-  std::string_view integerDigits = rounded.integerDigits;
-  if (whole && *whole != 0) {
+  RoundedDecimal rounded;
+  std::string_view integerDigits;
+  if (const auto whole = field.decimals == 0 ? roundedWhole(static_cast<double>(value)) : std::nullopt) {
     const auto end = std::to_chars(wholeDigits.data(), wholeDigits.data() + wholeDigits.size(), *whole).ptr;
-    integerDigits = std::string_view(wholeDigits.data(), static_cast<std::size_t>(end - wholeDigits.data()));
+    // Below 1 there is no integer digit at all.
+    if (*whole != 0) integerDigits = std::string_view(wholeDigits.data(), static_cast<std::size_t>(end - wholeDigits.data()));
+  } else {
+    rounded = roundedDecimal(static_cast<double>(value), field.decimals);
+    integerDigits = rounded.integerDigits;
   }
   // Zero shows its single "0" unless the field has no integer position for it.
   if (zero) integerDigits = available == 0 ? "" : "0";
