@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "console/test_fixed_clock.h"
+#include "console/test_scratch_directory.h"
 #include "console/test_scripted_port.h"
 
 namespace bestiary::testing {
@@ -18,8 +19,7 @@ namespace bestiary::testing {
 class TestSession {
  public:
   // Noon: a fixed seed for every start-up.
-  explicit TestSession(std::int64_t wallSeconds = 43200);
-  ~TestSession();
+  explicit TestSession(std::int64_t wallSeconds = 43200) : clock_(wallSeconds) {}
 
   // Runs the program from its start on the keys until it ends or asks for a
   // key after the last one. Returns the exit status when the program ended.
@@ -32,16 +32,16 @@ class TestSession {
   const std::vector<std::string>& screen() const { return port_.lastScreen(); }
   // One row of the last screen, 1-based, without its trailing blanks.
   std::string row(int number) const;
-  const std::filesystem::path& directory() const { return directory_; }
+  const std::filesystem::path& directory() const { return directory_.path(); }
   // The bytes of a file in the export directory; empty when absent.
-  std::string file(std::string_view name) const;
-  std::vector<std::string> files() const;
+  std::string file(std::string_view name) const { return directory_.file(std::string(name)); }
+  std::vector<std::string> files() const { return directory_.files(); }
 
  private:
   testing::ScriptedPort port_;
   FixedClock clock_;
   StartSeed startSeed_;
-  std::filesystem::path directory_;
+  ScratchDirectory directory_;
 };
 
 // An export file cut at its CR LF pairs, each line in UTF-8. A stray CR or LF,

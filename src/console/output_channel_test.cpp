@@ -14,21 +14,14 @@
 #include <sstream>
 
 #include "console/fault.h"
+#include "console/test_fault.h"
 #include "console/test_read_only_directory.h"
+#include "console/test_scratch_directory.h"
 
 namespace bestiary {
 namespace {
 
 namespace fs = std::filesystem;
-
-int faultOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Fault& failure) {
-    return failure.number();
-  }
-  return 0;
-}
 
 fs::perms modeOf(const fs::path& path) { return fs::symlink_status(path).permissions(); }
 
@@ -51,29 +44,13 @@ std::string contentsOf(const fs::path& path) {
 
 class OutputChannelsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    directory = fs::temp_directory_path() /
-                ("channels-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory);
-    fs::create_directories(directory);
-    channels.setDirectory(directory);
-    channels.openChannel("SCRN:", kScreenChannel);
-  }
-  void TearDown() override {
-    fs::permissions(directory, fs::perms::owner_all);
-    fs::remove_all(directory);
-  }
-  std::vector<std::string> filesInDirectory() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  void SetUp() override { channels.openChannel("SCRN:", kScreenChannel); }
+  std::vector<std::string> filesInDirectory() const { return scratch.files(); }
 
+  testing::ScratchDirectory scratch;
+  const fs::path directory = scratch.path();
   TextScreen screen;
-  OutputChannels channels{screen};
-  fs::path directory;
+  OutputChannels channels{screen, directory};
 };
 
 TEST_F(OutputChannelsTest, ScreenChannelWritesWithoutTheFitRule) {
@@ -125,17 +102,17 @@ TEST_F(OutputChannelsTest, FileGetsBytesUnchangedAndLineEndsOnlyWhereAsked) {
 }
 
 TEST_F(OutputChannelsTest, ChannelFaults) {
-  EXPECT_EQ(faultOf([&] { channels.openChannel("SCRN:", kScreenChannel); }), 55);
-  EXPECT_EQ(faultOf([&] { channels.printToChannel(kFileChannel, "x", true); }), 52);
-  EXPECT_EQ(faultOf([&] { channels.printNumber(kFileChannel, 1, true); }), 52);
-  EXPECT_EQ(faultOf([&] { channels.openChannel("", kFileChannel); }), 64);
-  EXPECT_EQ(faultOf([&] { channels.openChannel("../ESCAPE.DOC", kFileChannel); }), 64);
-  EXPECT_EQ(faultOf([&] { channels.openChannel("A/B.DOC", kFileChannel); }), 64);
-  EXPECT_EQ(faultOf([&] { channels.openChannel(std::string(300, 'n'), kFileChannel); }), 64);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("SCRN:", kScreenChannel); }), 55);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.printToChannel(kFileChannel, "x", true); }), 52);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.printNumber(kFileChannel, 1, true); }), 52);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("", kFileChannel); }), 64);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("../ESCAPE.DOC", kFileChannel); }), 64);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("A/B.DOC", kFileChannel); }), 64);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel(std::string(300, 'n'), kFileChannel); }), 64);
   channels.openChannel("ONE.DOC", kFileChannel);
-  EXPECT_EQ(faultOf([&] { channels.openChannel("TWO.DOC", kFileChannel); }), 55);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("TWO.DOC", kFileChannel); }), 55);
   channels.setDirectory(directory / "missing");
-  EXPECT_EQ(faultOf([&] { channels.openChannel("THREE.DOC", 3); }), 76);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("THREE.DOC", 3); }), 76);
   EXPECT_FALSE(channels.isOpen(3));
 }
 
@@ -143,7 +120,7 @@ TEST_F(OutputChannelsTest, ReadOnlyDirectoryGivesPermissionDeniedAndNoFile) {
   {
     testing::ReadOnlyDirectory readOnly(directory);
     if (!readOnly.active()) GTEST_SKIP() << "this file system cannot refuse files to root";
-    EXPECT_EQ(faultOf([&] { channels.openChannel("LOCKED.DOC", kFileChannel); }), 70);
+    EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("LOCKED.DOC", kFileChannel); }), 70);
     EXPECT_FALSE(channels.isOpen(kFileChannel));
   }
   EXPECT_TRUE(filesInDirectory().empty());
@@ -194,7 +171,7 @@ TEST_F(OutputChannelsTest, FailedCloseRemovesTheTemporaryFile) {
   // A directory now standing at the target name makes the final rename fail.
   fs::create_directory(directory / "Wolf.DOC");
   fs::create_directory(directory / "Wolf.DOC" / "inside");
-  const int number = faultOf([&] { channels.closeChannel(kFileChannel); });
+  const int number = testing::faultRaisedBy([&] { channels.closeChannel(kFileChannel); });
   EXPECT_TRUE(number == 75 || number == 70) << number;
   EXPECT_FALSE(channels.isOpen(kFileChannel));
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"Wolf.DOC"});
@@ -205,7 +182,7 @@ TEST_F(OutputChannelsTest, ReadOnlyTargetIsRefusedAtOpen) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   std::ofstream(directory / "Kept.DOC") << "kept";
   fs::permissions(directory / "Kept.DOC", fs::perms::owner_read);
-  EXPECT_EQ(faultOf([&] { channels.openChannel("Kept.DOC", kFileChannel); }), 70);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("Kept.DOC", kFileChannel); }), 70);
   EXPECT_EQ(contentsOf(directory / "Kept.DOC"), "kept");
   EXPECT_EQ(filesInDirectory().size(), 1u);
 }
@@ -282,7 +259,7 @@ TEST_F(OutputChannelsTest, AWritableFileInADirectoryThatTakesNoNewFilesIsRewritt
   EXPECT_EQ(modeOf(directory / "Wolf.DOC"), static_cast<fs::perms>(0664));
 
   // Through a link nothing is rewritten in place.
-  EXPECT_EQ(faultOf([&] { channels.openChannel("Link.DOC", kFileChannel); }), 70);
+  EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("Link.DOC", kFileChannel); }), 70);
   EXPECT_EQ(contentsOf(directory / "elsewhere"), "linked");
   EXPECT_EQ(filesInDirectory(), (std::vector<std::string>{"Link.DOC", "Wolf.DOC", "elsewhere"}));
 }
@@ -365,12 +342,12 @@ TEST_F(OutputChannelsTest, ABatchNeverCommittedLeavesEveryOldFileAsItWas) {
 TEST_F(OutputChannelsTest, AFailedFileInABatchCostsOnlyThatFile) {
   FileBatch batch(directory);
   batch.add("Wolf.DOC", "wolf");
-  EXPECT_EQ(faultOf([&] { batch.add("bad/name.DOC", "x"); }), 64);
+  EXPECT_EQ(testing::faultRaisedBy([&] { batch.add("bad/name.DOC", "x"); }), 64);
   batch.add("Bear.DOC", "bear");
   batch.add("Lion.DOC", "lion");
   // A directory now standing at one target name makes its rename fail.
   fs::create_directories(directory / "Bear.DOC" / "inside");
-  const int number = faultOf([&] { batch.commit(); });
+  const int number = testing::faultRaisedBy([&] { batch.commit(); });
   EXPECT_TRUE(number == 75 || number == 70) << number;
   EXPECT_EQ(batch.committedNames(), (std::vector<std::string>{"Wolf.DOC", "Lion.DOC"}));
   EXPECT_EQ(filesInDirectory(), (std::vector<std::string>{"Bear.DOC", "Lion.DOC", "Wolf.DOC"}));
@@ -383,7 +360,7 @@ TEST_F(OutputChannelsTest, ABatchRewritesInPlaceOnlyAtCommitWhereNoNewFileMayBeM
   if (!readOnly.active()) GTEST_SKIP() << "this file system cannot refuse files to root";
   FileBatch batch(directory);
   batch.add("Wolf.DOC", "new wolf");
-  EXPECT_EQ(faultOf([&] { batch.add("Bear.DOC", "bear"); }), 70);
+  EXPECT_EQ(testing::faultRaisedBy([&] { batch.add("Bear.DOC", "bear"); }), 70);
   EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old");
   batch.commit();
   EXPECT_EQ(batch.committedNames(), std::vector<std::string>{"Wolf.DOC"});

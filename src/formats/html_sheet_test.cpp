@@ -1,13 +1,13 @@
 #include "formats/html_sheet.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "console/test_scratch_directory.h"
 #include "formats/test_printed_page.h"
 #include "formats/test_sample_sheet.h"
 
@@ -38,8 +38,7 @@ bool hasAttackRow(const std::string& text, const SheetModel& sheet) {
 // description longer than any in the catalogue.
 TEST(HtmlSheetPrinted, OnePagePerSheetHoldingNameAndAttackRow) {
   if (!testing::chromiumInstalled()) GTEST_SKIP() << "chromium is not installed";
-  std::string pattern = (std::filesystem::temp_directory_path() / "html-print-XXXXXX").string();
-  const std::filesystem::path directory = ::mkdtemp(pattern.data());
+  const testing::ScratchDirectory directory;
 
   std::vector<SheetModel> sheets{sampleSheet("Longwinded"), sampleSheet("Threedice"), sampleSheet("Onedie")};
   while (sheets[0].description.size() < 2000) sheets[0].description += " A long and winding description of it.";
@@ -53,7 +52,7 @@ TEST(HtmlSheetPrinted, OnePagePerSheetHoldingNameAndAttackRow) {
   for (int roll = 1; roll <= 6; ++roll) sheets[2].attackRolls.push_back({static_cast<float>(roll), roll + 10.0f});
   sheets[2].animal.reset();
 
-  const std::filesystem::path page = directory / "sheets.html";
+  const std::filesystem::path page = directory.path() / "sheets.html";
   std::ofstream(page) << sheetsToHtml(sheets);
   const std::vector<std::string> pages = testing::printedPages(page);
   ASSERT_EQ(pages.size(), 3u);
@@ -61,7 +60,6 @@ TEST(HtmlSheetPrinted, OnePagePerSheetHoldingNameAndAttackRow) {
     EXPECT_NE(pages[i].find(sheets[i].name), std::string::npos) << "page " << i + 1;
     EXPECT_TRUE(hasAttackRow(pages[i], sheets[i])) << "page " << i + 1 << ":\n" << pages[i];
   }
-  std::filesystem::remove_all(directory);
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "console/cp437.h"
 #include "console/output_channel.h"
+#include "console/test_scratch_directory.h"
 #include "console/test_scripted_port.h"
 #include "console/text_screen.h"
 
@@ -19,14 +15,8 @@ namespace bestiary::testing {
 // makes an export file in a private temporary directory the current channel.
 class SheetTestOutput {
  public:
-  SheetTestOutput() : directory_(makeDirectory()), out(screen, directory_) {
-    out.openChannel("SCRN:", kScreenChannel);
-  }
-  ~SheetTestOutput() {
-    out.closeAllChannels();
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
+  SheetTestOutput() : out(screen, directory_.path()) { out.openChannel("SCRN:", kScreenChannel); }
+  ~SheetTestOutput() { out.closeAllChannels(); }
 
   void toFile() {
     out.openChannel("sheet.DOC", kFileChannel);
@@ -38,8 +28,7 @@ class SheetTestOutput {
   std::vector<std::string> fileLines() {
     out.closeChannel(kFileChannel);
     out.setCurrent(kScreenChannel);
-    std::ifstream file(directory_ / "sheet.DOC", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes = directory_.file("sheet.DOC");
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
@@ -53,12 +42,7 @@ class SheetTestOutput {
   std::vector<std::string> screenLines() const { return screenRows(screen); }
 
  private:
-  static std::filesystem::path makeDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sheet-test-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-  }
-
-  std::filesystem::path directory_;
+  ScratchDirectory directory_;
 
  public:
   TextScreen screen;

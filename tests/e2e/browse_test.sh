@@ -6,11 +6,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 blanks15=$(printf '%15s' '')
 e2e_start_binary
 e2e_wait_for "Q U O R V A N E"
-e2e_send -l 2
-e2e_send Enter
-e2e_wait_for " DINOSAURS"
-e2e_send -l 1
-e2e_send Enter
+e2e_open_allosaurus
 e2e_wait_for "Allosaurus - "
 e2e_wait_row 24 "$blanks15 (SPACE) Reroll     (P) Export as DOC"
 
