@@ -1,5 +1,6 @@
-// In-process figures of the steps a user waits for: loading a set, drawing a
-// sheet, writing an export, building an encounter animal, typing a line.
+// In-process figures of the steps a user waits for: loading a set, building a
+// sheet and rendering it in each face, writing an export, building an
+// encounter animal, typing a line.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -19,17 +20,13 @@
 #include "console/test_fixed_clock.h"
 #include "console/test_scripted_port.h"
 #include "encounter/animal_generator.h"
-#include "encounter/habitat_table.h"
+#include "catalogue/habitat_table.h"
 #include "formats/encounter_table.h"
-#include "formats/html_sheet.h"
-#include "formats/json_sheet.h"
-#include "formats/markdown_sheet.h"
 #include "formats/output_format.h"
-#include "formats/encounter_sheets.h"
-#include "formats/export_stream.h"
-#include "sheet/export_document.h"
 #include "sheet/creature_sheet.h"
-#include "sheet/sheet_record.h"
+#include "sheet/encounter_sheets.h"
+#include "sheet/export_document.h"
+#include "sheet/sheet_builder.h"
 
 namespace bestiary {
 namespace {
@@ -74,27 +71,62 @@ void BM_LoadSet(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSet)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
-// One sheet of the earth animals (the largest set) drawn to the screen model,
-// cycling through the set so that every table shape is in the figure.
-void BM_DrawSheet(benchmark::State& state) {
+// The earth animals (the largest set), rolled as the menu rolls them.
+std::unique_ptr<CreatureTable> earthAnimals() {
   auto creatures = std::make_unique<CreatureTable>();
   RandomGenerator random;
   TextScreen screen;
   loadSet(3, *creatures, random, screen);
-  OutputChannels channels(screen);
-  channels.openChannel(kScreenDevice, kScreenChannel);
+  return creatures;
+}
+
+// Sheets of the earth animals, so that every table shape is in a figure.
+std::vector<Sheet> earthAnimalSheets() {
+  const auto creatures = earthAnimals();
+  std::vector<Sheet> sheets;
+  for (float entry = 1; entry <= creatures->creatureCount; ++entry) {
+    sheets.push_back(buildSheet(creatures->at(entry), "A", ""));
+  }
+  return sheets;
+}
+
+// One sheet worked out: every number and text any face shows.
+void BM_BuildSheet(benchmark::State& state) {
+  const auto creatures = earthAnimals();
   const int count = static_cast<int>(creatures->creatureCount);
   int entry = 0;
-  SheetValues values;
   for (auto _ : state) {
-    const CreatureRecord& creature = creatures->at(static_cast<float>(entry % count + 1));
-    prepareSheetValues(creature, values);
-    printCreatureSheet(channels, creature, values);
-    ++entry;
+    benchmark::DoNotOptimize(buildSheet(creatures->at(static_cast<float>(entry++ % count + 1)), "A", ""));
   }
-  benchmark::DoNotOptimize(screen.rowText(1));
+}
+BENCHMARK(BM_BuildSheet)->Unit(benchmark::kMicrosecond);
+
+// One built sheet drawn on the screen model.
+void BM_DrawSheet(benchmark::State& state) {
+  const std::vector<Sheet> sheets = earthAnimalSheets();
+  TextScreen screen;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    drawSheet(screen, sheets[next++ % sheets.size()]);
+    benchmark::DoNotOptimize(screen.cell(1, 1));
+  }
 }
 BENCHMARK(BM_DrawSheet)->Unit(benchmark::kMicrosecond);
+
+// One built sheet rendered as a whole stream writes it: 0 text, 1 doc,
+// 2 JSON, 3 Markdown, 4 HTML.
+void BM_RenderSheet(benchmark::State& state) {
+  const OutputFormat& format = outputFormats()[static_cast<std::size_t>(state.range(0))];
+  const std::vector<Sheet> sheets = earthAnimalSheets();
+  std::size_t bytes = 0;
+  const auto stream = format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, 1);
+  std::size_t next = 0;
+  for (auto _ : state) stream->add(sheets[next++ % sheets.size()]);
+  stream->finish();
+  state.SetLabel(std::string(format.name));
+  state.counters["bytes per sheet"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RenderSheet)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // One whole export (create, sheet, description box, closing record, close
 // under its real name) into a memory-backed directory, cycling through the set.
@@ -116,7 +148,6 @@ void BM_ExportToMemory(benchmark::State& state) {
   for (auto _ : state) {
     CreatureRecord& creature = session.creatures.at(static_cast<float>(entry % count + 1));
     session.exportName = creature.name;
-    prepareSheetValues(creature, session.sheet);
     startExport(session);
     if (!writeExport(session, creature)) state.SkipWithError("the export failed");
     ++entry;
@@ -131,7 +162,7 @@ void BM_EncounterAnimal(benchmark::State& state) {
   const HabitatTable habitats = readHabitatTable(reader);
   auto creatures = std::make_unique<CreatureTable>();
   RandomGenerator random;
-  EncounterAnimal animal;
+  AnimalRolls animal;
   animal.habitatNumber = 0;  // a random habitat, kept for all later animals
   for (auto _ : state) {
     generateAnimal(animal, habitats, creatures->at(0), random);
@@ -140,72 +171,21 @@ void BM_EncounterAnimal(benchmark::State& state) {
 }
 BENCHMARK(BM_EncounterAnimal)->Unit(benchmark::kMicrosecond);
 
-// One encounter animal generated and written in a streamed format (0 text,
-// 1 doc), as `bestiary encounter` does for each animal it prints.
+// One encounter animal generated, its sheet built and written in a format
+// (0 text, 1 doc, 2 JSON, 3 Markdown, 4 HTML), as `bestiary encounter` does
+// for each animal it prints.
 void BM_EncounterStream(benchmark::State& state) {
-  const OutputFormat& format = *outputFormatNamed(state.range(0) == 0 ? "text" : "doc");
+  const OutputFormat& format = outputFormats()[static_cast<std::size_t>(state.range(0))];
   std::size_t bytes = 0;
   const auto stream = format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, 1);
-  EncounterAnimals animals(5);
-  SheetValues values;
+  EncounterSheets animals(builtinHabitatTable(), 5);
   RandomGenerator random;
-  for (auto _ : state) {
-    const CreatureRecord& animal = animals.next(random);
-    prepareSheetValues(animal, values);
-    const SheetAnimal described = animals.described();
-    stream->add({animal, values, "A", &described});
-  }
+  for (auto _ : state) stream->add(animals.next(random));
+  stream->finish();
+  state.SetLabel(std::string(format.name));
   state.counters["bytes per animal"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_EncounterStream)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-// One encounter animal's export drawn into memory on one thread, as each
-// thread of a long stream draws it: the drawing alone, without generating.
-void BM_ExportDrawing(benchmark::State& state) {
-  EncounterAnimals animals(5);
-  RandomGenerator random;
-  std::vector<CreatureRecord> herd;
-  for (int i = 0; i < 64; ++i) herd.push_back(animals.next(random));
-  TextScreen unseen;
-  OutputChannels channels(unseen);
-  channels.openMemoryChannel(kFileChannel);
-  channels.setCurrent(kFileChannel);
-  SheetValues values;
-  std::size_t next = 0;
-  for (auto _ : state) {
-    const CreatureRecord& animal = herd[next++ % herd.size()];
-    prepareSheetValues(animal, values);
-    channels.emptyMemoryChannel(kFileChannel);
-    writeExportDocument(channels, animal, values, "A");
-    benchmark::DoNotOptimize(channels.memoryBytes(kFileChannel).data());
-  }
-}
-BENCHMARK(BM_ExportDrawing)->Unit(benchmark::kMicrosecond);
-
-// One drawn export as UTF-8 text with LF line ends, as the text format
-// writes it: the conversion alone.
-void BM_ExportAsText(benchmark::State& state) {
-  const std::string doc = [] {
-    std::string bytes;
-    const auto stream = openDocStream([&bytes](std::string_view piece) { bytes += piece; });
-    EncounterAnimals animals(5);
-    SheetValues values;
-    RandomGenerator random;
-    const CreatureRecord& animal = animals.next(random);
-    prepareSheetValues(animal, values);
-    stream->add({animal, values, "A"});
-    stream->finish();
-    return bytes;
-  }();
-  std::string text;
-  for (auto _ : state) {
-    text.clear();
-    appendUtf8LinesOf(text, doc);
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["doc bytes"] = static_cast<double>(doc.size());
-}
-BENCHMARK(BM_ExportAsText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncounterStream)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // A hit location cell's template, the busiest on a sheet, with its two
 // values: read each time (0) and read once (1), as the sheets use it.
@@ -221,36 +201,29 @@ void BM_FormatTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatTemplate)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
-// Every creature of the six sets as sheet models, then one document of the
-// format for all of them: the work of a whole-set export in another format.
+// Every creature of the six sets loaded, its sheet built and streamed in the
+// format: the work of a whole-set export in another format.
 void BM_AllSetsInFormat(benchmark::State& state) {
-  const auto format = state.range(0);  // 0 JSON, 1 Markdown, 2 HTML
+  const OutputFormat& format = outputFormats()[static_cast<std::size_t>(state.range(0))];
   auto creatures = std::make_unique<CreatureTable>();
   RandomGenerator random;
   TextScreen screen;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    std::vector<SheetModel> sheets;
+    bytes = 0;
+    const auto stream = format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, 1);
     for (int set = 1; set <= 6; ++set) {
       loadSet(set, *creatures, random, screen);
-      SheetValues values;
       for (float entry = 1; entry <= creatures->creatureCount; ++entry) {
-        prepareSheetValues(creatures->at(entry), values);
-        sheets.push_back(recordSheet(creatures->at(entry), values, set == 1 ? "M" : "A"));
+        stream->add(buildSheet(creatures->at(entry), set == 1 ? "M" : "A", ""));
       }
     }
-    const std::string document =
-        format == 0 ? sheetsToJson(sheets, 1) : format == 1 ? sheetsToMarkdown(sheets) : sheetsToHtml(sheets);
-    bytes = document.size();
-    benchmark::DoNotOptimize(document.data());
+    stream->finish();
   }
+  state.SetLabel(std::string(format.name));
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_AllSetsInFormat)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllSetsInFormat)->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
 
 void BM_EncounterTable(benchmark::State& state) {
   RandomGenerator random;

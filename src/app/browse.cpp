@@ -35,7 +35,7 @@ void runBrowse(Session& session) {
       if (!shownInThisPass && !shownInLastPass) throw Restart{};
       shownInLastPass = shownInThisPass;
       shownInThisPass = false;
-      session.browse.jumpPending = 0;
+      session.browse.jumpPending = false;
       session.browse.character = kFirstBrowseCharacter;
       session.browse.currentIndex = 0;
       continue;

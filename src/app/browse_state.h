@@ -13,7 +13,7 @@ inline constexpr int kLastBrowseCharacter = 90;
 // character of the pass, and a letter jump that waits for its first match.
 struct BrowseState {
   float currentIndex = 0;
-  float jumpPending = 0;
+  bool jumpPending = false;
   std::string jumpLetter;
   int character = kFirstBrowseCharacter;
 };

@@ -6,7 +6,7 @@
 #include "console/line_entry.h"
 #include "encounter/animal_sequence.h"
 #include "encounter/habitat_screen.h"
-#include "encounter/habitat_table.h"
+#include "catalogue/habitat_table.h"
 
 namespace bestiary {
 

@@ -6,7 +6,7 @@
 
 #include "app/test_session.h"
 #include "catalogue/builtin_catalogue.h"
-#include "encounter/habitat_table.h"
+#include "catalogue/habitat_table.h"
 #include "encounter/test_encounter_fixtures.h"
 
 namespace bestiary {
@@ -20,14 +20,6 @@ const std::string kMenuTitle = kIndent + " Q U O R V A N E  Bestiary";
 bool screenHas(const std::vector<std::string>& screen, const std::string& text) {
   return std::any_of(screen.begin(), screen.end(),
                      [&](const std::string& row) { return row.find(text) != std::string::npos; });
-}
-
-// The encounter tests sit below the catalogue and keep their own copy of the
-// habitat rows; it must stay the table the program reads.
-TEST(Encounters, TheEncounterTestsHabitatsAreTheCataloguesOwn) {
-  CatalogueReader reader(builtinCatalogue());
-  reader.seekCatalogue(habitatSectionOffset());
-  EXPECT_EQ(readHabitatTable(reader), testing::standardHabitats());
 }
 
 TEST(Encounters, HabitatZeroOrEmptyRestarts) {

@@ -2,6 +2,8 @@
 
 #include "app/fault_report.h"
 #include "console/fault.h"
+#include "sheet/export_document.h"
+#include "sheet/sheet_builder.h"
 
 namespace bestiary {
 
@@ -20,7 +22,12 @@ bool writeExport(Session& session, const CreatureRecord& creature) {
   OutputChannels& channels = session.channels;
   session.step = "Export: write " + exportFileName(session.exportName);
   try {
-    writeExportDocument(channels, creature, session.sheet, session.modeLetter);
+    // The screen is cleared as the sheet begins, also when exporting.
+    session.console.screen().clearScreen();
+    const Sheet sheet = buildSheet(creature, session.modeLetter, session.attackLabel);
+    std::string bytes;
+    appendExportDocument(bytes, sheet);
+    channels.printToChannel(kFileChannel, bytes, false);
     channels.closeChannel(kFileChannel);
     channels.setCurrent(kScreenChannel);
     return true;

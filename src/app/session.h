@@ -10,7 +10,6 @@
 #include "console/output_channel.h"
 #include "console/random.h"
 #include "rules/creature_record.h"
-#include "sheet/sheet_values.h"
 
 namespace bestiary {
 
@@ -33,7 +32,9 @@ struct Session {
 
   BrowseState browse;
 
-  SheetValues sheet;
+  // The attack label the last sheet left; the next one keeps it where its
+  // creature names no attack of its own.
+  std::string attackLabel;
   std::string exportName;
 
   // What the program is doing, named in the fault box.

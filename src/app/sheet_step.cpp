@@ -9,6 +9,7 @@
 #include "console/conversions.h"
 #include "console/fault.h"
 #include "sheet/creature_sheet.h"
+#include "sheet/sheet_builder.h"
 
 namespace bestiary {
 
@@ -35,16 +36,17 @@ bool showSheet(Session& session, float index) {
   session.browse.currentIndex = index;
   for (;;) {
     CreatureRecord& creature = session.creatures.at(session.browse.currentIndex);
-    if (session.browse.jumpPending == 1 && !beginsWith(creature.name, session.browse.jumpLetter)) return false;
-    session.browse.jumpPending = 0;
+    if (session.browse.jumpPending && !beginsWith(creature.name, session.browse.jumpLetter)) return false;
+    session.browse.jumpPending = false;
     session.exportName = creature.name;
-    prepareSheetValues(creature, session.sheet);
 
     if (session.channels.currentIsFile()) {
       if (writeExport(session, creature)) throw Restart{};
       continue;  // the export was abandoned: the same sheet again, on the screen
     }
-    printCreatureSheet(session.channels, creature, session.sheet);
+    const Sheet sheet = buildSheet(creature, session.modeLetter, session.attackLabel);
+    session.attackLabel = sheet.attackLabel;
+    drawSheet(session.console.screen(), sheet);
     printPrompt(session, creature);
 
     const std::string key = waitForKeyEndOrRestart(session);
@@ -52,12 +54,12 @@ bool showSheet(Session& session, float index) {
       startExport(session);
       continue;
     }
-    session.browse.jumpPending = 0;
+    session.browse.jumpPending = false;
     const bool onCatalogueEntry = roundToWhole(session.browse.currentIndex) != 0;
     const int code = static_cast<unsigned char>(key[0]);
     // Entry 0 belongs to no loaded set, so a jump there would search for ever.
     if (onCatalogueEntry && code >= kFirstCapital && code <= kLastCapital) {
-      session.browse.jumpPending = 1;
+      session.browse.jumpPending = true;
       session.browse.jumpLetter = key.substr(0, 1);
       session.browse.character = kFirstBrowseCharacter;
       session.browse.currentIndex = 0;

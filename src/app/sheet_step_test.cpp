@@ -28,9 +28,14 @@ TEST(SheetStep, PromptOffersRerollOnlyWhileStrengthIsBelowItsMaximum) {
 }
 
 TEST(SheetStep, SpaceRerollsInPlaceButLeavesASheetWithoutReroll) {
+  TestSession first;
+  first.run("2\r1\r");
   TestSession rolled;
   rolled.run("2\r1\r ");
   EXPECT_TRUE(showsSheetOf(rolled, "Allosaurus"));
+  // The same creature with new strength, hit points and weight.
+  EXPECT_NE(rolled.row(3), first.row(3));
+  EXPECT_NE(rolled.row(5), first.row(5));
 
   TestSession fixed;
   fixed.run("5\r10\r ");
@@ -57,21 +62,6 @@ TEST(SheetStep, LowerCaseRRestarts) {
   TestSession session;
   session.run("2\r1\rr");
   EXPECT_EQ(session.row(2), kIndent + " Q U O R V A N E  Bestiary");
-}
-
-TEST(SheetStep, ProfileCodeJoinsTheFlooredValues) {
-  CreatureRecord creature;
-  creature.strength = 9.7f;
-  creature.dexterity = 9;
-  creature.hitPoints = 12.3f;
-  creature.intelligence = 2;
-  creature.skills = "Melee-0";
-  SheetValues values;
-  prepareSheetValues(creature, values);
-  EXPECT_EQ(values.profileCode, "99C200");
-  EXPECT_EQ(values.sheetStrength, 9);
-  EXPECT_EQ(values.sheetHitPoints, 12);
-  EXPECT_EQ(values.textCount, 1);
 }
 
 // The sheet shown after typing the keys, in a fresh session.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/catalogue_lines.h"
+#include "console/catalogue_reader.h"
 #include "console/fault.h"
 #include "rules/set_terminator.h"
 
@@ -98,6 +99,12 @@ std::uint64_t creatureSetOffset(int set) {
   static const std::array<std::uint64_t, kSetCount> offsets = findSetOffsets(builtinCatalogue());
   if (set < 1 || set > kSetCount) throw Fault(fault::kIllegalFunctionCall);
   return offsets[set - 1];
+}
+
+HabitatTable builtinHabitatTable() {
+  CatalogueReader reader(builtinCatalogue());
+  reader.seekCatalogue(habitatSectionOffset());
+  return readHabitatTable(reader);
 }
 
 }  // namespace bestiary

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "catalogue/habitat_table.h"
+
 namespace bestiary {
 
 // The built-in catalogue text (plain ASCII, so the same bytes in code page
@@ -16,5 +18,9 @@ std::string_view builtinCatalogue();
 std::uint64_t habitatSectionOffset();
 // set 1 to 6, in menu order; fault 5 for any other set.
 std::uint64_t creatureSetOffset(int set);
+
+// The fifteen habitats, read from the catalogue as the encounter generator
+// reads them.
+HabitatTable builtinHabitatTable();
 
 }  // namespace bestiary

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/builtin_catalogue.h"
+#include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
 #include "cli/command_line.h"
 #include "cli/entry_lookup.h"
@@ -14,11 +15,11 @@
 #include "console/clock.h"
 #include "console/conversions.h"
 #include "encounter/character_profile.h"
-#include "encounter/habitat_table.h"
-#include "formats/encounter_sheets.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
+#include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
+#include "sheet/sheet_builder.h"
 
 namespace bestiary::cli {
 
@@ -101,10 +102,8 @@ ByteSink sinkOf(OutputTarget& out) {
 // One creature on a fresh sheet, as after a start-up.
 void writeFresh(const OutputFormat& format, const CreatureRecord& creature, std::string_view modeLetter,
                 int seed, ByteSink sink) {
-  SheetValues values;
-  prepareSheetValues(creature, values);
   const auto stream = format.openStream(std::move(sink), seed);
-  stream->add({creature, values, modeLetter});
+  stream->add(buildSheet(creature, modeLetter, ""));
   stream->finish();
 }
 
@@ -145,18 +144,9 @@ void writeEncounter(const Invocation& invocation, const OutputFormat& format, Ou
                      std::to_string(kMostAnimals));
   }
   StartUpDice dice = startUpDice(invocation.seed);
-  EncounterAnimals animals(static_cast<float>(habitat));
-  // One run of sheets: what a sheet leaves in the values reaches the next.
-  SheetValues values;
-  const std::string_view modeLetter = modeLetterOf(static_cast<float>(kEncounterChoice));
+  EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
   const auto stream = format.openStream(sinkOf(out), dice.seed);
-  for (long i = 0; i < *count; ++i) {
-    const CreatureRecord& animal = animals.next(dice.random);
-    prepareSheetValues(animal, values);
-    const SheetAnimal described = animals.described();
-    stream->add({animal, values, modeLetter, &described});
-  }
-  stream->finish();
+  streamSheets(*stream, *count, [&] { return sheets.next(dice.random); });
 }
 
 bool isProfileCode(const std::string& code) {

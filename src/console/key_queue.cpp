@@ -3,19 +3,17 @@
 namespace bestiary {
 
 bool KeyQueue::push(Key key) {
-  const int tail = tail_.load(std::memory_order_relaxed);
-  const int next = (tail + 1) % kSlots;
-  if (next == head_.load(std::memory_order_acquire)) return false;
-  slots_[tail] = key;
-  tail_.store(next, std::memory_order_release);
+  const int next = (tail_ + 1) % kSlots;
+  if (next == head_) return false;
+  slots_[tail_] = key;
+  tail_ = next;
   return true;
 }
 
 std::optional<Key> KeyQueue::pop() {
-  const int head = head_.load(std::memory_order_relaxed);
-  if (head == tail_.load(std::memory_order_acquire)) return std::nullopt;
-  const Key key = slots_[head];
-  head_.store((head + 1) % kSlots, std::memory_order_release);
+  if (head_ == tail_) return std::nullopt;
+  const Key key = slots_[head_];
+  head_ = (head_ + 1) % kSlots;
   return key;
 }
 

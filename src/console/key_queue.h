@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,9 +31,8 @@ inline constexpr std::uint8_t kDelete = 83;
 }  // namespace scan
 
 // A ring of 16 slots, so at most 15 keys wait; a key arriving at a full ring
-// is dropped. One thread may push while another pops: the pusher only moves
-// the tail, the popper only the head, and a slot is written before the tail
-// passes it.
+// is dropped. The program's one thread fills it while it waits for keys and
+// drains it as it reads them.
 class KeyQueue {
  public:
   static constexpr int kSlots = 16;
@@ -42,17 +40,15 @@ class KeyQueue {
   // False when the key was dropped.
   bool push(Key key);
   std::optional<Key> pop();
-  // Discards every waiting key (called by the popping side).
-  void clear() { head_.store(tail_.load(std::memory_order_acquire), std::memory_order_release); }
+  // Discards every waiting key.
+  void clear() { head_ = tail_; }
   bool empty() const { return size() == 0; }
-  int size() const {
-    return (tail_.load(std::memory_order_acquire) - head_.load(std::memory_order_acquire) + kSlots) % kSlots;
-  }
+  int size() const { return (tail_ - head_ + kSlots) % kSlots; }
 
  private:
   std::array<Key, kSlots> slots_{};
-  std::atomic<int> head_ = 0;
-  std::atomic<int> tail_ = 0;
+  int head_ = 0;
+  int tail_ = 0;
 };
 
 // The key as text: one character, or code 0 followed by the scan code.

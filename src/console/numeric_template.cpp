@@ -209,4 +209,23 @@ void NumericTemplate::appendTo(std::string& output, std::initializer_list<float>
   }
 }
 
+std::string NumericTemplate::fieldText(std::size_t field, float value) const {
+  std::string text;
+  appendField(pieces_[field % pieces_.size()].field, value, text);
+  return text;
+}
+
+void NumericTemplate::appendTexts(std::string& output, std::initializer_list<std::string_view> texts) const {
+  auto piece = pieces_.end();
+  for (const std::string_view text : texts) {
+    if (piece == pieces_.end()) {
+      output += leadingLiterals_;
+      piece = pieces_.begin();
+    }
+    output += text;
+    output += piece->literalsAfter;
+    ++piece;
+  }
+}
+
 }  // namespace bestiary

@@ -44,6 +44,15 @@ class NumericTemplate {
   // The same, appended to output.
   void appendTo(std::string& output, std::initializer_list<float> values) const;
 
+  // Field `field` of the template (fields count from 0 and wrap round).
+  const NumericField& field(std::size_t field) const { return pieces_[field % pieces_.size()].field; }
+  // A value as field `field` prints it (fields count from 0 and wrap round
+  // the template, as values do): the field's characters alone.
+  std::string fieldText(std::size_t field, float value) const;
+  // The template with field texts already formatted (by fieldText) in place
+  // of values, appended to output.
+  void appendTexts(std::string& output, std::initializer_list<std::string_view> texts) const;
+
  private:
   struct Piece {
     NumericField field;

@@ -7,7 +7,7 @@
 
 namespace bestiary {
 
-void generateAnimal(EncounterAnimal& animal, const HabitatTable& habitats,
+void generateAnimal(AnimalRolls& animal, const HabitatTable& habitats,
                     CreatureRecord& entry0, RandomGenerator& random) {
   if (animal.habitatNumber > 15 || animal.habitatNumber < 1) {
     animal.habitatNumber = floorValue(15.0f * random.nextRandom()) + 1.0f;

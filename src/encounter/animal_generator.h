@@ -2,15 +2,15 @@
 
 #include "rules/creature_record.h"
 #include "console/random.h"
-#include "encounter/encounter_animal.h"
-#include "encounter/habitat_table.h"
+#include "encounter/animal_rolls.h"
+#include "catalogue/habitat_table.h"
 
 namespace bestiary {
 
 // Builds the next animal of the animal's habitat into entry 0: a habitat
 // number outside 1-15 is first replaced by a random one, which the animal
 // keeps for all later animals; then the skills line, behaviour and physique.
-void generateAnimal(EncounterAnimal& animal, const HabitatTable& habitats,
+void generateAnimal(AnimalRolls& animal, const HabitatTable& habitats,
                     CreatureRecord& entry0, RandomGenerator& random);
 
 }  // namespace bestiary

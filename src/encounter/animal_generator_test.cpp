@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/builtin_catalogue.h"
 #include "console/number_text.h"
 #include "encounter/test_encounter_fixtures.h"
 #include "encounter/habitat_screen.h"
@@ -32,7 +33,7 @@ bool consumeOneOf(std::string& text, const std::vector<std::string>& prefixes) {
 
 class AnimalGenerator : public ::testing::Test {
  protected:
-  const HabitatTable habitats = testing::standardHabitats();
+  const HabitatTable habitats = builtinHabitatTable();
 };
 
 TEST_F(AnimalGenerator, AHabitatOutOfRangeIsReplacedOnceAndKept) {
@@ -42,7 +43,7 @@ TEST_F(AnimalGenerator, AHabitatOutOfRangeIsReplacedOnceAndKept) {
     RandomGenerator replay = random;
     const float expected = std::floor(15.0f * replay.nextRandom()) + 1.0f;
 
-    EncounterAnimal animal;
+    AnimalRolls animal;
     animal.habitatNumber = entered;
     CreatureRecord entry0;
     generateAnimal(animal, habitats, entry0, random);
@@ -57,7 +58,7 @@ TEST_F(AnimalGenerator, AHabitatOutOfRangeIsReplacedOnceAndKept) {
 }
 
 TEST_F(AnimalGenerator, AFractionalHabitatUsesTheRoundedRowButKeepsItsNumber) {
-  EncounterAnimal animal;
+  AnimalRolls animal;
   animal.habitatNumber = 2.5f;
   CreatureRecord entry0;
   RandomGenerator random;
@@ -68,7 +69,7 @@ TEST_F(AnimalGenerator, AFractionalHabitatUsesTheRoundedRowButKeepsItsNumber) {
 }
 
 TEST_F(AnimalGenerator, SkillsLineIsRebuiltForEveryAnimal) {
-  EncounterAnimal animal;
+  AnimalRolls animal;
   animal.habitatNumber = 14;
   CreatureRecord entry0;
   RandomGenerator random;
@@ -93,7 +94,7 @@ TEST_F(AnimalGenerator, KnownSequenceFromOneState) {
                          const char* habitat) {
     RandomGenerator random;
     random.setState(0x13579B);
-    EncounterAnimal animal;
+    AnimalRolls animal;
     animal.habitatNumber = entered;
     CreatureRecord entry0;
     for (const Expected& expected : animals) {
@@ -159,7 +160,7 @@ TEST_F(AnimalGenerator, EveryAnimalOfEveryHabitatIsWellFormed) {
     const bool cold = number == 3 || number == 6 || number == 9 || number == 10;
     const bool ocean = number > 13;
     const bool land = !ocean && number != 7 && number != 11 && number != 12 && number != 13;
-    EncounterAnimal animal;
+    AnimalRolls animal;
     animal.habitatNumber = static_cast<float>(number);
     CreatureRecord entry0;
     for (int i = 0; i < 10000; ++i) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "catalogue/habitat_table.h"
 #include "console/random.h"
-#include "encounter/encounter_animal.h"
-#include "encounter/habitat_table.h"
+#include "encounter/animal_details.h"
+#include "encounter/animal_rolls.h"
 #include "rules/creature_record.h"
 
 namespace bestiary {
@@ -13,14 +14,16 @@ namespace bestiary {
 class AnimalSequence {
  public:
   AnimalSequence(const HabitatTable& habitats, float habitatNumber);
-  // Builds the next animal into entry 0.
+  // Builds the next animal into entry 0, drawn from random as the loop draws it.
   void next(CreatureRecord& entry0, RandomGenerator& random);
   // What the last animal was rolled as: habitat, type, subtype, social, movement.
-  const EncounterAnimal& animal() const { return animal_; }
+  const AnimalRolls& rolls() const { return rolls_; }
+  // The details of the last animal, built into entry0.
+  AnimalDetails details(const CreatureRecord& entry0) const;
 
  private:
-  const HabitatTable& habitats_;
-  EncounterAnimal animal_;
+  HabitatTable habitats_;
+  AnimalRolls rolls_;
 };
 
 }  // namespace bestiary

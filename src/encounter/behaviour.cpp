@@ -86,18 +86,21 @@ float socialRollModifier(AnimalSubtype subtype) {
 }
 
 SocialOrganisation socialOrganisation(float socialRoll, RandomGenerator& random) {
-  if (socialRoll <= 5) return {"solitary", 1};
-  if (socialRoll <= 8) return {"pair bonding" + numberToText(countOf(3, 1, random)), 1};
-  if (socialRoll <= 10) return {"small group" + numberToText(countOf(5, 1, random)), 1};
-  if (socialRoll <= 12) return {"large group" + numberToText(countOf(6, 3, random)), 1};
+  const auto counted = [](const char* word, float count, float modifier) {
+    return SocialOrganisation{word + numberToText(count), modifier, count};
+  };
+  if (socialRoll <= 5) return {"solitary", 1, 1};
+  if (socialRoll <= 8) return counted("pair bonding", countOf(3, 1, random), 1);
+  if (socialRoll <= 10) return counted("small group", countOf(5, 1, random), 1);
+  if (socialRoll <= 12) return counted("large group", countOf(6, 3, random), 1);
   if (socialRoll <= 13) {
     float count = floorValue(6.0f * random.nextRandom());
     count = count + floorValue(6.0f * random.nextRandom());
     count = count + floorValue(6.0f * random.nextRandom());
-    return {"small herd" + numberToText(count + 3.0f), 0};
+    return counted("small herd", count + 3.0f, 0);
   }
-  if (socialRoll <= 14) return {"large herd" + numberToText(countOf(36, 6, random)), 0};
-  return {"Hive" + numberToText(countOf(48, 8, random)), -2};
+  if (socialRoll <= 14) return counted("large herd", countOf(36, 6, random), 0);
+  return counted("Hive", countOf(48, 8, random), -2);
 }
 
 std::string movementCodeFor(float habitatNumber, float movementRoll) {
@@ -146,7 +149,7 @@ std::string_view movementWord(std::string_view movementLetter) {
   return "";
 }
 
-void generateBehaviour(EncounterAnimal& animal, const HabitatRow& habitat,
+void generateBehaviour(AnimalRolls& animal, const HabitatRow& habitat,
                        CreatureRecord& entry0, RandomGenerator& random) {
   animal.type = animalTypeFor(roll3D(random));
   animal.workingName.clear();
@@ -158,6 +161,7 @@ void generateBehaviour(EncounterAnimal& animal, const HabitatRow& habitat,
       socialOrganisation(roll2D(random) + socialRollModifier(animal.subtype), random);
   animal.socialText = std::move(social.text);
   animal.socialModifier = social.intelligenceModifier;
+  animal.socialCount = social.count;
   entry0.skills += "  *  Social : " + animal.socialText;
 
   animal.movementCode = movementCodeFor(animal.habitatNumber, roll2D(random));

@@ -5,8 +5,8 @@
 
 #include "rules/creature_record.h"
 #include "console/random.h"
-#include "encounter/encounter_animal.h"
-#include "encounter/habitat_table.h"
+#include "encounter/animal_rolls.h"
+#include "catalogue/habitat_table.h"
 
 namespace bestiary {
 
@@ -22,6 +22,7 @@ float socialRollModifier(AnimalSubtype subtype);
 struct SocialOrganisation {
   std::string text;  // "solitary", or a word and its count: "pair bonding 2"
   float intelligenceModifier = 0;
+  float count = 1;  // how many are met: 1 when solitary
 };
 
 // The social organisation of a social roll; draws the fractions of the count.
@@ -39,7 +40,7 @@ std::string_view movementWord(std::string_view movementLetter);
 
 // Type, subtype, social organisation and movement of a new animal for the
 // habitat. Appends the social part to entry 0's skills line.
-void generateBehaviour(EncounterAnimal& animal, const HabitatRow& habitat,
+void generateBehaviour(AnimalRolls& animal, const HabitatRow& habitat,
                        CreatureRecord& entry0, RandomGenerator& random);
 
 }  // namespace bestiary

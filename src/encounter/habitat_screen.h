@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/text_screen.h"
-#include "encounter/habitat_table.h"
+#include "catalogue/habitat_table.h"
 
 namespace bestiary {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/builtin_catalogue.h"
 #include "encounter/test_encounter_fixtures.h"
 
 namespace bestiary {
@@ -12,7 +13,7 @@ std::string padded(const std::string& text) { return text + std::string(80 - tex
 TEST(HabitatScreen, ListsTheHabitatsUnderTheTitle) {
   TextScreen screen;
   screen.printText("left from the menu", true);
-  printHabitatScreen(screen, testing::standardHabitats());
+  printHabitatScreen(screen, builtinHabitatTable());
   EXPECT_EQ(screen.rowText(1), padded("  GURPS Traveller Animal Encounters from FIRST IN"));
   EXPECT_EQ(screen.rowText(2), padded(""));
   EXPECT_EQ(screen.rowText(3), padded("  1. Tropical Forest, Jungle"));
@@ -25,7 +26,7 @@ TEST(HabitatScreen, ListsTheHabitatsUnderTheTitle) {
 }
 
 TEST(HabitatScreen, SkillsLineShowsTheEncounterNumberOverOnePointFive) {
-  const HabitatTable habitats = testing::standardHabitats();
+  const HabitatTable habitats = builtinHabitatTable();
   EXPECT_EQ(habitatSkillsLine(habitats[0]), "Enc.: 10-  *  Habitat: Tropical Forest, Jungle");
   EXPECT_EQ(habitatSkillsLine(habitats[1]), "Enc.: 8-  *  Habitat: Temperate Forest, Woodland");
   EXPECT_EQ(habitatSkillsLine(habitats[3]), "Enc.: 6-  *  Habitat: Scrub Forrest, Chaparral");

@@ -30,7 +30,7 @@ float sizeRoll(RandomGenerator& random) {
   return toWhole16(extra) + 8.0f;
 }
 
-float sizeValueOf(const EncounterAnimal& animal, const HabitatRow& habitat,
+float sizeValueOf(const AnimalRolls& animal, const HabitatRow& habitat,
                   RandomGenerator& random) {
   float value = sizeRoll(random) + habitat.sizeModifier + animal.movementSizeModifier;
   switch (animal.subtype) {
@@ -44,7 +44,7 @@ float sizeValueOf(const EncounterAnimal& animal, const HabitatRow& habitat,
   return floorValue(value);
 }
 
-float weaponRoll(const EncounterAnimal& animal, float weight, RandomGenerator& random) {
+float weaponRoll(const AnimalRolls& animal, float weight, RandomGenerator& random) {
   float roll = roll2D(random);
   switch (animal.type) {
     case AnimalType::herbivore: roll = roll - 2.0f; break;
@@ -158,7 +158,7 @@ float dexterityFor(float speedRoll) {
   return 15;
 }
 
-void generatePhysique(EncounterAnimal& animal, const HabitatRow& habitat,
+void generatePhysique(AnimalRolls& animal, const HabitatRow& habitat,
                       CreatureRecord& entry0, RandomGenerator& random) {
   const bool carnivore = animal.type == AnimalType::carnivore;
   const bool herbivore = animal.type == AnimalType::herbivore;

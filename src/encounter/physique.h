@@ -5,8 +5,8 @@
 
 #include "rules/creature_record.h"
 #include "console/random.h"
-#include "encounter/encounter_animal.h"
-#include "encounter/habitat_table.h"
+#include "encounter/animal_rolls.h"
+#include "catalogue/habitat_table.h"
 
 namespace bestiary {
 
@@ -52,7 +52,7 @@ float dexterityFor(float speedRoll);
 
 // Size, build, intelligence, weapon, skin and speed of the animal whose
 // behaviour is set; fills entry 0 with the finished creature and its damage.
-void generatePhysique(EncounterAnimal& animal, const HabitatRow& habitat,
+void generatePhysique(AnimalRolls& animal, const HabitatRow& habitat,
                       CreatureRecord& entry0, RandomGenerator& random);
 
 }  // namespace bestiary

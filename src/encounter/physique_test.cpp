@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/builtin_catalogue.h"
 #include "encounter/behaviour.h"
 #include "encounter/test_encounter_fixtures.h"
 #include "rules/creature_damage.h"
@@ -156,9 +157,9 @@ TEST(Speed, Dexterity) {
 // the finished entry has the wanted property.
 class PhysiqueSearch : public ::testing::Test {
  protected:
-  EncounterAnimal behaviour(AnimalType type, AnimalSubtype subtype, const char* code,
+  AnimalRolls behaviour(AnimalType type, AnimalSubtype subtype, const char* code,
                             float habitatNumber) {
-    EncounterAnimal animal;
+    AnimalRolls animal;
     animal.habitatNumber = habitatNumber;
     animal.type = type;
     animal.subtype = subtype;
@@ -171,10 +172,10 @@ class PhysiqueSearch : public ::testing::Test {
     return animal;
   }
 
-  std::optional<CreatureRecord> find(const EncounterAnimal& start, const HabitatRow& habitat,
+  std::optional<CreatureRecord> find(const AnimalRolls& start, const HabitatRow& habitat,
                                      const std::function<bool(const CreatureRecord&)>& wanted) {
     for (std::uint32_t state = 1; state < 0xFFFFFF; state += 4099) {
-      EncounterAnimal animal = start;
+      AnimalRolls animal = start;
       CreatureRecord entry0;
       entry0.skills = "kept";
       RandomGenerator random;
@@ -189,7 +190,7 @@ class PhysiqueSearch : public ::testing::Test {
     return std::nullopt;
   }
 
-  const HabitatTable habitats = testing::standardHabitats();
+  const HabitatTable habitats = builtinHabitatTable();
 };
 
 TEST_F(PhysiqueSearch, SizeValueNineWithNormalBuild) {
@@ -234,7 +235,7 @@ TEST_F(PhysiqueSearch, LargestVeryRobustAnimal) {
 }
 
 TEST_F(PhysiqueSearch, DexterityEightAndFourteen) {
-  const EncounterAnimal grazer = behaviour(AnimalType::herbivore, AnimalSubtype::grazer, "", 1);
+  const AnimalRolls grazer = behaviour(AnimalType::herbivore, AnimalSubtype::grazer, "", 1);
   const auto slow = find(grazer, habitats[0],
                          [](const CreatureRecord& e) { return e.dexterityRaw == 8; });
   ASSERT_TRUE(slow);
@@ -261,11 +262,11 @@ TEST_F(PhysiqueSearch, DamageComesFromTheFinishedStrength) {
 }
 
 TEST_F(PhysiqueSearch, MeatEatersAndHuntersAlwaysCarryAWeapon) {
-  const EncounterAnimal armed[] = {
+  const AnimalRolls armed[] = {
       behaviour(AnimalType::carnivore, AnimalSubtype::chaser, "", 5),
       behaviour(AnimalType::omnivore, AnimalSubtype::hunter, "A+2", 7),
   };
-  for (const EncounterAnimal& start : armed) {
+  for (const AnimalRolls& start : armed) {
     const auto weaponless = find(start, habitats[4], [](const CreatureRecord& e) {
       return e.attackName == "no weapons";
     });

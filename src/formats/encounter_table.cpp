@@ -1,13 +1,12 @@
 #include "formats/encounter_table.h"
 
-#include <nlohmann/json.hpp>
-
+#include "catalogue/builtin_catalogue.h"
 #include "console/cp437.h"
-#include "formats/encounter_sheets.h"
 #include "formats/html_sheet.h"
-#include "formats/json_number.h"
+#include "formats/json_writer.h"
 #include "formats/markdown_sheet.h"
-#include "formats/number_text.h"
+#include "formats/plain_number.h"
+#include "sheet/encounter_sheets.h"
 
 namespace bestiary {
 
@@ -16,31 +15,31 @@ namespace {
 constexpr int kLowestRoll = 2;
 constexpr int kRows = 11;
 
-float woundMarks(const SheetModel& sheet, const std::string& label) {
+float woundThreshold(const Sheet& sheet, std::string_view label) {
   for (const SheetWoundRow& row : sheet.wounds) {
-    if (row.label == label) return row.marks;
+    if (row.label == label) return row.marks.shown;
   }
   return 0;
 }
 
-EncounterTableRow tableRow(int roll, SheetModel sheet) {
+EncounterTableRow tableRow(int roll, Sheet sheet) {
   EncounterTableRow row;
   row.roll = roll;
-  const SheetAnimal animal = sheet.animal.value_or(SheetAnimal{});
+  const AnimalDetails animal = sheet.animal.value_or(AnimalDetails{});
   row.numberMet = animal.numberMet;
   row.social = utf8Of(animal.social);
   row.subtype = animal.subtype;
   row.movement = animal.movement.empty() ? std::string("walker") : animal.movement;
-  row.weight = weightText(sheet.weightShown, sheet.weightUnit);
+  row.weight = weightText(sheet.weight.shown, sheet.weightUnit);
   row.weightKg = sheet.weightKg;
-  row.minor = woundMarks(sheet, "MINOR");
-  row.wounded = woundMarks(sheet, "WOUNDED");
-  row.serious = woundMarks(sheet, "SERIOUS");
-  row.armour = sheet.hasArmour ? sheet.armour : 0;
+  row.minor = woundThreshold(sheet, "MINOR");
+  row.wounded = woundThreshold(sheet, "WOUNDED");
+  row.serious = woundThreshold(sheet, "SERIOUS");
+  row.armour = sheet.hasArmour ? sheet.armour.shown : 0;
   row.weapon = utf8Of(sheet.attackLabel);
   row.attackDice = sheet.attackDice;
-  row.damageLowest = sheet.attackRolls.front().damage;
-  row.damageHighest = sheet.attackRolls.back().damage;
+  row.damageLowest = sheet.attackRolls.front().damage.shown;
+  row.damageHighest = sheet.attackRolls.back().damage.shown;
   row.behaviourCode = std::string(1, static_cast<char>(animal.type.at(0) - 'a' + 'A'));
   row.sheet = std::move(sheet);
   return row;
@@ -77,8 +76,8 @@ std::string caption(const EncounterTable& table) {
 EncounterTable rollEncounterTable(float habitatNumber, std::optional<int> seed, RandomGenerator& random) {
   EncounterTable table;
   table.seed = seed;
-  std::vector<SheetModel> sheets = encounterSheets(habitatNumber, kRows, random);
-  for (int i = 0; i < kRows; ++i) table.rows.push_back(tableRow(kLowestRoll + i, std::move(sheets[i])));
+  EncounterSheets sheets(builtinHabitatTable(), habitatNumber);
+  for (int i = 0; i < kRows; ++i) table.rows.push_back(tableRow(kLowestRoll + i, sheets.next(random)));
   // A habitat out of range was replaced by the first animal's.
   table.habitatNumber = table.rows.front().sheet.animal->habitatNumber;
   table.habitat = table.rows.front().sheet.animal->habitat;
@@ -121,34 +120,58 @@ std::string encounterTableMarkdown(const EncounterTable& table) {
 }
 
 std::string encounterTableJson(const EncounterTable& table) {
-  using json = nlohmann::ordered_json;
-  json rows = json::array();
-  for (const EncounterTableRow& row : table.rows) {
-    rows.push_back({{"roll", row.roll},
-                    {"number_met", jsonNumber(row.numberMet)},
-                    {"social", row.social},
-                    {"subtype", row.subtype},
-                    {"movement", row.movement},
-                    {"weight_kg", jsonNumber(row.weightKg)},
-                    {"weight_shown", row.weight},
-                    {"hits", {{"minor", jsonNumber(row.minor)},
-                              {"wounded", jsonNumber(row.wounded)},
-                              {"serious", jsonNumber(row.serious)}}},
-                    {"armour", jsonNumber(row.armour)},
-                    {"weapon", row.weapon},
-                    {"attack_dice", jsonNumber(row.attackDice)},
-                    {"damage_lowest", jsonNumber(row.damageLowest)},
-                    {"damage_highest", jsonNumber(row.damageHighest)},
-                    {"behaviour_code", row.behaviourCode},
-                    {"name", utf8Of(row.sheet.name)},
-                    {"profile_code", utf8Of(row.sheet.profileCode)}});
+  std::string bytes;
+  JsonWriter json(bytes);
+  const auto number = [&json](std::string_view key, float value) {
+    json.key(key);
+    json.number(value);
+  };
+  const auto text = [&json](std::string_view key, std::string_view utf8) {
+    json.key(key);
+    json.string(utf8);
+  };
+  json.beginObject();
+  json.key("format_version");
+  json.integer(1);
+  json.key("seed");
+  if (table.seed) {
+    json.integer(*table.seed);
+  } else {
+    json.null();
   }
-  const json object = {{"format_version", 1},
-                       {"seed", table.seed ? json(*table.seed) : json(nullptr)},
-                       {"habitat_number", jsonNumber(table.habitatNumber)},
-                       {"habitat", utf8Of(table.habitat)},
-                       {"rows", rows}};
-  return object.dump(2) + "\n";
+  number("habitat_number", table.habitatNumber);
+  text("habitat", utf8Of(table.habitat));
+  json.key("rows");
+  json.beginArray();
+  for (const EncounterTableRow& row : table.rows) {
+    json.beginObject();
+    json.key("roll");
+    json.integer(row.roll);
+    number("number_met", row.numberMet);
+    text("social", row.social);
+    text("subtype", row.subtype);
+    text("movement", row.movement);
+    number("weight_kg", row.weightKg);
+    text("weight_shown", row.weight);
+    json.key("hits");
+    json.beginObject();
+    number("minor", row.minor);
+    number("wounded", row.wounded);
+    number("serious", row.serious);
+    json.endObject();
+    number("armour", row.armour);
+    text("weapon", row.weapon);
+    number("attack_dice", row.attackDice);
+    number("damage_lowest", row.damageLowest);
+    number("damage_highest", row.damageHighest);
+    text("behaviour_code", row.behaviourCode);
+    text("name", utf8Of(row.sheet.name));
+    text("profile_code", utf8Of(row.sheet.profileCode));
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+  return bytes + "\n";
 }
 
 std::string encounterTableHtml(const EncounterTable& table) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/random.h"
-#include "sheet/sheet_model.h"
+#include "sheet/sheet.h"
 
 namespace bestiary {
 
@@ -27,7 +27,7 @@ struct EncounterTableRow {
   float damageLowest = 0;      // damage of the lowest and the highest roll
   float damageHighest = 0;
   std::string behaviourCode;   // "H" herbivore, "O" omnivore, "C" carnivore
-  SheetModel sheet;            // the whole animal
+  Sheet sheet;                 // the whole animal
 };
 
 struct EncounterTable {

@@ -4,101 +4,84 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "catalogue/builtin_catalogue.h"
 #include "console/cp437.h"
 #include "console/fault.h"
-#include "console/output_channel.h"
 #include "console/test_fault.h"
-#include "console/text_screen.h"
-#include "formats/encounter_sheets.h"
+#include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
+#include "sheet/sheet_builder.h"
 
 namespace bestiary {
 namespace {
 
-// The animals of a habitat as the encounter loop generates them, except that
-// every third names no attack of its own, so that its sheet shows the attack
-// label of the sheet before.
-class Animals {
- public:
-  Animals(float habitat, int seed) : animals_(habitat) { random_.seedFromNumber(seed); }
-  const CreatureRecord& next() {
-    animal_ = animals_.next(random_);
-    if (++count_ % 3 == 0) {
-      animal_.damageType = "bite";
-      animal_.attackName = "1";
-    }
-    return animal_;
-  }
+std::vector<Sheet> animalSheets(float habitat, int count, int seed) {
+  RandomGenerator random;
+  random.seedFromNumber(seed);
+  EncounterSheets animals(builtinHabitatTable(), habitat);
+  std::vector<Sheet> sheets;
+  for (int i = 0; i < count; ++i) sheets.push_back(animals.next(random));
+  return sheets;
+}
 
- private:
-  RandomGenerator random_;
-  EncounterAnimals animals_;
-  CreatureRecord animal_;
-  int count_ = 0;
+struct Written {
+  std::string bytes;
+  std::vector<std::size_t> pieces;  // the size of each piece handed on
 };
 
-// Each animal drawn on a screen and channel of its own with the values carried
-// over from the one before: the export stream must give exactly these bytes.
-std::string drawnOneByOne(float habitat, int count, int seed) {
-  Animals animals(habitat, seed);
-  SheetValues values;
-  std::string bytes;
-  for (int i = 0; i < count; ++i) {
-    const CreatureRecord& animal = animals.next();
-    prepareSheetValues(animal, values);
-    TextScreen screen;
-    OutputChannels channels(screen);
-    channels.openMemoryChannel(kFileChannel);
-    channels.setCurrent(kFileChannel);
-    writeExportDocument(channels, animal, values, "A");
-    bytes += channels.takeMemoryBytes(kFileChannel);
-  }
-  return bytes;
-}
-
-std::string streamed(std::unique_ptr<CreatureStreamWriter> (*open)(ByteSink), float habitat, int count, int seed) {
-  std::string bytes;
-  Animals animals(habitat, seed);
-  SheetValues values;
-  const auto stream = open([&bytes](std::string_view piece) { bytes += piece; });
-  for (int i = 0; i < count; ++i) {
-    const CreatureRecord& animal = animals.next();
-    prepareSheetValues(animal, values);
-    stream->add({animal, values, "A"});
-  }
+Written streamed(std::unique_ptr<SheetStreamWriter> (*open)(ByteSink), const std::vector<Sheet>& sheets) {
+  Written written;
+  const auto stream = open([&written](std::string_view piece) {
+    written.bytes += piece;
+    written.pieces.push_back(piece.size());
+  });
+  for (const Sheet& sheet : sheets) stream->add(sheet);
   stream->finish();
-  return bytes;
+  return written;
 }
 
-// Long enough for several batches drawn on several threads, and a last,
-// short batch.
-TEST(ExportStream, ALongStreamEqualsItsSheetsDrawnOneByOne) {
-  for (const float habitat : {2.0f, 5.0f, 13.0f}) {
-    const std::string expected = drawnOneByOne(habitat, 700, 7);
-    EXPECT_TRUE(streamed(openDocStream, habitat, 700, 7) == expected) << "habitat " << habitat;
-    std::string expectedText;
-    appendUtf8LinesOf(expectedText, expected);
-    EXPECT_TRUE(streamed(openTextStream, habitat, 700, 7) == expectedText) << "habitat " << habitat;
+// A long stream is each sheet's export one after another, handed on in
+// pieces while it is written, none much larger than a buffer's worth.
+TEST(ExportStream, ALongStreamIsItsExportsOneAfterAnotherInPieces) {
+  const std::vector<Sheet> sheets = animalSheets(5, 300, 7);
+  std::string expected;
+  for (const Sheet& sheet : sheets) appendExportDocument(expected, sheet);
+
+  const Written doc = streamed(openDocStream, sheets);
+  EXPECT_TRUE(doc.bytes == expected);
+  std::string expectedText;
+  appendUtf8LinesOf(expectedText, expected);
+  const Written text = streamed(openTextStream, sheets);
+  EXPECT_TRUE(text.bytes == expectedText);
+
+  for (const Written& written : {doc, text}) {
+    EXPECT_GT(written.pieces.size(), 10u);
+    for (const std::size_t piece : written.pieces) EXPECT_LT(piece, 80000u);
   }
 }
 
-// A sheet that cannot be drawn (a speed no field can show) raises its fault
-// only after the sheets before it are written, as if drawn one by one; the
-// stream is drawn on two threads, the fault in the second run of sheets.
+// A sheet that cannot be made (a speed no field can show) raises its fault
+// only after the sheets before it are written.
 TEST(ExportStream, AFaultySheetComesAfterEverySheetBeforeIt) {
+  const std::vector<Sheet> sheets = animalSheets(5, 20, 7);
   std::string bytes;
   const auto stream = openDocStream([&bytes](std::string_view piece) { bytes += piece; });
-  Animals animals(5, 7);
-  SheetValues values;
-  for (int i = 0; i < 40; ++i) {
-    CreatureRecord animal = animals.next();
-    if (i == 20) animal.move = std::numeric_limits<float>::infinity();
-    prepareSheetValues(animal, values);
-    stream->add({animal, values, "A"});
-  }
-  EXPECT_EQ(testing::faultRaisedBy([&] { stream->finish(); }), fault::kOverflow);
-  EXPECT_TRUE(bytes == drawnOneByOne(5, 20, 7));
+  RandomGenerator random;
+  random.seedFromNumber(7);
+  EncounterSheets animals(builtinHabitatTable(), 5);
+  int made = 0;
+  const auto nextSheet = [&] {
+    if (made++ == 20) {
+      CreatureRecord runaway = animals.animal();
+      runaway.move = std::numeric_limits<float>::infinity();
+      return buildSheet(runaway, "A", "");
+    }
+    return animals.next(random);
+  };
+  EXPECT_EQ(testing::faultRaisedBy([&] { streamSheets(*stream, 40, nextSheet); }), fault::kOverflow);
+  EXPECT_TRUE(bytes == streamed(openDocStream, sheets).bytes);
 }
 
 }  // namespace

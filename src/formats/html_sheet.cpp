@@ -1,7 +1,8 @@
 #include "formats/html_sheet.h"
 
 #include "console/cp437.h"
-#include "formats/number_text.h"
+#include "formats/document_stream.h"
+#include "formats/plain_number.h"
 
 namespace bestiary {
 
@@ -29,65 +30,65 @@ std::string cell(const std::string& text, bool number = false) {
 
 std::string text(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
 
-std::string attributesTable(const SheetModel& sheet) {
+std::string attributesTable(const Sheet& sheet) {
   std::string html = "<table><tr><th>Attribute</th><th>Value</th><th>Modifier</th></tr>";
   for (const SheetAttribute& attribute : sheet.attributes) {
-    html += "<tr>" + cell(attribute.name) + cell(plainNumber(attribute.value), true) +
-            cell(plainNumber(attribute.modifier), true) + "</tr>";
+    html += "<tr>" + cell(std::string(attribute.name)) + cell(plainNumber(attribute.value.shown), true) +
+            cell(plainNumber(attribute.modifier.shown), true) + "</tr>";
   }
   html += "</table>";
   html += "<table><tr><th>Armour</th><th>Move</th><th>Weight</th><th>Range</th></tr><tr>" +
-          cell(sheet.hasArmour ? plainNumber(sheet.armour) : "none", true) + cell(plainNumber(sheet.move), true) +
-          cell(weightText(sheet.weightShown, sheet.weightUnit), true) + cell(text(sheet.range)) + "</tr></table>";
+          cell(sheet.hasArmour ? plainNumber(sheet.armour.shown) : "none", true) + cell(plainNumber(sheet.move.shown), true) +
+          cell(weightText(sheet.weight.shown, sheet.weightUnit), true) + cell(text(sheet.range)) + "</tr></table>";
   return html;
 }
 
-std::string hitLocationTable(const SheetModel& sheet) {
-  std::string html = "<h2>Hit locations (" + sheet.bodyPlan + ")</h2><table>";
+std::string hitLocationTable(const Sheet& sheet) {
+  std::string html = "<h2>Hit locations (" + std::string(sheet.bodyPlan) + ")</h2><table>";
   html += "<tr><th>Roll</th><th>Location</th><th>Penalty</th><th>Points</th></tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    html += "<tr>" + cell(htmlText(location.rolls)) + cell(htmlText(location.location)) +
-            cell(plainNumber(location.penalty), true) + cell(plainNumber(location.points), true) + "</tr>";
+    html += "<tr>" + cell(htmlText(std::string(location.rolls))) + cell(htmlText(std::string(location.location))) +
+            cell(plainNumber(location.penalty.shown), true) + cell(plainNumber(location.points.shown), true) + "</tr>";
   }
   return html + "</table>";
 }
 
-std::string woundTables(const SheetModel& sheet) {
+std::string woundTables(const Sheet& sheet) {
   std::string html = "<h2>Wounds</h2><table><tr><th>Wound</th><th>Marks</th></tr>";
   for (const SheetWoundRow& wound : sheet.wounds) {
-    html += "<tr>" + cell(wound.label) + cell(plainNumber(wound.marks), true) + "</tr>";
+    html += "<tr>" + cell(std::string(wound.label)) + cell(plainNumber(wound.marks.shown), true) + "</tr>";
   }
   html += "</table>";
   const SheetWoundEffects& e = sheet.woundEffects;
   html += "<table><tr><th>Damage</th><th>Head</th><th>Arms</th><th>Torso</th><th>Legs</th></tr>";
-  html += "<tr>" + cell("&gt;" + plainNumber(e.majorAbove) + " major") + cell("DM-1 on all checks") +
+  html += "<tr>" + cell("&gt;" + plainNumber(e.majorAbove.shown) + " major") + cell("DM-1 on all checks") +
           cell("DM-1 on all actions involving arms") +
-          cell("DM-1 on all phys. checks, speed " + plainNumber(e.majorTorsoSpeed) + " m") +
-          cell("DM-1 on all move checks, speed " + plainNumber(e.majorLegsSpeed) + " m") + "</tr>";
-  html += "<tr>" + cell("&gt;" + plainNumber(e.severeAbove) + " severe") + cell("DM-2 on all checks") +
+          cell("DM-1 on all phys. checks, speed " + plainNumber(e.majorTorsoSpeed.shown) + " m") +
+          cell("DM-1 on all move checks, speed " + plainNumber(e.majorLegsSpeed.shown) + " m") + "</tr>";
+  html += "<tr>" + cell("&gt;" + plainNumber(e.severeAbove.shown) + " severe") + cell("DM-2 on all checks") +
           cell("DM-2 on all actions involving arms") + cell("DM-2 on all phys. checks, crawling only") +
           cell("Leg disabled, no movement") + "</tr>";
-  html += "<tr>" + cell("&gt;" + plainNumber(e.crippledAbove) + " to " + plainNumber(e.crippledTo)) +
+  html += "<tr>" + cell("&gt;" + plainNumber(e.crippledAbove.shown) + " to " + plainNumber(e.crippledTo.shown)) +
           cell("Unconscious") + cell("Arm crippled, no action") + cell("Crippled! Incapacitated!") +
           cell("Leg crippled, no movement") + "</tr></table>";
   return html;
 }
 
-std::string attackTable(const SheetModel& sheet) {
+std::string attackTable(const Sheet& sheet) {
   std::string heading = "<tr><th>" + plainNumber(sheet.attackDice) + "D6</th>";
   std::string damage = "<tr>" + cell(text(sheet.attackLabel));
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     heading += "<th>" + plainNumber(roll.roll) + "</th>";
-    damage += cell(plainNumber(roll.damage), true);
+    damage += cell(plainNumber(roll.damage.shown), true);
   }
   return "<h2>Attacks</h2><table>" + heading + "</tr>" + damage + "</tr></table>";
 }
 
-std::string sheetSection(const SheetModel& sheet) {
+std::string sheetSection(const Sheet& sheet) {
   std::string html = "<section class=\"sheet\">";
   html += "<h1>" + text(sheet.name) + "</h1>";
   html += "<p>Profile <b>" + text(sheet.profileCode) + "</b>, mode " + htmlText(sheet.modeLetter) +
-          ", melee level " + plainNumber(sheet.meleeLevel) + "</p>";
+          ", melee level " + plainNumber(sheet.trailer.meleeLevel.value) + "</p>";
   html += attributesTable(sheet);
   html += "<div class=\"side\">" + hitLocationTable(sheet) + "</div>";
   html += "<div class=\"side\">" + woundTables(sheet) + "</div>";
@@ -103,6 +104,19 @@ std::string sheetSection(const SheetModel& sheet) {
   }
   return html + "</section>\n";
 }
+
+// A page titled after its creature, or "Creature sheets" for several.
+class HtmlStream final : public DocumentStream {
+ public:
+  using DocumentStream::DocumentStream;
+
+ private:
+  void writeHead(const Sheet* first, bool several) override {
+    bytes() += htmlPageHead(first && !several ? utf8Of(first->name) : "Creature sheets");
+  }
+  void writeSheet(const Sheet& sheet, std::size_t) override { bytes() += sheetSection(sheet); }
+  void writeTail(bool) override { bytes() += htmlPageTail(); }
+};
 
 }  // namespace
 
@@ -121,15 +135,19 @@ std::string htmlText(const std::string& utf8Text) {
   return html;
 }
 
-std::string htmlPage(const std::string& title, const std::string& sections) {
+std::string htmlPageHead(const std::string& title) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + htmlText(title) +
-         "</title>\n<style>\n" + kStyle + "</style>\n</head>\n<body>\n" + sections + "</body>\n</html>\n";
+         "</title>\n<style>\n" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
-std::string sheetsToHtml(const std::vector<SheetModel>& sheets) {
-  std::string sections;
-  for (const SheetModel& sheet : sheets) sections += sheetSection(sheet);
-  return htmlPage(sheets.size() == 1 ? utf8Of(sheets.front().name) : "Creature sheets", sections);
+std::string htmlPageTail() { return "</body>\n</html>\n"; }
+
+std::string htmlPage(const std::string& title, const std::string& sections) {
+  return htmlPageHead(title) + sections + htmlPageTail();
+}
+
+std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink) {
+  return std::make_unique<HtmlStream>(std::move(sink));
 }
 
 }  // namespace bestiary

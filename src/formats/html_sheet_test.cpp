@@ -17,7 +17,7 @@ namespace {
 using testing::sampleSheet;
 
 TEST(HtmlSheet, PageIsSelfContainedAndEscaped) {
-  const std::string html = sheetsToHtml({sampleSheet(), sampleSheet("Second")});
+  const std::string html = testing::streamed(openHtmlStream, {sampleSheet(), sampleSheet("Second")});
   EXPECT_EQ(html.find("<script"), std::string::npos);
   EXPECT_EQ(html.find("<link"), std::string::npos);
   EXPECT_EQ(html.find("src="), std::string::npos);
@@ -28,9 +28,9 @@ TEST(HtmlSheet, PageIsSelfContainedAndEscaped) {
 }
 
 // The attack row of a sheet: its label and the damage of every roll.
-bool hasAttackRow(const std::string& text, const SheetModel& sheet) {
+bool hasAttackRow(const std::string& text, const Sheet& sheet) {
   std::vector<int> damages;
-  for (const SheetAttackRoll& roll : sheet.attackRolls) damages.push_back(static_cast<int>(roll.damage));
+  for (const SheetAttackRoll& roll : sheet.attackRolls) damages.push_back(static_cast<int>(roll.damage.shown));
   return testing::hasAttackRow(text, sheet.attackLabel, damages);
 }
 
@@ -40,20 +40,20 @@ TEST(HtmlSheetPrinted, OnePagePerSheetHoldingNameAndAttackRow) {
   if (!testing::chromiumInstalled()) GTEST_SKIP() << "chromium is not installed";
   const testing::ScratchDirectory directory;
 
-  std::vector<SheetModel> sheets{sampleSheet("Longwinded"), sampleSheet("Threedice"), sampleSheet("Onedie")};
+  std::vector<Sheet> sheets{sampleSheet("Longwinded"), sampleSheet("Threedice"), sampleSheet("Onedie")};
   while (sheets[0].description.size() < 2000) sheets[0].description += " A long and winding description of it.";
   sheets[1].attackDice = 3;
   sheets[1].attackLabel = "Claws";
   sheets[1].attackRolls.clear();
-  for (int roll = 3; roll <= 18; ++roll) sheets[1].attackRolls.push_back({static_cast<float>(roll), roll * 2.0f});
+  for (int roll = 3; roll <= 18; ++roll) sheets[1].attackRolls.push_back({static_cast<float>(roll), testing::shownAs(roll * 2.0f)});
   sheets[2].attackDice = 1;
   sheets[2].attackLabel = "Crush";
   sheets[2].attackRolls.clear();
-  for (int roll = 1; roll <= 6; ++roll) sheets[2].attackRolls.push_back({static_cast<float>(roll), roll + 10.0f});
+  for (int roll = 1; roll <= 6; ++roll) sheets[2].attackRolls.push_back({static_cast<float>(roll), testing::shownAs(roll + 10.0f)});
   sheets[2].animal.reset();
 
   const std::filesystem::path page = directory.path() / "sheets.html";
-  std::ofstream(page) << sheetsToHtml(sheets);
+  std::ofstream(page) << testing::streamed(openHtmlStream, sheets);
   const std::vector<std::string> pages = testing::printedPages(page);
   ASSERT_EQ(pages.size(), 3u);
   for (std::size_t i = 0; i < sheets.size(); ++i) {

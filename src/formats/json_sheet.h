@@ -1,16 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "sheet/sheet_model.h"
+#include "formats/output_format.h"
+#include "formats/json_writer.h"
+#include "sheet/sheet.h"
 
 namespace bestiary {
 
-// The sheets as JSON (docs/json-format.md): one object for a single sheet,
-// an array of objects for any other number. seed is the start-up seed the
-// sheets were rolled with; without one the key holds null.
-std::string sheetsToJson(const std::vector<SheetModel>& sheets, std::optional<int> seed);
+// One sheet as a JSON object (docs/json-format.md); seed is the start-up seed
+// the sheet was rolled with, null without one.
+void writeJsonSheet(JsonWriter& json, const Sheet& sheet, std::optional<int> seed);
+
+// A stream of sheets as JSON: one object for a single sheet, an array of
+// objects for any other number.
+std::unique_ptr<SheetStreamWriter> openJsonStream(ByteSink sink, std::optional<int> seed);
 
 }  // namespace bestiary

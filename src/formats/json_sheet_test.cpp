@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalogue/builtin_catalogue.h"
+#include "console/cp437.h"
 #include "formats/test_sample_sheet.h"
+#include "sheet/encounter_sheets.h"
 
 namespace bestiary {
 namespace {
@@ -12,9 +15,13 @@ namespace {
 using nlohmann::json;
 using testing::sampleSheet;
 
+std::string jsonOf(const std::vector<Sheet>& sheets, std::optional<int> seed) {
+  return testing::streamed([seed](ByteSink sink) { return openJsonStream(std::move(sink), seed); }, sheets);
+}
+
 TEST(JsonSheet, OneSheetIsOneObjectWithEveryField) {
-  const SheetModel sheet = sampleSheet();
-  const json parsed = json::parse(sheetsToJson({sheet}, 42));
+  const Sheet sheet = sampleSheet();
+  const json parsed = json::parse(jsonOf({sheet}, 42));
   ASSERT_TRUE(parsed.is_object());
   EXPECT_EQ(parsed["format_version"], 1);
   EXPECT_EQ(parsed["seed"], 42);
@@ -55,10 +62,12 @@ TEST(JsonSheet, OneSheetIsOneObjectWithEveryField) {
                                     {"number_met", 3}, {"movement", "F-6"}}));
 }
 
+TEST(JsonSheet, NoSheetIsAnEmptyArray) { EXPECT_EQ(jsonOf({}, 1), "[]\n"); }
+
 TEST(JsonSheet, SeveralSheetsAreAnArrayAndAnUnseededRunHasNullSeed) {
-  SheetModel creature = sampleSheet("Bear");
+  Sheet creature = sampleSheet("Bear");
   creature.animal.reset();
-  const json parsed = json::parse(sheetsToJson({sampleSheet("Wolf"), creature}, std::nullopt));
+  const json parsed = json::parse(jsonOf({sampleSheet("Wolf"), creature}, std::nullopt));
   ASSERT_TRUE(parsed.is_array());
   ASSERT_EQ(parsed.size(), 2u);
   EXPECT_EQ(parsed[0]["name"], "Wolf");
@@ -66,6 +75,44 @@ TEST(JsonSheet, SeveralSheetsAreAnArrayAndAnUnseededRunHasNullSeed) {
   EXPECT_TRUE(parsed[1]["seed"].is_null());
   EXPECT_TRUE(parsed[0].contains("animal"));
   EXPECT_FALSE(parsed[1].contains("animal"));
+}
+
+// A fixed seed N starts the dice at N × 256: the JSON of the first animals read
+// back equals their sheets field by field.
+TEST(EncounterSheetsJson, FixedSeedReadsBackFieldByField) {
+  RandomGenerator random;
+  random.setState(42 * 256);
+  EncounterSheets animals(builtinHabitatTable(), 14);
+  const std::vector<Sheet> sheets{animals.next(random), animals.next(random), animals.next(random)};
+  const auto parsed = nlohmann::json::parse(jsonOf(sheets, 42));
+  ASSERT_TRUE(parsed.is_array());
+  ASSERT_EQ(parsed.size(), 3u);
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    const Sheet& sheet = sheets[i];
+    const auto& object = parsed[i];
+    EXPECT_EQ(object["seed"], 42);
+    EXPECT_EQ(object["name"], utf8Of(sheet.name));
+    EXPECT_EQ(object["profile_code"], sheet.profileCode);
+    for (const SheetAttribute& attribute : sheet.attributes) {
+      EXPECT_EQ(object["attributes"][std::string(attribute.name)]["value"].get<float>(), attribute.value.shown);
+      EXPECT_EQ(object["attributes"][std::string(attribute.name)]["modifier"].get<float>(), attribute.modifier.shown);
+    }
+    EXPECT_EQ(object["weight_kg"].get<float>(), sheet.weightKg);
+    EXPECT_EQ(object["weight_shown"]["value"].get<float>(), sheet.weight.shown);
+    EXPECT_EQ(object["move"].get<float>(), sheet.move.shown);
+    EXPECT_EQ(object["speed"].get<float>(), sheet.move.value);
+    ASSERT_EQ(object["hit_locations"].size(), sheet.hitLocations.size());
+    for (std::size_t j = 0; j < sheet.hitLocations.size(); ++j) {
+      EXPECT_EQ(object["hit_locations"][j]["penalty"].get<float>(), sheet.hitLocations[j].penalty.shown);
+      EXPECT_EQ(object["hit_locations"][j]["points"].get<float>(), sheet.hitLocations[j].points.shown);
+    }
+    ASSERT_EQ(object["attack"]["rolls"].size(), sheet.attackRolls.size());
+    for (std::size_t j = 0; j < sheet.attackRolls.size(); ++j) {
+      EXPECT_EQ(object["attack"]["rolls"][j]["damage"].get<float>(), sheet.attackRolls[j].damage.shown);
+    }
+    EXPECT_EQ(object["animal"]["habitat"], "Deep Ocean");
+    EXPECT_EQ(object["animal"]["behaviour"], utf8Of(sheet.skills));
+  }
 }
 
 }  // namespace

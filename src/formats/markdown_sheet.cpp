@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "console/cp437.h"
-#include "formats/number_text.h"
+#include "formats/document_stream.h"
+#include "formats/plain_number.h"
 
 namespace bestiary {
 
@@ -22,38 +23,38 @@ std::string delimiter(std::size_t columns, std::size_t firstNumber) {
   return line + "\n";
 }
 
-std::string sheetMarkdown(const SheetModel& sheet) {
+std::string sheetMarkdown(const Sheet& sheet) {
   std::string md = "# " + markdownText(sheet.name) + "\n\n";
   md += "Profile **" + markdownText(sheet.profileCode) + "**, mode " + sheet.modeLetter + ", melee level " +
-        plainNumber(sheet.meleeLevel) + ".\n\n";
+        plainNumber(sheet.trailer.meleeLevel.value) + ".\n\n";
 
   md += row({"Attribute", "Value", "Modifier"}) + delimiter(3, 1);
   for (const SheetAttribute& attribute : sheet.attributes) {
-    md += row({attribute.name, plainNumber(attribute.value), plainNumber(attribute.modifier)});
+    md += row({std::string(attribute.name), plainNumber(attribute.value.shown), plainNumber(attribute.modifier.shown)});
   }
   md += "\n";
   md += row({"Armour", "Move", "Weight", "Range"}) + delimiter(4, 4);
-  md += row({sheet.hasArmour ? plainNumber(sheet.armour) : "none", plainNumber(sheet.move),
-             weightText(sheet.weightShown, sheet.weightUnit), markdownText(sheet.range)});
+  md += row({sheet.hasArmour ? plainNumber(sheet.armour.shown) : "none", plainNumber(sheet.move.shown),
+             weightText(sheet.weight.shown, sheet.weightUnit), markdownText(sheet.range)});
   md += "\n";
 
-  md += "## Hit locations (" + sheet.bodyPlan + ")\n\n";
+  md += "## Hit locations (" + std::string(sheet.bodyPlan) + ")\n\n";
   md += row({"Roll", "Location", "Penalty", "Points"}) + delimiter(4, 2);
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    md += row({location.rolls, location.location, plainNumber(location.penalty), plainNumber(location.points)});
+    md += row({std::string(location.rolls), std::string(location.location), plainNumber(location.penalty.shown), plainNumber(location.points.shown)});
   }
   md += "\n## Wounds\n\n";
   md += row({"Wound", "Marks"}) + delimiter(2, 1);
-  for (const SheetWoundRow& wound : sheet.wounds) md += row({wound.label, plainNumber(wound.marks)});
+  for (const SheetWoundRow& wound : sheet.wounds) md += row({std::string(wound.label), plainNumber(wound.marks.shown)});
   const SheetWoundEffects& effects = sheet.woundEffects;
   md += "\n";
   md += row({"Damage", "Effect"}) + delimiter(2, 2);
-  md += row({"above " + plainNumber(effects.majorAbove) + ": major",
-             "DM-1 on all checks; speed " + plainNumber(effects.majorTorsoSpeed) + " m (torso), " +
-                 plainNumber(effects.majorLegsSpeed) + " m (legs)"});
-  md += row({"above " + plainNumber(effects.severeAbove) + ": severe",
+  md += row({"above " + plainNumber(effects.majorAbove.shown) + ": major",
+             "DM-1 on all checks; speed " + plainNumber(effects.majorTorsoSpeed.shown) + " m (torso), " +
+                 plainNumber(effects.majorLegsSpeed.shown) + " m (legs)"});
+  md += row({"above " + plainNumber(effects.severeAbove.shown) + ": severe",
              "DM-2 on all checks; torso: crawling only; legs: no movement"});
-  md += row({"above " + plainNumber(effects.crippledAbove) + " to " + plainNumber(effects.crippledTo) +
+  md += row({"above " + plainNumber(effects.crippledAbove.shown) + " to " + plainNumber(effects.crippledTo.shown) +
                  ": crippled",
              "head: unconscious; arms: no action; torso: incapacitated; legs: no movement"});
   md += "\n";
@@ -66,7 +67,7 @@ std::string sheetMarkdown(const SheetModel& sheet) {
   std::vector<std::string> damage{markdownText(sheet.attackLabel)};
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     heading.push_back(plainNumber(roll.roll));
-    damage.push_back(plainNumber(roll.damage));
+    damage.push_back(plainNumber(roll.damage.shown));
   }
   md += row(heading) + delimiter(heading.size(), 1) + row(damage) + "\n";
 
@@ -77,6 +78,20 @@ std::string sheetMarkdown(const SheetModel& sheet) {
   if (!sheet.description.empty()) md += "## Description\n\n" + markdownText(sheet.description) + "\n\n";
   return md;
 }
+
+// The sheets one after another, with a rule between two.
+class MarkdownStream final : public DocumentStream {
+ public:
+  using DocumentStream::DocumentStream;
+
+ private:
+  void writeHead(const Sheet*, bool) override {}
+  void writeSheet(const Sheet& sheet, std::size_t index) override {
+    if (index > 0) bytes() += "---\n\n";
+    bytes() += sheetMarkdown(sheet);
+  }
+  void writeTail(bool) override {}
+};
 
 }  // namespace
 
@@ -92,13 +107,8 @@ std::string markdownEscaped(const std::string& utf8Text) {
   return text;
 }
 
-std::string sheetsToMarkdown(const std::vector<SheetModel>& sheets) {
-  std::string md;
-  for (const SheetModel& sheet : sheets) {
-    if (!md.empty()) md += "---\n\n";
-    md += sheetMarkdown(sheet);
-  }
-  return md;
+std::unique_ptr<SheetStreamWriter> openMarkdownStream(ByteSink sink) {
+  return std::make_unique<MarkdownStream>(std::move(sink));
 }
 
 }  // namespace bestiary

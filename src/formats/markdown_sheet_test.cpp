@@ -70,7 +70,7 @@ std::vector<std::vector<std::vector<std::string>>> checkedTables(const std::stri
 }
 
 TEST(MarkdownSheet, TablesAreValidAndHoldTheSheet) {
-  const std::string markdown = sheetsToMarkdown({sampleSheet()});
+  const std::string markdown = testing::streamed(openMarkdownStream, {sampleSheet()});
   EXPECT_EQ(linesOf(markdown).at(0), "# Grey \\<Wolf\\> \\| Pack & \xc3\xbc" "ber");
   const auto tables = checkedTables(markdown);
   ASSERT_EQ(tables.size(), 6u);  // attributes, armour row, hit locations, wounds, effects, attacks
@@ -90,10 +90,10 @@ TEST(MarkdownSheet, TablesAreValidAndHoldTheSheet) {
 }
 
 TEST(MarkdownSheet, AMarkupCharacterInACellCannotSplitIt) {
-  SheetModel sheet = sampleSheet("A|B");
+  Sheet sheet = sampleSheet("A|B");
   sheet.attackLabel = "Claw|Bite";
   sheet.range = "C|1";
-  checkedTables(sheetsToMarkdown({sheet, sampleSheet("Second")}));
+  checkedTables(testing::streamed(openMarkdownStream, {sheet, sampleSheet("Second")}));
 }
 
 TEST(MarkdownEncounterTable, ElevenValidRows) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/encounter_sheets.h"
-#include "sheet/export_document.h"
+#include "catalogue/builtin_catalogue.h"
+#include "sheet/encounter_sheets.h"
 
 namespace bestiary {
 namespace {
@@ -19,9 +19,7 @@ TEST(OutputFormat, NamesExtensionsStreamsAndTables) {
   };
   RandomGenerator random;
   random.seedFromNumber(4);
-  EncounterAnimals animals(5);
-  const CreatureRecord animal = animals.next(random);
-  const SheetAnimal described = animals.described();
+  const Sheet sheet = EncounterSheets(builtinHabitatTable(), 5).next(random);
   for (const Case& c : {Case{"text", ".txt", "\n┌─", true}, Case{"doc", ".DOC", "\r\n\xDA\xC4", false},
                         Case{"json", ".json", "{\n  \"format_version\": 1,\n  \"seed\": 4,", true},
                         Case{"markdown", ".md", "# ", true}, Case{"html", ".html", "<!DOCTYPE html>", true}}) {
@@ -29,10 +27,11 @@ TEST(OutputFormat, NamesExtensionsStreamsAndTables) {
     ASSERT_NE(format, nullptr) << c.name;
     EXPECT_EQ(format->fileExtension, c.extension);
     EXPECT_EQ(format->writeEncounterTable != nullptr, c.table) << c.name;
-    SheetValues values;
-    prepareSheetValues(animal, values);
-    const CreatureDocument document{animal, values, "A", &described};
-    EXPECT_NE(writeCreatures(*format, {&document, 1}, 4).find(c.mark), std::string::npos) << c.name;
+    std::string bytes;
+    const auto stream = format->openStream([&bytes](std::string_view piece) { bytes += piece; }, 4);
+    stream->add(sheet);
+    stream->finish();
+    EXPECT_NE(bytes.find(c.mark), std::string::npos) << c.name;
   }
   EXPECT_EQ(outputFormatNamed("JSON"), nullptr);
   EXPECT_EQ(outputFormatNamed("md"), nullptr);

@@ -1,49 +1,72 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "sheet/sheet_model.h"
+#include "formats/output_format.h"
+#include "sheet/sheet.h"
 
 namespace bestiary::testing {
+
+// A number shown as it is worked out; the formats other than the export read
+// only its shown value.
+inline SheetNumber shownAs(float value) { return {value, value, std::to_string(value)}; }
 
 // A sheet with the awkward parts every format must carry: markup characters
 // in the texts, a code page 437 letter, fractions, negative penalties, a
 // file-only wound row and animal details.
-inline SheetModel sampleSheet(const std::string& name = "Grey <Wolf> | Pack & \x81" "ber") {
-  SheetModel sheet;
+inline Sheet sampleSheet(const std::string& name = "Grey <Wolf> | Pack & \x81" "ber") {
+  Sheet sheet;
   sheet.name = name;
   sheet.profileCode = "89A300";
   sheet.title = name + " - " + sheet.profileCode;
   sheet.modeLetter = "A";
-  sheet.attributes = {{"strength", 8, 0}, {"dexterity", 9, 0}, {"endurance", 10, 1}, {"intelligence", 3, -1}};
+  sheet.attributes = {{{"strength", shownAs(8), shownAs(0)},
+                       {"dexterity", shownAs(9), shownAs(0)},
+                       {"endurance", shownAs(10), shownAs(1)},
+                       {"intelligence", shownAs(3), shownAs(-1)}}};
   sheet.hasArmour = true;
-  sheet.armour = 1;
+  sheet.armour = shownAs(1);
   sheet.armourPoints = 1;
-  sheet.move = 7;
-  sheet.speed = 7.1666665f;
+  sheet.move = {7.1666665f, 7, " 7"};
   sheet.weightKg = 360.8f;
-  sheet.weightShown = 360.8f;
+  sheet.weight = shownAs(360.8f);
   sheet.weightUnit = "kg";
   sheet.range = "C,1 6+";
   sheet.bodyPlan = "quadruped";
   const char* rolls[] = {"3,4", "5", "6", "7,8", "9,11", "12", "13,14", "15,16", "17,18", ""};
   const char* places[] = {"Skull", "Face", "Neck", "Forelegs", "Torso", "Groin", "Hindlegs", "Foot", "Tail", "Vitals"};
   for (int i = 0; i < 10; ++i) {
-    sheet.hitLocations.push_back({rolls[i], places[i], -2.0f + static_cast<float>(i % 3), 27.0f + static_cast<float>(i)});
+    sheet.hitLocations[i] = {rolls[i], places[i], shownAs(-2.0f + static_cast<float>(i % 3)),
+                             shownAs(27.0f + static_cast<float>(i))};
   }
-  sheet.wounds = {{"ARMOR", 1, true}, {"MINOR", 10, false}, {"WOUNDED", 9, false}, {"SERIOUS", 8, false}};
-  sheet.woundEffects = {5, 6, 5, 10, 20, 27};
+  sheet.wounds = {{"ARMOR", shownAs(1), true},
+                  {"MINOR", shownAs(10), false},
+                  {"WOUNDED", shownAs(9), false},
+                  {"SERIOUS", shownAs(8), false}};
+  sheet.woundEffects = {shownAs(5), shownAs(6), shownAs(5), shownAs(10), shownAs(20), shownAs(27)};
+  sheet.hasTextRows = true;
   sheet.skills = "Enc.: 8-  *  Habitat: Grassland, Savanna  *  Social : small group 3";
   sheet.abilities = "Tracking_4 [night] `sight`";
   sheet.attackDice = 2;
   sheet.attackLabel = "Teeth";
   for (int roll = 2; roll <= 12; ++roll) {
-    sheet.attackRolls.push_back({static_cast<float>(roll), static_cast<float>(roll * 3 / 2)});
+    sheet.attackRolls.push_back({static_cast<float>(roll), shownAs(static_cast<float>(roll * 3 / 2))});
   }
   sheet.description = "Hunts in packs of three to twelve; the alpha <leads> & the rest follow.";
-  sheet.meleeLevel = 4;
-  sheet.animal = SheetAnimal{5, "Grassland, Savanna", sheet.skills, "carnivore", "Chaser", "small group 3", 3, "F-6"};
+  sheet.trailer.meleeLevel = shownAs(4);
+  sheet.animal = AnimalDetails{5, "Grassland, Savanna", sheet.skills, "carnivore", "Chaser", "small group 3", 3, "F-6"};
   return sheet;
+}
+
+// Every byte a stream writes for the sheets; open makes the stream from its sink.
+template <typename Open>
+std::string streamed(Open open, const std::vector<Sheet>& sheets) {
+  std::string bytes;
+  const auto stream = open([&bytes](std::string_view piece) { bytes += piece; });
+  for (const Sheet& sheet : sheets) stream->add(sheet);
+  stream->finish();
+  return bytes;
 }
 
 }  // namespace bestiary::testing

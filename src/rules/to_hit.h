@@ -8,7 +8,8 @@ namespace bestiary {
 // dexterity modifier.
 float toHitNumber(const CreatureRecord& creature);
 
-// Appends the to-hit number and "+" to the creature's reach code ("C,1" -> "C,14+").
+// Appends the to-hit number in its text form and "+" to the creature's reach
+// code ("C,1" -> "C,1 4+").
 void appendToHit(CreatureRecord& creature);
 
 }  // namespace bestiary

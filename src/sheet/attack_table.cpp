@@ -5,7 +5,7 @@
 #include "console/numeric_template.h"
 #include "rules/attribute_modifier.h"
 #include "sheet/attack_table.h"
-#include "sheet/sheet_model.h"
+#include "sheet/sheet_number.h"
 
 namespace bestiary {
 
@@ -77,7 +77,6 @@ float rollDamage(const AttackLayout& layout, float roll, float total) {
   return floorValue(total / layout.highestRoll * roll);
 }
 
-// An unknown damage type keeps the label of the previous sheet.
 std::string spaces(float count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string(); }
 
 std::string nameCell(float width, const std::string& label) {
@@ -88,37 +87,41 @@ std::string nameCell(float width, const std::string& label) {
   return kBar + spaces(left) + label + spaces(right);
 }
 
-}  // namespace
-
-void updateAttackLabel(const CreatureRecord& creature, std::string& label) {
-  if (creature.damageType == "cut") label = "Claws";
-  if (creature.damageType == "cru") label = "Crush";
-  if (creature.damageType == "imp") label = "Teeth";
-  if (creature.attackName != "1") label = creature.attackName;
+const AttackLayout& layoutFor(float dice) {
+  if (dice > 2) return threeDice();
+  if (dice > 1) return twoDice();
+  return oneDie();
 }
 
-void printAttackTable(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
-                      SheetModel* model) {
-  static const std::string kBar = cp437("│");
+}  // namespace
+
+std::string attackLabelAfter(const CreatureRecord& creature, std::string_view carriedLabel) {
+  if (creature.attackName != "1") return creature.attackName;
+  if (creature.damageType == "cut") return "Claws";
+  if (creature.damageType == "cru") return "Crush";
+  if (creature.damageType == "imp") return "Teeth";
+  return std::string(carriedLabel);
+}
+
+void buildAttackTable(const CreatureRecord& creature, std::string_view carriedLabel, Sheet& sheet) {
   const float total = damageTotal(creature);
-  const AttackLayout& layout = creature.damageDice > 2   ? threeDice()
-                               : creature.damageDice > 1 ? twoDice()
-                                                         : oneDie();
+  const AttackLayout& layout = layoutFor(creature.damageDice);
+  sheet.attackDice = layout.lowestRoll;
+  sheet.attackLabel = attackLabelAfter(creature, carriedLabel);
+  sheet.attackRolls.clear();
+  for (float roll = layout.lowestRoll; roll <= layout.highestRoll; roll = roll + 1.0f) {
+    sheet.attackRolls.push_back({roll, sheetNumber(layout.cell, 0, rollDamage(layout, roll, total))});
+  }
+}
+
+void printAttackTable(SheetPrinter& out, const Sheet& sheet) {
+  static const std::string kBar = cp437("│");
+  const AttackLayout& layout = layoutFor(sheet.attackDice);
   out.print(layout.topRule, true);
   out.print(layout.heading, true);
   out.print(layout.headingRule, true);
-
-  updateAttackLabel(creature, values.attackLabel);
-  out.print(nameCell(layout.nameWidth, values.attackLabel), false);
-  if (model) {
-    model->attackDice = layout.lowestRoll;
-    model->attackLabel = values.attackLabel;
-  }
-  for (float roll = layout.lowestRoll; roll <= layout.highestRoll; roll = roll + 1.0f) {
-    const float damage = rollDamage(layout, roll, total);
-    out.print(layout.cell, {damage}, false);
-    if (model) model->attackRolls.push_back(SheetAttackRoll{roll, static_cast<float>(shownNumber(damage))});
-  }
+  out.print(nameCell(layout.nameWidth, sheet.attackLabel), false);
+  for (const SheetAttackRoll& roll : sheet.attackRolls) out.print(layout.cell, {roll.damage.text}, false);
   out.print(kBar, true);
   // What follows the table decides how its last line ends.
   out.print(layout.bottomRule, false);

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "rules/creature_record.h"
-#include "console/output_channel.h"
-#include "sheet/sheet_model.h"
-#include "sheet/sheet_values.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_printer.h"
 
 namespace bestiary {
 
 // The label the attack table of this creature shows, from the one the sheet
-// before it left: the damage type's word, or the creature's own attack name.
-void updateAttackLabel(const CreatureRecord& creature, std::string& label);
+// before it left: the creature's own attack name, or the damage type's word;
+// an unknown damage type keeps the carried label.
+std::string attackLabelAfter(const CreatureRecord& creature, std::string_view carriedLabel);
 
-// The attack table by die roll; its bottom rule gets no line end. With a
-// model, records the dice, the label and the damage of each roll.
-void printAttackTable(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
-                      SheetModel* model = nullptr);
+// The dice, the label and the damage of each roll.
+void buildAttackTable(const CreatureRecord& creature, std::string_view carriedLabel, Sheet& sheet);
+
+// The attack table by die roll; its bottom rule gets no line end.
+void printAttackTable(SheetPrinter& out, const Sheet& sheet);
 
 }  // namespace bestiary

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheet/attack_table.h"
@@ -43,25 +44,27 @@ std::vector<std::string> tableLines(const std::vector<std::string>& head, const 
   return lines;
 }
 
-std::vector<std::string> writtenTable(const CreatureRecord& creature, SheetValues& values) {
-  testing::SheetTestOutput test;
-  test.toFile();
-  printAttackTable(test.out, creature, values);
-  return test.fileLines();
+Sheet tableOf(const CreatureRecord& creature, std::string_view carriedLabel = "") {
+  Sheet sheet;
+  buildAttackTable(creature, carriedLabel, sheet);
+  return sheet;
 }
 
-std::vector<std::string> writtenTable(const CreatureRecord& creature) {
-  SheetValues values;
-  return writtenTable(creature, values);
+std::vector<std::string> writtenTable(const Sheet& sheet) {
+  testing::FileCatcher file;
+  printAttackTable(file, sheet);
+  return file.lines();
 }
+
+std::vector<std::string> writtenTable(const CreatureRecord& creature) { return writtenTable(tableOf(creature)); }
 
 TEST(AttackTable, OneDieCuttingAttack) {
-  SheetValues values;
-  EXPECT_EQ(writtenTable(attacker(13, 1, 2, "cut"), values),
+  const Sheet sheet = tableOf(attacker(13, 1, 2, "cut"));
+  EXPECT_EQ(writtenTable(sheet),
             tableLines(kOneDieHead,
                        "│   Claws    │     1    │     3    │     5    │     6    │     8    │    10    │",
                        kOneDieBottom));
-  EXPECT_EQ(values.attackLabel, "Claws");
+  EXPECT_EQ(sheet.attackLabel, "Claws");
 }
 
 TEST(AttackTable, TwoDiceImpalingAttack) {
@@ -112,19 +115,17 @@ TEST(AttackTable, AttackNameReplacesTheLabelAndIsCentred) {
 }
 
 TEST(AttackTable, UnknownDamageTypeKeepsThePreviousLabel) {
-  SheetValues values;
-  values.attackLabel = "Crush";
+  const Sheet sheet = tableOf(attacker(7, 1, 0, "bash"), "Crush");
   // Multiplier 1: bonus 0 + floor(6 / 1.5) = 4.
-  EXPECT_EQ(writtenTable(attacker(7, 1, 0, "bash"), values)[3],
+  EXPECT_EQ(writtenTable(sheet)[3],
             "│   Crush    │     0    │     1    │     2    │     2    │     3    │     4    │");
-  EXPECT_EQ(values.attackLabel, "Crush");
+  EXPECT_EQ(sheet.attackLabel, "Crush");
 }
 
 TEST(AttackTable, ScreenRowsEndOnTheBottomRule) {
-  testing::SheetTestOutput test;
-  SheetValues values;
-  printAttackTable(test.out, attacker(13, 1, 2, "cut"), values);
-  const std::vector<std::string> rows = test.screenLines();
+  testing::ScreenCatcher test;
+  printAttackTable(test, tableOf(attacker(13, 1, 2, "cut")));
+  const std::vector<std::string> rows = test.lines();
   EXPECT_EQ(rows[3], "│   Claws    │     1    │     3    │     5    │     6    │     8    │    10    │");
   EXPECT_EQ(rows[4], kOneDieBottom);
   EXPECT_EQ(test.screen.row(), 5);

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <string_view>
-
-#include "console/output_channel.h"
-#include "rules/creature_record.h"
-#include "sheet/attack_table.h"
-#include "sheet/hit_locations.h"
-#include "sheet/sheet_header.h"
-#include "sheet/sheet_values.h"
-#include "sheet/wound_section.h"
+#include "console/text_screen.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_printer.h"
 
 namespace bestiary {
 
-// The sections of a creature sheet, written in this order to the current
-// output channel: header, hit locations, wound section, attack table. The
-// export file gets rows the screen does not.
-void printCreatureSheet(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
-                        SheetModel* model = nullptr);
+// The sections of a sheet in their order: header, hit locations, wound
+// section, attack table; to a file with the rows only the file gets.
+void printCreatureSheet(SheetPrinter& out, const Sheet& sheet);
+
+// The sheet on a cleared screen, from its first row.
+void drawSheet(TextScreen& screen, const Sheet& sheet);
 
 }  // namespace bestiary

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_output.h"
 
 namespace bestiary {
@@ -38,17 +39,7 @@ CreatureRecord wolf() {
           .description = "Hunts in packs."};
 }
 
-// What the sheet step prepares.
-SheetValues wolfValues() {
-  SheetValues values;
-  values.sheetStrength = 8;
-  values.sheetDexterity = 9;
-  values.sheetHitPoints = 10;
-  values.sheetIntelligence = 3;
-  values.profileCode = "89A300";
-  values.textCount = 3;
-  return values;
-}
+Sheet wolfSheet() { return buildSheet(wolf(), "M", ""); }
 
 const std::string kAttributes =
     "│ STRENGTH   :  8│ 0│ DEXTERITY  :  9│ 1│ ENDURANCE  : 10│ 1│ INTELLIGENCE 3│-1│";
@@ -75,11 +66,8 @@ const std::vector<std::string> kAttack = {
     "└────────────┴──────────┴──────────┴──────────┴──────────┴──────────┴──────────┘",
 };
 
-TEST(CreatureSheet, ScreenSheetWithSkillsFillsTwentyFourRows) {
-  testing::SheetTestOutput test;
-  SheetValues values = wolfValues();
-  printCreatureSheet(test.out, wolf(), values);
-
+// The screen rows of the wolf's sheet, the last one empty.
+std::vector<std::string> wolfScreen() {
   std::vector<std::string> expected = {
       spaces(33) + "Wolf - 89A300" + spaces(34),
       "┌────────────────┬──┬────────────────┬──┬────────────────┬──┬───────────────┬──┐",
@@ -103,15 +91,31 @@ TEST(CreatureSheet, ScreenSheetWithSkillsFillsTwentyFourRows) {
   }
   expected.insert(expected.end(), kAttack.begin(), kAttack.end());
   expected.push_back(spaces(80));
-  EXPECT_EQ(test.screenLines(), expected);
+  return expected;
+}
+
+TEST(CreatureSheet, ScreenSheetWithSkillsFillsTwentyFourRows) {
+  testing::ScreenCatcher test;
+  printCreatureSheet(test, wolfSheet());
+  EXPECT_EQ(test.lines(), wolfScreen());
   EXPECT_EQ(test.screen.row(), 24);  // the bottom rule waits for what follows
 }
 
+TEST(CreatureSheet, DrawSheetClearsTheScreenFirst) {
+  TextScreen screen;
+  screen.setPrintPosition(25, 1);
+  screen.writeScreen("status line", false);
+  screen.setPrintPosition(3, 10);
+  screen.writeScreen("left over", false);
+  drawSheet(screen, wolfSheet());
+  EXPECT_EQ(testing::screenRows(screen), wolfScreen());
+  EXPECT_EQ(screen.row(), 24);
+  EXPECT_TRUE(screen.lineEndPending());
+}
+
 TEST(CreatureSheet, FileSheetHasTheFileOnlyRows) {
-  testing::SheetTestOutput test;
-  test.toFile();
-  SheetValues values = wolfValues();
-  printCreatureSheet(test.out, wolf(), values);
+  testing::FileCatcher test;
+  printCreatureSheet(test, wolfSheet());
 
   std::vector<std::string> expected = {
       spaces(33) + "Wolf - 89A300",
@@ -160,25 +164,7 @@ TEST(CreatureSheet, FileSheetHasTheFileOnlyRows) {
   }
   // The bottom rule of the attack table is the last thing, without a line end.
   expected.insert(expected.end(), kAttack.begin(), kAttack.end());
-  EXPECT_EQ(test.fileLines(), expected);
-}
-
-// Recording a model must not change a byte of what the sheet prints.
-TEST(CreatureSheet, RecordingAModelPrintsTheSameFile) {
-  std::vector<std::vector<std::string>> files;
-  for (const bool recording : {false, true}) {
-    testing::SheetTestOutput test;
-    test.toFile();
-    SheetValues values = wolfValues();
-    SheetModel model;
-    printCreatureSheet(test.out, wolf(), values, recording ? &model : nullptr);
-    files.push_back(test.fileLines());
-    if (recording) {
-      EXPECT_EQ(model.attackLabel, "Claws");
-      EXPECT_EQ(model.hitLocations.size(), 10u);
-    }
-  }
-  EXPECT_EQ(files[0], files[1]);
+  EXPECT_EQ(test.lines(), expected);
 }
 
 }  // namespace

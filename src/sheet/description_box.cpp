@@ -4,7 +4,6 @@
 
 #include "console/cp437.h"
 #include "console/fault.h"
-#include "console/text_screen.h"
 
 namespace bestiary {
 
@@ -56,7 +55,7 @@ std::vector<std::string> justifiedLines(std::string_view text) {
   return lines;
 }
 
-void writeDescriptionBox(OutputChannels& out, std::string_view text) {
+void printDescriptionBox(SheetPrinter& out, std::string_view text) {
   static const std::string kLeft = cp437("│ ");
   static const std::string kRight = cp437(" │");
   static const std::string kTopLeft = cp437("┌");
@@ -75,7 +74,7 @@ void writeDescriptionBox(OutputChannels& out, std::string_view text) {
     const bool last = i + 1 == lines.size();
     if (!last && !line.empty() && line.back() == ' ') line.pop_back();
     if (last && line.size() < kTextWidth) {
-      line += out.screen().spaceRun(static_cast<int>(kTextWidth - line.size()));
+      line.append(kTextWidth - line.size(), ' ');
     }
     out.print(kLeft + line + kRight, true);
   }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/output_channel.h"
+#include "sheet/sheet_printer.h"
 
 namespace bestiary {
 
@@ -12,7 +12,7 @@ namespace bestiary {
 // and justified (every line but the last widened to 77 characters).
 std::vector<std::string> justifiedLines(std::string_view text);
 
-// Writes the framed, justified description to the current channel.
-void writeDescriptionBox(OutputChannels& out, std::string_view text);
+// The framed, justified description.
+void printDescriptionBox(SheetPrinter& out, std::string_view text);
 
 }  // namespace bestiary

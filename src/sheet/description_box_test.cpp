@@ -27,10 +27,9 @@ std::vector<std::string> box(const std::vector<std::string>& rows) {
 }
 
 std::vector<std::string> writtenBox(const std::string& text) {
-  testing::SheetTestOutput test;
-  test.toFile();
-  writeDescriptionBox(test.out, text);
-  return test.fileLines();
+  testing::FileCatcher file;
+  printDescriptionBox(file, text);
+  return file.lines();
 }
 
 TEST(DescriptionBox, JustifiesEveryLineButTheLast) {

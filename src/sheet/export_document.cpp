@@ -1,13 +1,57 @@
 #include "sheet/export_document.h"
 
-#include "console/conversions.h"
 #include "console/cp437.h"
+#include "console/number_text.h"
 #include "console/numeric_template.h"
-#include "rules/profile_digit.h"
 #include "sheet/creature_sheet.h"
 #include "sheet/description_box.h"
+#include "sheet/sheet_number.h"
+#include "sheet/sheet_printer.h"
 
 namespace bestiary {
+
+namespace {
+
+const NumericTemplate& meleeLayout() {
+  static const NumericTemplate layout("Melee-#");
+  return layout;
+}
+
+// The file's bytes as the sheet prints them: CR LF where a line ends.
+class DocumentPrinter final : public SheetPrinter {
+ public:
+  explicit DocumentPrinter(std::string& bytes) : SheetPrinter(true), bytes_(bytes) {}
+  using SheetPrinter::print;
+  void print(std::string_view text, bool lineEnd) override {
+    bytes_ += text;
+    if (lineEnd) bytes_ += "\r\n";
+  }
+
+ private:
+  std::string& bytes_;
+};
+
+// A number item of the trailer: its text form and the blank a file adds.
+void printTrailerNumber(SheetPrinter& out, std::string_view label, const std::string& text) {
+  out.print(label, false);
+  out.print(text, false);
+  out.print(" ", true);
+}
+
+void printExportTrailer(SheetPrinter& out, const Sheet& sheet) {
+  const ExportTrailer& trailer = sheet.trailer;
+  out.print("", true);
+  out.print("CT,1", true);
+  out.print(trailer.exportName, true);
+  out.print(sheet.profileCode, true);
+  out.print(sheet.modeLetter, true);
+  out.print(meleeLayout(), {trailer.meleeLevel.text}, true);
+  printTrailerNumber(out, "Armor,", trailer.armour);
+  printTrailerNumber(out, "Speed,", trailer.speed);
+  out.print("END,0", true);
+}
+
+}  // namespace
 
 std::string exportFileStem(std::string_view exportName) {
   std::string safe;
@@ -26,43 +70,19 @@ std::string exportFileStem(std::string_view exportName) {
 
 std::string exportFileName(std::string_view exportName) { return exportFileStem(exportName) + ".DOC"; }
 
-void prepareSheetValues(const CreatureRecord& creature, SheetValues& values) {
-  values.textCount = static_cast<float>(!creature.skills.empty()) +
-                     static_cast<float>(!creature.abilities.empty()) +
-                     static_cast<float>(!creature.description.empty());
-  values.sheetStrength = floorValue(creature.strength);
-  values.sheetDexterity = floorValue(creature.dexterity);
-  values.sheetHitPoints = floorValue(creature.hitPoints);
-  values.sheetIntelligence = creature.intelligence;
-  values.profileCode = profileDigit(values.sheetStrength) + profileDigit(values.sheetDexterity) +
-                       profileDigit(values.sheetHitPoints) + profileDigit(values.sheetIntelligence) +
-                       profileDigit(0) + profileDigit(0);
+ExportTrailer buildExportTrailer(const CreatureRecord& creature, const Sheet& sheet) {
+  return {creature.name, sheetNumber(meleeLayout(), 0, creature.meleeLevel), numberToText(sheet.armourPoints),
+          numberToText(creature.move)};
 }
 
-void writeExportTail(OutputChannels& out, std::string_view exportName, const SheetValues& values,
-                     std::string_view modeLetter, const CreatureRecord& creature) {
-  out.print("", true);
-  out.print("CT,1", true);
-  out.print(exportName, true);
-  out.print(values.profileCode, true);
-  out.print(modeLetter, true);
-  static const NumericTemplate kMelee("Melee-#");
-  out.print(kMelee, {creature.meleeLevel}, true);
-  out.print("Armor,", false);
-  out.printNumber(out.current(), values.armourPoints, true);
-  out.print("Speed,", false);
-  out.printNumber(out.current(), creature.move, true);
-  out.print("END,0", true);
-}
-
-void writeExportDocument(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
-                         std::string_view modeLetter) {
-  printCreatureSheet(out, creature, values);
-  if (!creature.description.empty()) {
+void appendExportDocument(std::string& bytes, const Sheet& sheet) {
+  DocumentPrinter out(bytes);
+  printCreatureSheet(out, sheet);
+  if (!sheet.description.empty()) {
     out.print("", true);
-    writeDescriptionBox(out, creature.description);
+    printDescriptionBox(out, sheet.description);
   }
-  writeExportTail(out, creature.name, values, modeLetter, creature);
+  printExportTrailer(out, sheet);
 }
 
 }  // namespace bestiary

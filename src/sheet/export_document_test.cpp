@@ -4,34 +4,69 @@
 
 #include <string>
 
-#include "console/output_channel.h"
-#include "console/text_screen.h"
+#include "sheet/creature_sheet.h"
+#include "sheet/description_box.h"
+#include "sheet/sheet_builder.h"
+#include "sheet/test_sheet_output.h"
 
 namespace bestiary {
 namespace {
 
-// The closing record of a wolf shown with strength 8, dexterity 9, hit
-// points 10 and intelligence 3, as the export file gets it.
-std::string wolfTail(float armourPoints, float move) {
-  TextScreen unseen;
-  OutputChannels out(unseen);
-  out.openMemoryChannel(kFileChannel);
-  out.setCurrent(kFileChannel);
-  SheetValues values;
-  values.profileCode = "89A300";
-  values.armourPoints = armourPoints;
-  const CreatureRecord wolf{.name = "Wolf", .move = move, .armour = 1.0f / 1.5f, .meleeLevel = 4};
-  writeExportTail(out, "Wolf", values, "A", wolf);
-  return out.takeMemoryBytes(kFileChannel);
+// A wolf shown with strength 8, dexterity 9, hit points 10 and intelligence 3
+// (profile code 89A300).
+CreatureRecord wolf(float armour, float move) {
+  return {.name = "Wolf",
+          .strength = 8,
+          .dexterity = 9,
+          .intelligence = 3,
+          .hitPoints = 10,
+          .move = move,
+          .armour = armour,
+          .meleeLevel = 4};
 }
 
-TEST(ExportTail, WolfRecordEndsArmourAndSpeedWithABlank) {
-  EXPECT_EQ(wolfTail(1, 7), "\r\nCT,1\r\nWolf\r\n89A300\r\nA\r\nMelee-4\r\nArmor, 1 \r\nSpeed, 7 \r\nEND,0\r\n");
+// What the export file holds after the sheet the file face prints.
+std::string afterTheSheet(const Sheet& sheet) {
+  testing::FileCatcher printed;
+  printCreatureSheet(printed, sheet);
+  std::string bytes;
+  appendExportDocument(bytes, sheet);
+  if (!bytes.starts_with(printed.bytes)) {
+    ADD_FAILURE() << "the document does not start with the sheet";
+    return bytes;
+  }
+  return bytes.substr(printed.bytes.size());
 }
 
-TEST(ExportTail, FractionalMoveKeepsSevenSignificantDigits) {
-  EXPECT_EQ(wolfTail(0, 19.0f / 6.0f),
+TEST(ExportTrailer, WolfTrailerEndsArmourAndSpeedWithABlank) {
+  // The trailer's first line end is the one the attack table's bottom rule waits for.
+  EXPECT_EQ(afterTheSheet(buildSheet(wolf(1.0f / 1.5f, 7), "A", "")),
+            "\r\nCT,1\r\nWolf\r\n89A300\r\nA\r\nMelee-4\r\nArmor, 1 \r\nSpeed, 7 \r\nEND,0\r\n");
+}
+
+TEST(ExportTrailer, FractionalMoveKeepsSevenSignificantDigits) {
+  EXPECT_EQ(afterTheSheet(buildSheet(wolf(0, 19.0f / 6.0f), "A", "")),
             "\r\nCT,1\r\nWolf\r\n89A300\r\nA\r\nMelee-4\r\nArmor, 0 \r\nSpeed, 3.166667 \r\nEND,0\r\n");
+}
+
+TEST(ExportDocument, DescriptionBoxSitsBetweenTheSheetAndTheTrailer) {
+  CreatureRecord creature = wolf(0, 7);
+  creature.name = "Grey wolf ";  // the trailer keeps the name as stored
+  creature.description = "Hunts in packs.";
+  testing::FileCatcher box;
+  printDescriptionBox(box, creature.description);
+  EXPECT_EQ(afterTheSheet(buildSheet(creature, "M", "")),
+            "\r\n" + box.bytes +
+                "\r\nCT,1\r\nGrey wolf \r\n89A300\r\nM\r\nMelee-4\r\nArmor, 0 \r\nSpeed, 7 \r\nEND,0\r\n");
+}
+
+TEST(ExportDocument, AppendsToWhatTheBytesHold) {
+  const Sheet sheet = buildSheet(wolf(0, 7), "A", "");
+  std::string alone;
+  appendExportDocument(alone, sheet);
+  std::string bytes = "earlier sheet\r\n";
+  appendExportDocument(bytes, sheet);
+  EXPECT_EQ(bytes, "earlier sheet\r\n" + alone);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "console/cp437.h"
 #include "console/numeric_template.h"
 #include "sheet/hit_locations.h"
-#include "sheet/sheet_model.h"
+#include "sheet/sheet_number.h"
 
 namespace bestiary {
 
@@ -88,13 +88,13 @@ float pointsOf(Source source, const LocationPoints& points) {
   return 0;
 }
 
-LocationPoints locationPoints(const CreatureRecord& creature, const SheetValues& values) {
+// From the attributes as the sheet shows them: floored, not yet capped.
+LocationPoints locationPoints(const CreatureRecord& creature, const Sheet& sheet) {
+  const float strength = sheet.attributes[0].value.value;
+  const float dexterity = sheet.attributes[1].value.value;
+  const float hitPoints = sheet.attributes[2].value.value;
   const float core = toWhole16((creature.strength + creature.dexterity) + creature.hitPoints);
-  return {core,
-          std::max(values.sheetStrength, values.sheetHitPoints),
-          std::min(values.sheetStrength, values.sheetHitPoints),
-          values.sheetDexterity,
-          core / 3.0f};
+  return {core, std::max(strength, hitPoints), std::min(strength, hitPoints), dexterity, core / 3.0f};
 }
 
 // A location half with its template in code page 437, and the rolls and the
@@ -127,35 +127,32 @@ LocationCell cellOf(const LocationHalf& half) {
 }
 
 struct ConvertedTable {
-  const char* bodyPlan;
-  std::vector<std::pair<LocationCell, LocationCell>> rows;
+  std::string_view bodyPlan;
+  // The left column top to bottom, then the right, as the sheet lists them.
+  std::vector<LocationCell> cells;
 };
 
-ConvertedTable convert(const char* bodyPlan, const LocationTable& table) {
+ConvertedTable convert(std::string_view bodyPlan, const LocationTable& table) {
   ConvertedTable converted{bodyPlan, {}};
-  for (const LocationRow& row : table) converted.rows.emplace_back(cellOf(row.left), cellOf(row.right));
+  for (const LocationRow& row : table) converted.cells.push_back(cellOf(row.left));
+  for (const LocationRow& row : table) converted.cells.push_back(cellOf(row.right));
   return converted;
 }
 
-const ConvertedTable& chooseTable(const CreatureRecord& creature, const SheetValues& values) {
+const ConvertedTable& tableOf(std::string_view bodyPlan) {
   static const ConvertedTable humanoid = convert("humanoid", kHumanoid);
   static const ConvertedTable quadruped = convert("quadruped", kQuadruped);
   static const ConvertedTable legless = convert("legless", kLegless);
-  if (creature.legs > 2) return quadruped;
-  // Sharks are the catalogue's legless creatures that still list legs.
-  if (values.sheetTitle.compare(0, 4, "Shar") == 0 || creature.legs == 0) return legless;
+  if (bodyPlan == quadruped.bodyPlan) return quadruped;
+  if (bodyPlan == legless.bodyPlan) return legless;
   return humanoid;
 }
 
-void printLocationCell(OutputChannels& out, const LocationCell& cell, float size, const LocationPoints& points,
-                       bool lineEnd, std::vector<SheetHitLocation>* recorded) {
-  const float penalty = floorValue(size - cell.k) / 1.5f;
-  const float shownPoints = pointsOf(cell.source, points);
-  if (recorded) {
-    recorded->push_back(SheetHitLocation{cell.rolls, cell.location, static_cast<float>(shownNumber(penalty)),
-                                         static_cast<float>(shownNumber(shownPoints))});
-  }
-  out.print(cell.layout, {penalty, shownPoints}, lineEnd);
+const ConvertedTable& chooseTable(const CreatureRecord& creature, const Sheet& sheet) {
+  if (creature.legs > 2) return tableOf("quadruped");
+  // Sharks are the catalogue's legless creatures that still list legs.
+  if (sheet.title.compare(0, 4, "Shar") == 0 || creature.legs == 0) return tableOf("legless");
+  return tableOf("humanoid");
 }
 
 }  // namespace
@@ -169,8 +166,20 @@ float sizeModifier(float weightPounds) {
   return size;
 }
 
-void printHitLocations(OutputChannels& out, const CreatureRecord& creature, const SheetValues& values,
-                       SheetModel* model) {
+void buildHitLocations(const CreatureRecord& creature, Sheet& sheet) {
+  const LocationPoints points = locationPoints(creature, sheet);
+  const float size = sizeModifier(creature.weight);
+  const ConvertedTable& table = chooseTable(creature, sheet);
+  sheet.bodyPlan = table.bodyPlan;
+  for (std::size_t i = 0; i < table.cells.size(); ++i) {
+    const LocationCell& cell = table.cells[i];
+    sheet.hitLocations[i] = {cell.rolls, cell.location,
+                             sheetNumber(cell.layout, 0, floorValue(size - cell.k) / 1.5f),
+                             sheetNumber(cell.layout, 1, pointsOf(cell.source, points))};
+  }
+}
+
+void printHitLocations(SheetPrinter& out, const Sheet& sheet) {
   static const std::string kFileAttributeClose =
       cp437("└───────────────────┴───────────────────┴───────────────────┴──────────────────┘");
   static const std::string kFileOpen =
@@ -182,31 +191,21 @@ void printHitLocations(OutputChannels& out, const CreatureRecord& creature, cons
   static const std::string kScreenClose =
       cp437("├─────────┼────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┤");
 
-  const bool toFile = out.currentIsFile();
-  if (toFile) {
+  if (out.toFile()) {
     out.print(kFileAttributeClose, true);
     out.print(kFileOpen, true);
   } else {
     out.print(kScreenOpen, true);
   }
-
-  const LocationPoints points = locationPoints(creature, values);
-  const float size = sizeModifier(creature.weight);
-  const ConvertedTable& table = chooseTable(creature, values);
-  // The model lists the left column, then the right: the rolls in order.
-  std::vector<SheetHitLocation> leftColumn;
-  std::vector<SheetHitLocation> rightColumn;
-  for (const auto& [left, right] : table.rows) {
-    printLocationCell(out, left, size, points, false, model ? &leftColumn : nullptr);
-    printLocationCell(out, right, size, points, true, model ? &rightColumn : nullptr);
+  const ConvertedTable& table = tableOf(sheet.bodyPlan);
+  const std::size_t rows = table.cells.size() / 2;
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (const std::size_t i : {row, row + rows}) {
+      const SheetHitLocation& location = sheet.hitLocations[i];
+      out.print(table.cells[i].layout, {location.penalty.text, location.points.text}, i != row);
+    }
   }
-  if (model) {
-    model->bodyPlan = table.bodyPlan;
-    model->hitLocations = leftColumn;
-    model->hitLocations.insert(model->hitLocations.end(), rightColumn.begin(), rightColumn.end());
-  }
-
-  out.print(toFile ? kFileClose : kScreenClose, true);
+  out.print(out.toFile() ? kFileClose : kScreenClose, true);
 }
 
 }  // namespace bestiary

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "rules/creature_record.h"
-#include "console/output_channel.h"
-#include "sheet/sheet_model.h"
-#include "sheet/sheet_values.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_printer.h"
 
 namespace bestiary {
 
-// The humanoid, quadruped or legless hit-location table. With a model,
-// records the body plan and the rows.
-void printHitLocations(OutputChannels& out, const CreatureRecord& creature, const SheetValues& values,
-                       SheetModel* model = nullptr);
+// The body plan and the ten hit locations with their penalties and points,
+// from the attributes the header put on the sheet.
+void buildHitLocations(const CreatureRecord& creature, Sheet& sheet);
+
+// The humanoid, quadruped or legless hit-location table.
+void printHitLocations(SheetPrinter& out, const Sheet& sheet);
 
 // -1 for small creatures up to +3 for huge ones; shifts the hit-location penalties.
 float sizeModifier(float weightPounds);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sheet/hit_locations.h"
+#include "sheet/sheet_header.h"
 #include "sheet/test_sheet_output.h"
 
 namespace bestiary {
@@ -44,19 +45,19 @@ CreatureRecord creatureNamed(const std::string& name, float legs) {
   return {.name = name, .strength = 14, .dexterity = 10, .hitPoints = 11, .weight = 100, .legs = legs};
 }
 
-SheetValues valuesOf(const CreatureRecord& creature) {
-  SheetValues values;
-  values.sheetStrength = creature.strength;
-  values.sheetDexterity = creature.dexterity;
-  values.sheetHitPoints = creature.hitPoints;
-  values.sheetTitle = creature.name + " - 9A9000";
-  return values;
+// The header and the hit locations built for the creature: the locations read
+// the attributes and the title the header put on the sheet.
+Sheet locationsOf(const CreatureRecord& creature) {
+  Sheet sheet;
+  buildSheetHeader(creature, sheet);
+  buildHitLocations(creature, sheet);
+  return sheet;
 }
 
 std::vector<std::string> screenTable(const CreatureRecord& creature) {
-  testing::SheetTestOutput test;
-  printHitLocations(test.out, creature, valuesOf(creature));
-  const std::vector<std::string> rows = test.screenLines();
+  testing::ScreenCatcher test;
+  printHitLocations(test, locationsOf(creature));
+  const std::vector<std::string> rows = test.lines();
   EXPECT_EQ(rows[7], std::string(80, ' '));  // seven rows on screen
   return {rows.begin(), rows.begin() + 7};
 }
@@ -81,17 +82,15 @@ TEST(HitLocations, LeglessTableOnScreen) {
 }
 
 TEST(HitLocations, FileGetsAClosedBoxOfItsOwn) {
-  testing::SheetTestOutput test;
-  test.toFile();
-  const CreatureRecord creature = creatureNamed("Troll", 2);
-  printHitLocations(test.out, creature, valuesOf(creature));
+  testing::FileCatcher test;
+  printHitLocations(test, locationsOf(creatureNamed("Troll", 2)));
   std::vector<std::string> expected = {
       "└───────────────────┴───────────────────┴───────────────────┴──────────────────┘",
       "┌─────────┬────┬─────────────────┬──────┬─────────┬────┬────────────────┬──────┐"};
   expected.insert(expected.end(), kHumanoidRows.begin(), kHumanoidRows.end());
   expected.push_back("└─────────┴────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┘");
   expected.push_back("");
-  EXPECT_EQ(test.fileLines(), expected);
+  EXPECT_EQ(test.lines(), expected);
 }
 
 struct BodyPlanCase {
@@ -121,6 +120,17 @@ TEST(HitLocations, CorePointsRoundTiesToEven) {
   creature.hitPoints = 12;
   EXPECT_EQ(screenTable(creature)[1],
             "│   3,4   │- 5 │ Skull           │  34  │    12   │- 1 │ Left Arm       │  12  │");
+}
+
+TEST(HitLocations, LimbsShowTheFlooredAttributesAndTheCoreTheUnflooredSum) {
+  CreatureRecord creature = creatureNamed("Troll", 2);
+  creature.strength = 14.7f;
+  creature.dexterity = 10.6f;
+  creature.hitPoints = 11.8f;
+  // Limbs 14 and 11 and extremities 10 as the header shows them; core 37.1 -> 37.
+  const std::vector<std::string> rows = screenTable(creature);
+  EXPECT_EQ(rows[1], "│   3,4   │- 5 │ Skull           │  37  │    12   │- 1 │ Left Arm       │  11  │");
+  EXPECT_EQ(rows[3], "│   6,7   │- 1 │ Right Leg       │  14  │    15   │- 3 │ Hand           │  10  │");
 }
 
 TEST(HitLocations, SizeShiftsThePenalties) {

@@ -1,3 +1,5 @@
+#include "sheet/sheet_header.h"
+
 #include <cmath>
 #include <string>
 
@@ -5,9 +7,9 @@
 #include "console/cp437.h"
 #include "console/numeric_template.h"
 #include "rules/attribute_modifier.h"
+#include "rules/profile_digit.h"
 #include "rules/weight.h"
-#include "sheet/sheet_header.h"
-#include "sheet/sheet_model.h"
+#include "sheet/sheet_number.h"
 
 namespace bestiary {
 
@@ -19,73 +21,55 @@ float kilogramsDownTo(float weightPounds, double step) {
   return static_cast<float>(std::floor(static_cast<double>(weightPounds) * kKilogramsPerPound / step) * step);
 }
 
-void printTitle(OutputChannels& out, const std::string& title) {
+struct AttributeCell {
+  std::string_view name;
+  NumericTemplate layout;
+};
+
+const AttributeCell (&attributeCells())[4] {
+  static const AttributeCell cells[4] = {
+      {"strength", NumericTemplate(cp437("│ STRENGTH   :###│##"))},
+      {"dexterity", NumericTemplate(cp437("│ DEXTERITY  : ##│##"))},
+      {"endurance", NumericTemplate(cp437("│ ENDURANCE  :###│##"))},
+      {"intelligence", NumericTemplate(cp437("│ INTELLIGENCE##│##│"))},
+  };
+  return cells;
+}
+
+const NumericTemplate& armourLayout() {
+  static const NumericTemplate layout(cp437("│ ARMOR      :###   "));
+  return layout;
+}
+
+const NumericTemplate& moveLayout() {
+  static const NumericTemplate layout(cp437("│ Move       :###   "));
+  return layout;
+}
+
+struct WeightUnit {
+  std::string_view name;
+  NumericTemplate layout;
+};
+
+const WeightUnit& weightUnitFor(float weightKg) {
+  static const WeightUnit kGrams{"g", NumericTemplate(cp437("│ Weight:#####,.## g"))};
+  static const WeightUnit kKilograms{"kg", NumericTemplate(cp437("│ Weight:#####.## kg"))};
+  static const WeightUnit kTonnes{"t", NumericTemplate(cp437("│ Weight:#####,.## t"))};
+  if (weightKg < 2) return kGrams;
+  if (weightKg < 1000) return kKilograms;
+  return kTonnes;
+}
+
+float weightInUnit(float weightKg) {
+  if (weightKg < 2) return weightKg * 1000.0f;
+  if (weightKg < 1000) return weightKg;
+  return weightKg / 1000.0f;
+}
+
+void printTitle(SheetPrinter& out, const std::string& title) {
   const auto pad = roundToWhole((78.0f - static_cast<float>(title.size())) * 0.5f);
   const std::string lead = pad + 1 > 0 ? std::string(pad + 1, ' ') : std::string();
   out.print(lead + title, true);
-}
-
-void printAttributeRow(OutputChannels& out, const CreatureRecord& creature, const SheetValues& values,
-                       SheetModel* model) {
-  static const NumericTemplate kStrength(cp437("│ STRENGTH   :###│##"));
-  static const NumericTemplate kDexterity(cp437("│ DEXTERITY  : ##│##"));
-  static const NumericTemplate kEndurance(cp437("│ ENDURANCE  :###│##"));
-  static const NumericTemplate kIntelligence(cp437("│ INTELLIGENCE##│##│"));
-  struct Cell {
-    const char* name;
-    const NumericTemplate& layout;
-    float value;
-    float modifier;
-  };
-  const Cell cells[] = {
-      {"strength", kStrength, values.sheetStrength, attributeModifier(creature.strength)},
-      {"dexterity", kDexterity, values.sheetDexterity, attributeModifier(creature.dexterity)},
-      {"endurance", kEndurance, values.sheetHitPoints, attributeModifier(creature.hitPoints)},
-      {"intelligence", kIntelligence, creature.intelligence, attributeModifier(creature.intelligence)},
-  };
-  for (const Cell& cell : cells) {
-    out.print(cell.layout, {cell.value, cell.modifier}, &cell == &cells[3]);
-    if (model) {
-      model->attributes.push_back(SheetAttribute{cell.name, static_cast<float>(shownNumber(cell.value)),
-                                                 static_cast<float>(shownNumber(cell.modifier))});
-    }
-  }
-}
-
-std::string armourCell(float armour, SheetModel* model) {
-  static const NumericTemplate kArmour(cp437("│ ARMOR      :###   "));
-  static const std::string kNoArmour = cp437("│      No Armor     ");
-  if (model) {
-    model->hasArmour = armour > 0;
-    model->armour = armour > 0 ? static_cast<float>(shownNumber(armour)) : 0.0f;
-  }
-  return armour > 0 ? kArmour.format({armour}) : kNoArmour;
-}
-
-struct ShownWeight {
-  const NumericTemplate& layout;
-  float value;
-  const char* unit;
-};
-
-ShownWeight shownWeight(float weightKg) {
-  static const NumericTemplate kGrams(cp437("│ Weight:#####,.## g"));
-  static const NumericTemplate kKilograms(cp437("│ Weight:#####.## kg"));
-  static const NumericTemplate kTonnes(cp437("│ Weight:#####,.## t"));
-  if (weightKg < 2) return {kGrams, weightKg * 1000.0f, "g"};
-  if (weightKg < 1000) return {kKilograms, weightKg, "kg"};
-  return {kTonnes, weightKg / 1000.0f, "t"};
-}
-
-std::string weightCell(float weightPounds, SheetModel* model) {
-  const float weightKg = displayWeightKg(weightPounds);
-  const ShownWeight shown = shownWeight(weightKg);
-  if (model) {
-    model->weightKg = weightKg;
-    model->weightShown = static_cast<float>(shownNumber(shown.value, 2));
-    model->weightUnit = std::string(shown.unit);
-  }
-  return shown.layout.format({shown.value});
 }
 
 // The reach right-aligned in ten characters; a longer one pushes the bar out.
@@ -94,19 +78,6 @@ std::string reachCell(const std::string& reach) {
   static const std::string kClose = cp437(" │");
   const std::size_t pad = reach.size() < 10 ? 10 - reach.size() : 0;
   return kOpen + std::string(pad, ' ') + reach + kClose;
-}
-
-void printSecondRow(OutputChannels& out, const CreatureRecord& creature, SheetModel* model) {
-  static const NumericTemplate kMove(cp437("│ Move       :###   "));
-  out.print(armourCell(creature.armour, model), false);
-  out.print(kMove, {creature.move}, false);
-  out.print(weightCell(creature.weight, model), false);
-  out.print(reachCell(creature.reach), true);
-  if (model) {
-    model->move = static_cast<float>(shownNumber(creature.move));
-    model->speed = creature.move;
-    model->range = creature.reach;
-  }
 }
 
 }  // namespace
@@ -120,28 +91,57 @@ float displayWeightKg(float weightPounds) {
   return weightKg;
 }
 
-void printSheetHeader(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
-                      SheetModel* model) {
+void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet) {
+  const float strength = floorValue(creature.strength);
+  const float dexterity = floorValue(creature.dexterity);
+  const float hitPoints = floorValue(creature.hitPoints);
+  sheet.name = creature.name;
+  sheet.profileCode = profileDigit(strength) + profileDigit(dexterity) + profileDigit(hitPoints) +
+                      profileDigit(creature.intelligence) + profileDigit(0) + profileDigit(0);
+  sheet.title = creature.name + " - " + sheet.profileCode;
+
+  const auto& cells = attributeCells();
+  const float values[4] = {strength, dexterity, hitPoints, creature.intelligence};
+  const float modifiers[4] = {attributeModifier(creature.strength), attributeModifier(creature.dexterity),
+                              attributeModifier(creature.hitPoints), attributeModifier(creature.intelligence)};
+  for (std::size_t i = 0; i < 4; ++i) {
+    sheet.attributes[i] = {cells[i].name, sheetNumber(cells[i].layout, 0, values[i]),
+                           sheetNumber(cells[i].layout, 1, modifiers[i])};
+  }
+
+  sheet.hasArmour = creature.armour > 0;
+  if (sheet.hasArmour) sheet.armour = sheetNumber(armourLayout(), 0, creature.armour);
+  sheet.armourPoints = toWhole16(creature.armour);
+  sheet.move = sheetNumber(moveLayout(), 0, creature.move);
+  sheet.weightKg = displayWeightKg(creature.weight);
+  const WeightUnit& unit = weightUnitFor(sheet.weightKg);
+  sheet.weightUnit = unit.name;
+  sheet.weight = sheetNumber(unit.layout, 0, weightInUnit(sheet.weightKg));
+  sheet.range = creature.reach;
+}
+
+void printSheetHeader(SheetPrinter& out, const Sheet& sheet) {
   static const std::string kTopRule =
       cp437("┌────────────────┬──┬────────────────┬──┬────────────────┬──┬───────────────┬──┐");
   static const std::string kSeparator =
       cp437("├────────────────┴──┼────────────────┴──┼────────────────┴──┼───────────────┴──┤");
+  static const std::string kNoArmour = cp437("│      No Armor     ");
 
-  values.sheetTitle = creature.name + " - " + values.profileCode;
-  // The screen is cleared even for the export: later rows rely on column 1.
-  out.screen().clearScreen();
-  printTitle(out, values.sheetTitle);
+  printTitle(out, sheet.title);
   out.print(kTopRule, true);
-  if (model) {
-    model->title = values.sheetTitle;
-    model->name = creature.name;
-    model->profileCode = values.profileCode;
+  const auto& cells = attributeCells();
+  for (std::size_t i = 0; i < 4; ++i) {
+    out.print(cells[i].layout, {sheet.attributes[i].value.text, sheet.attributes[i].modifier.text}, i == 3);
   }
-  printAttributeRow(out, creature, values, model);
   out.print(kSeparator, true);
-  values.armourPoints = toWhole16(creature.armour);
-  if (model) model->armourPoints = values.armourPoints;
-  printSecondRow(out, creature, model);
+  if (sheet.hasArmour) {
+    out.print(armourLayout(), {sheet.armour.text}, false);
+  } else {
+    out.print(kNoArmour, false);
+  }
+  out.print(moveLayout(), {sheet.move.text}, false);
+  out.print(weightUnitFor(sheet.weightKg).layout, {sheet.weight.text}, false);
+  out.print(reachCell(sheet.range), true);
 }
 
 }  // namespace bestiary

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "rules/creature_record.h"
-#include "console/output_channel.h"
-#include "sheet/sheet_model.h"
-#include "sheet/sheet_values.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_printer.h"
 
 namespace bestiary {
 
-// Clears the screen (also when exporting), then the centred title and the
-// attribute box with armour, move, weight and reach. Sets sheetTitle and
-// armourPoints. With a model, records what it prints there.
-void printSheetHeader(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
-                      SheetModel* model = nullptr);
+// The title and the attribute box with armour, move, weight and reach: the
+// profile code, title, attributes (before the wound rows cap them), armour,
+// move, weight and range of the sheet.
+void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet);
+
+// The centred title and the attribute box.
+void printSheetHeader(SheetPrinter& out, const Sheet& sheet);
 
 // The weight shown on the sheet, in kilograms, coarser the heavier it is.
 float displayWeightKg(float weightPounds);

@@ -26,25 +26,34 @@ CreatureRecord wolf() {
           .weight = 10};
 }
 
-SheetValues valuesOf(const CreatureRecord& creature) {
-  SheetValues values;
-  values.sheetStrength = 13;
-  values.sheetDexterity = 9;
-  values.sheetHitPoints = 12;
-  values.sheetIntelligence = creature.intelligence;
-  values.profileCode = "99C200";
-  return values;
+// The header built for the creature under a title with a set profile code, so
+// that the rows show the printing alone; the code the header works out itself
+// is checked on its own below.
+Sheet headerOf(const CreatureRecord& creature) {
+  Sheet sheet;
+  buildSheetHeader(creature, sheet);
+  sheet.title = creature.name + " - 99C200";
+  return sheet;
+}
+
+std::vector<std::string> fileLinesOf(const Sheet& sheet) {
+  testing::FileCatcher file;
+  printSheetHeader(file, sheet);
+  return file.lines();
+}
+
+TEST(SheetHeader, BuildsTheTitleFromTheFlooredAttributes) {
+  Sheet sheet;
+  buildSheetHeader(wolf(), sheet);
+  // 13.7 -> 13 (D), 9, 12.3 -> 12 (C); 8.9 is no profile value and shows as 0.
+  EXPECT_EQ(sheet.profileCode, "D9C000");
+  EXPECT_EQ(sheet.title, "Wolf - D9C000");
+  EXPECT_EQ(sheet.name, "Wolf");
 }
 
 TEST(SheetHeader, WritesTitleAndAttributeBoxToTheFile) {
-  testing::SheetTestOutput test;
-  test.toFile();
-  const CreatureRecord creature = wolf();
-  SheetValues values = valuesOf(creature);
-  printSheetHeader(test.out, creature, values);
-
-  EXPECT_EQ(values.sheetTitle, "Wolf - 99C200");
-  EXPECT_EQ(values.armourPoints, 2);  // 2.5 rounds to even; the template rounds away from zero
+  const Sheet sheet = headerOf(wolf());
+  EXPECT_EQ(sheet.armourPoints, 2);  // 2.5 rounds to even; the template rounds away from zero
   const std::vector<std::string> expected = {
       std::string(33, ' ') + "Wolf - 99C200",
       kTopRule,
@@ -53,30 +62,14 @@ TEST(SheetHeader, WritesTitleAndAttributeBoxToTheFile) {
       "│ ARMOR      :  3   │ Move       :  7   │ Weight:    4.51 kg│ Range:         C │",
       "",
   };
-  EXPECT_EQ(test.fileLines(), expected);
-}
-
-TEST(SheetHeader, ClearsTheScreenAlsoWhenExporting) {
-  testing::SheetTestOutput test;
-  test.screen.writeScreen("left over", true);
-  test.screen.writeScreen("more", false);
-  test.toFile();
-  const CreatureRecord creature = wolf();
-  SheetValues values = valuesOf(creature);
-  printSheetHeader(test.out, creature, values);
-
-  EXPECT_EQ(test.screen.row(), 1);
-  EXPECT_EQ(test.screen.column(), 1);
-  for (const std::string& row : test.screenLines()) EXPECT_EQ(row, std::string(80, ' '));
+  EXPECT_EQ(fileLinesOf(sheet), expected);
 }
 
 TEST(SheetHeader, FillsSixScreenRows) {
-  testing::SheetTestOutput test;
-  const CreatureRecord creature = wolf();
-  SheetValues values = valuesOf(creature);
-  printSheetHeader(test.out, creature, values);
+  testing::ScreenCatcher test;
+  printSheetHeader(test, headerOf(wolf()));
 
-  const std::vector<std::string> rows = test.screenLines();
+  const std::vector<std::string> rows = test.lines();
   EXPECT_EQ(rows[0], std::string(33, ' ') + "Wolf - 99C200" + std::string(34, ' '));
   EXPECT_EQ(rows[1], kTopRule);
   EXPECT_EQ(rows[2], "│ STRENGTH   : 13│ 2│ DEXTERITY  :  9│ 1│ ENDURANCE  : 12│ 2│ INTELLIGENCE 9│ 0│");
@@ -95,13 +88,10 @@ struct TitleCase {
 class TitleCentring : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleCentring, PadsByHalfTheRestRoundedToEven) {
-  testing::SheetTestOutput test;
-  test.toFile();
   CreatureRecord creature = wolf();
   creature.name = GetParam().name;
-  SheetValues values = valuesOf(creature);
-  printSheetHeader(test.out, creature, values);
-  EXPECT_EQ(test.fileLines()[0], std::string(GetParam().leadingSpaces, ' ') + creature.name + " - 99C200");
+  EXPECT_EQ(fileLinesOf(headerOf(creature))[0],
+            std::string(GetParam().leadingSpaces, ' ') + creature.name + " - 99C200");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, TitleCentring,
@@ -121,15 +111,11 @@ struct SecondRowCase {
 class SecondRow : public ::testing::TestWithParam<SecondRowCase> {};
 
 TEST_P(SecondRow, ShowsArmourMoveWeightAndReach) {
-  testing::SheetTestOutput test;
-  test.toFile();
   CreatureRecord creature = wolf();
   creature.armour = GetParam().armour;
   creature.weight = GetParam().weight;
   creature.reach = GetParam().reach;
-  SheetValues values = valuesOf(creature);
-  printSheetHeader(test.out, creature, values);
-  EXPECT_EQ(test.fileLines()[4], GetParam().row);
+  EXPECT_EQ(fileLinesOf(headerOf(creature))[4], GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(

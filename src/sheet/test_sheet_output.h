@@ -1,34 +1,30 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/output_channel.h"
-#include "console/test_scratch_directory.h"
 #include "console/test_scripted_port.h"
 #include "console/text_screen.h"
+#include "sheet/sheet_printer.h"
 
 namespace bestiary::testing {
 
-// A screen and its channels for sheet tests: channel 2 is the screen; toFile()
-// makes an export file in a private temporary directory the current channel.
-class SheetTestOutput {
+// What sheet sections print, caught for a test: the export file's bytes, or
+// an 80 x 25 screen.
+class FileCatcher final : public SheetPrinter {
  public:
-  SheetTestOutput() : out(screen, directory_.path()) { out.openChannel("SCRN:", kScreenChannel); }
-  ~SheetTestOutput() { out.closeAllChannels(); }
-
-  void toFile() {
-    out.openChannel("sheet.DOC", kFileChannel);
-    out.setCurrent(kFileChannel);
+  FileCatcher() : SheetPrinter(true) {}
+  using SheetPrinter::print;
+  void print(std::string_view text, bool lineEnd) override {
+    bytes += text;
+    if (lineEnd) bytes += "\r\n";
   }
 
-  // The file's lines in UTF-8, split at CR LF; the last element is what follows
-  // the last line end (empty when the file ends with one).
-  std::vector<std::string> fileLines() {
-    out.closeChannel(kFileChannel);
-    out.setCurrent(kScreenChannel);
-    const std::string bytes = directory_.file("sheet.DOC");
+  // The lines in UTF-8, split at CR LF; the last element is what follows the
+  // last line end (empty when the bytes end with one).
+  std::vector<std::string> lines() const {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
@@ -38,15 +34,19 @@ class SheetTestOutput {
     return lines;
   }
 
-  // The 25 screen rows in UTF-8, 80 characters each.
-  std::vector<std::string> screenLines() const { return screenRows(screen); }
+  std::string bytes;
+};
 
- private:
-  ScratchDirectory directory_;
-
+class ScreenCatcher final : public SheetPrinter {
  public:
+  ScreenCatcher() : SheetPrinter(false) {}
+  using SheetPrinter::print;
+  void print(std::string_view text, bool lineEnd) override { screen.writeScreen(text, lineEnd); }
+
+  // The 25 screen rows in UTF-8, 80 characters each.
+  std::vector<std::string> lines() const { return screenRows(screen); }
+
   TextScreen screen;
-  OutputChannels out;
 };
 
 }  // namespace bestiary::testing

@@ -4,7 +4,7 @@
 #include "console/conversions.h"
 #include "console/cp437.h"
 #include "console/numeric_template.h"
-#include "sheet/sheet_model.h"
+#include "sheet/sheet_number.h"
 #include "sheet/wound_section.h"
 
 namespace bestiary {
@@ -20,55 +20,90 @@ const std::string& woundSeparator() {
   return kSeparator;
 }
 
-void printWoundRow(OutputChannels& out, const NumericTemplate& label, float count) {
-  out.print(label, {count}, false);
-  woundMarks(out, count);
+const NumericTemplate& armourRow() {
+  static const NumericTemplate layout(cp437("│ARMOR  ##│"));
+  return layout;
 }
 
-void recordWoundRow(SheetModel* model, const char* label, float count, bool fileOnly) {
-  if (model) model->wounds.push_back(SheetWoundRow{label, static_cast<float>(shownNumber(count)), fileOnly});
+struct WoundRowLayout {
+  std::string_view label;
+  NumericTemplate layout;
+};
+
+const WoundRowLayout (&woundRows())[3] {
+  static const WoundRowLayout rows[3] = {
+      {"MINOR", NumericTemplate(cp437("│MINOR  ##│"))},
+      {"WOUNDED", NumericTemplate(cp437("│WOUNDED##│"))},
+      {"SERIOUS", NumericTemplate(cp437("│SERIOUS##│"))},
+  };
+  return rows;
 }
 
-void printTextLines(OutputChannels& out, const CreatureRecord& creature, bool toFile, SheetModel* model) {
+const NumericTemplate& layoutOf(const SheetWoundRow& row) {
+  for (const WoundRowLayout& layout : woundRows()) {
+    if (layout.label == row.label) return layout.layout;
+  }
+  return armourRow();
+}
+
+void printWoundRow(SheetPrinter& out, const SheetWoundRow& row) {
+  out.print(layoutOf(row), {row.marks.text}, false);
+  out.print(woundMarks(row.marks.value), true);
+}
+
+void printTextLines(SheetPrinter& out, const Sheet& sheet) {
   static const std::string kScreenOpen =
       cp437("├─────────┴────────────────────────────────────────────────────────────────────┤");
   static const std::string kFileWoundClose =
       cp437("└─────────┴────────────────────────────────────────────────────────────────────┘");
   static const std::string kFileOpen =
       cp437("┌──────────────────────────────────────────────────────────────────────────────┐");
-  if (toFile) {
+  if (out.toFile()) {
     out.print(kFileWoundClose, true);
     out.print(kFileOpen, true);
   } else {
     out.print(kScreenOpen, true);
   }
-  if (!creature.skills.empty()) centredTextLine(out, creature.skills);
-  if (!creature.abilities.empty()) centredTextLine(out, creature.abilities);
-  if (model) {
-    model->skills = creature.skills;
-    model->abilities = creature.abilities;
-  }
+  if (!sheet.skills.empty()) out.print(centredTextLine(sheet.skills), true);
+  if (!sheet.abilities.empty()) out.print(centredTextLine(sheet.abilities), true);
 }
 
-// The numbers of the effect grid, in the order the grid prints them.
-SheetWoundEffects effectGridValues(const CreatureRecord& creature, const SheetValues& values) {
-  const float hitPoints = values.sheetHitPoints;
+const NumericTemplate& major2() {
+  static const NumericTemplate layout(
+      cp437("│>## MAJOR │ on all checks  │ on all actions │  phys. checks  │   move checks  │"));
+  return layout;
+}
+
+const NumericTemplate& major3() {
+  static const NumericTemplate layout(
+      cp437("│          │                │ involving arms │   Speed ##m    │   Speed ##m    │"));
+  return layout;
+}
+
+const NumericTemplate& severe2() {
+  static const NumericTemplate layout(
+      cp437("│>## SEVERE│ on all checks  │ on all actions │  phys. checks  │                │"));
+  return layout;
+}
+
+const NumericTemplate& crippled2() {
+  static const NumericTemplate layout(
+      cp437("│>## to ## │  UNCONSCIOUS   │                │                │                │"));
+  return layout;
+}
+
+// The numbers of the effect grid, from the capped attributes.
+SheetWoundEffects effectGrid(const CreatureRecord& creature, float strength, float dexterity, float hitPoints) {
   const float move = creature.move;
-  return {hitPoints / 2.0f,
-          move / 6.0f * 5.0f,
-          move / 6.0f * 4.0f,
-          hitPoints,
-          hitPoints * 2.0f,
-          (hitPoints + values.sheetStrength) + values.sheetDexterity};
+  return {sheetNumber(major2(), 0, hitPoints / 2.0f),
+          sheetNumber(major3(), 0, move / 6.0f * 5.0f),
+          sheetNumber(major3(), 1, move / 6.0f * 4.0f),
+          sheetNumber(severe2(), 0, hitPoints),
+          sheetNumber(crippled2(), 0, hitPoints * 2.0f),
+          sheetNumber(crippled2(), 1, (hitPoints + strength) + dexterity)};
 }
 
-SheetWoundEffects shownEffects(const SheetWoundEffects& grid) {
-  auto shown = [](float value) { return static_cast<float>(shownNumber(value)); };
-  return {shown(grid.majorAbove),    shown(grid.majorTorsoSpeed), shown(grid.majorLegsSpeed),
-          shown(grid.severeAbove),   shown(grid.crippledAbove),   shown(grid.crippledTo)};
-}
-
-void printEffectGrid(OutputChannels& out, const SheetWoundEffects& grid) {
+void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
   static const std::string kTop =
       cp437("┌──────────┬────────────────┬────────────────┬────────────────┬────────────────┐");
   static const std::string kHeading =
@@ -77,20 +112,12 @@ void printEffectGrid(OutputChannels& out, const SheetWoundEffects& grid) {
       cp437("├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤");
   static const std::string kMajor1 =
       cp437("│          │     DM-1       │      DM-1      │   DM-1 on all  │   DM-1 on all  │");
-  static const NumericTemplate kMajor2(
-      cp437("│>## MAJOR │ on all checks  │ on all actions │  phys. checks  │   move checks  │"));
-  static const NumericTemplate kMajor3(
-      cp437("│          │                │ involving arms │   Speed ##m    │   Speed ##m    │"));
   static const std::string kSevere1 =
       cp437("│          │     DM-2       │      DM-2      │   DM-2 on all  │  Leg disabled  │");
-  static const NumericTemplate kSevere2(
-      cp437("│>## SEVERE│ on all checks  │ on all actions │  phys. checks  │                │"));
   static const std::string kSevere3 =
       cp437("│          │                │ involving arms │ crawling only  │   No Movement  │");
   static const std::string kCrippled1 =
       cp437("│          │                │  Arm crippled  │    Crippled!   │  Leg crippled  │");
-  static const NumericTemplate kCrippled2(
-      cp437("│>## to ## │  UNCONSCIOUS   │                │                │                │"));
   static const std::string kCrippled3 =
       cp437("│          │                │   No Action    │ Incapacitated! │   No Movement  │");
   static const std::string kBottom =
@@ -100,22 +127,22 @@ void printEffectGrid(OutputChannels& out, const SheetWoundEffects& grid) {
   out.print(kHeading, true);
   out.print(kRule, true);
   out.print(kMajor1, true);
-  out.print(kMajor2, {grid.majorAbove}, true);
-  out.print(kMajor3, {grid.majorTorsoSpeed, grid.majorLegsSpeed}, true);
+  out.print(major2(), {grid.majorAbove.text}, true);
+  out.print(major3(), {grid.majorTorsoSpeed.text, grid.majorLegsSpeed.text}, true);
   out.print(kRule, true);
   out.print(kSevere1, true);
-  out.print(kSevere2, {grid.severeAbove}, true);
+  out.print(severe2(), {grid.severeAbove.text}, true);
   out.print(kSevere3, true);
   out.print(kRule, true);
   out.print(kCrippled1, true);
-  out.print(kCrippled2, {grid.crippledAbove, grid.crippledTo}, true);
+  out.print(crippled2(), {grid.crippledAbove.text, grid.crippledTo.text}, true);
   out.print(kCrippled3, true);
   out.print(kBottom, true);
 }
 
 }  // namespace
 
-void woundMarks(OutputChannels& out, float count) {
+std::string woundMarks(float count) {
   static const std::string kBar = cp437("│");
   // Fewer marks stand further apart.
   std::size_t spacing = 0;
@@ -130,58 +157,52 @@ void woundMarks(OutputChannels& out, float count) {
   const float gap = 68.0f - static_cast<float>(marks.size());
   const float left = floorValue(gap / 2.0f);
   const float right = gap - left;
-  out.print(spaces(left) + marks + spaces(right) + kBar, true);
+  return spaces(left) + marks + spaces(right) + kBar;
 }
 
-void centredTextLine(OutputChannels& out, std::string_view text) {
+std::string centredTextLine(std::string_view text) {
   static const std::string kBar = cp437("│");
   const float length = static_cast<float>(text.size());
   const auto left = static_cast<float>(roundToWhole((78.0f - length) * 0.5f));
   const float right = 78.0f - left - length;
-  out.print(kBar + spaces(left) + std::string(text) + spaces(right) + kBar, true);
+  return kBar + spaces(left) + std::string(text) + spaces(right) + kBar;
 }
 
-void printWoundSection(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
-                       SheetModel* model) {
+void buildWoundSection(const CreatureRecord& creature, Sheet& sheet) {
+  // The wound field holds 68 marks; the rest of the sheet keeps the capped values.
+  const float strength = std::min(sheet.attributes[0].value.value, 68.0f);
+  const float dexterity = sheet.attributes[1].value.value;
+  const float hitPoints = std::min(sheet.attributes[2].value.value, 68.0f);
+  const auto& rows = woundRows();
+  sheet.wounds.clear();
+  if (sheet.armourPoints != 0) sheet.wounds.push_back({"ARMOR", sheetNumber(armourRow(), 0, sheet.armourPoints), true});
+  sheet.wounds.push_back({rows[0].label, sheetNumber(rows[0].layout, 0, hitPoints), false});
+  sheet.wounds.push_back({rows[1].label, sheetNumber(rows[1].layout, 0, std::max(strength, dexterity)), false});
+  sheet.wounds.push_back({rows[2].label, sheetNumber(rows[2].layout, 0, std::min(strength, dexterity)), false});
+
+  sheet.hasTextRows = !creature.skills.empty() || !creature.abilities.empty() || !creature.description.empty();
+  sheet.skills = creature.skills;
+  sheet.abilities = creature.abilities;
+  sheet.woundEffects = effectGrid(creature, strength, dexterity, hitPoints);
+}
+
+void printWoundSection(SheetPrinter& out, const Sheet& sheet) {
   static const std::string kFileTop =
       cp437("┌─────────┬────────────────────────────────────────────────────────────────────┐");
-  static const NumericTemplate kArmour(cp437("│ARMOR  ##│"));
-  static const NumericTemplate kMinor(cp437("│MINOR  ##│"));
-  static const NumericTemplate kWounded(cp437("│WOUNDED##│"));
-  static const NumericTemplate kSerious(cp437("│SERIOUS##│"));
   static const std::string kClose =
       cp437("└──────────────────────────────────────────────────────────────────────────────┘");
 
-  // The wound field holds 68 marks; the rest of the sheet keeps the capped values.
-  values.sheetStrength = std::min(values.sheetStrength, 68.0f);
-  values.sheetHitPoints = std::min(values.sheetHitPoints, 68.0f);
-  const float woundHigh = std::max(values.sheetStrength, values.sheetDexterity);
-  const float woundLow = std::min(values.sheetStrength, values.sheetDexterity);
-
-  const bool toFile = out.currentIsFile();
-  if (toFile) {
-    out.print(kFileTop, true);
-    if (values.armourPoints != 0) {
-      printWoundRow(out, kArmour, values.armourPoints);
-      out.print(woundSeparator(), true);
-    }
+  if (out.toFile()) out.print(kFileTop, true);
+  bool first = true;
+  for (const SheetWoundRow& row : sheet.wounds) {
+    if (row.fileOnly && !out.toFile()) continue;
+    if (!first && out.toFile()) out.print(woundSeparator(), true);
+    printWoundRow(out, row);
+    first = false;
   }
-  if (values.armourPoints != 0) recordWoundRow(model, "ARMOR", values.armourPoints, true);
-  printWoundRow(out, kMinor, values.sheetHitPoints);
-  recordWoundRow(model, "MINOR", values.sheetHitPoints, false);
-  if (toFile) out.print(woundSeparator(), true);
-  printWoundRow(out, kWounded, woundHigh);
-  recordWoundRow(model, "WOUNDED", woundHigh, false);
-  if (toFile) out.print(woundSeparator(), true);
-  printWoundRow(out, kSerious, woundLow);
-  recordWoundRow(model, "SERIOUS", woundLow, false);
-
-  if (values.textCount != 0) printTextLines(out, creature, toFile, model);
+  if (sheet.hasTextRows) printTextLines(out, sheet);
   out.print(kClose, true);
-  // The grid is the file's only, but every format carries it.
-  const SheetWoundEffects grid = effectGridValues(creature, values);
-  if (toFile) printEffectGrid(out, grid);
-  if (model) model->woundEffects = shownEffects(grid);
+  if (out.toFile()) printEffectGrid(out, sheet.woundEffects);
 }
 
 }  // namespace bestiary

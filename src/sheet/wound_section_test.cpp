@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "sheet/wound_section.h"
+
+#include "console/cp437.h"
+#include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_output.h"
 
 namespace bestiary {
@@ -52,26 +55,38 @@ const std::vector<std::string> kEffectGrid = {
     "└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘",
 };
 
+// The attributes as the header put them on the sheet, set by hand.
 class WoundSection : public ::testing::Test {
  protected:
   WoundSection() {
     creature.move = 12;
     creature.skills = "Tracking-14";
-    values.sheetStrength = 75;
-    values.sheetDexterity = 10;
-    values.sheetHitPoints = 15;
-    values.armourPoints = 3;
-    values.textCount = 2;  // skills and a description
+    creature.description = "Hunts at dusk.";  // in its own box, but it opens the text rows
+    sheet.attributes[0].value.value = 75;
+    sheet.attributes[1].value.value = 10;
+    sheet.attributes[2].value.value = 15;
+    sheet.armourPoints = 3;
   }
 
-  testing::SheetTestOutput test;
+  std::vector<std::string> fileLines() {
+    buildWoundSection(creature, sheet);
+    testing::FileCatcher file;
+    printWoundSection(file, sheet);
+    return file.lines();
+  }
+
+  std::vector<std::string> screenLines() {
+    buildWoundSection(creature, sheet);
+    testing::ScreenCatcher screen;
+    printWoundSection(screen, sheet);
+    return screen.lines();
+  }
+
   CreatureRecord creature;
-  SheetValues values;
+  Sheet sheet;
 };
 
 TEST_F(WoundSection, FileGetsArmourRowSeparatorsTextBoxAndEffectGrid) {
-  test.toFile();
-  printWoundSection(test.out, creature, values);
   std::vector<std::string> expected = {
       kFileTop,
       "│ARMOR   3│" + spaces(26) + marks(3, 6) + spaces(27) + kBar,
@@ -88,16 +103,12 @@ TEST_F(WoundSection, FileGetsArmourRowSeparatorsTextBoxAndEffectGrid) {
   };
   expected.insert(expected.end(), kEffectGrid.begin(), kEffectGrid.end());
   expected.push_back("");
-  EXPECT_EQ(test.fileLines(), expected);
-  EXPECT_EQ(values.sheetStrength, 68);
-  EXPECT_EQ(values.sheetHitPoints, 15);
+  EXPECT_EQ(fileLines(), expected);
 }
 
 TEST_F(WoundSection, ScreenIsPackedWithoutArmourRowOrGrid) {
   creature.abilities = "Pack hunter";
-  values.textCount = 3;
-  printWoundSection(test.out, creature, values);
-  const std::vector<std::string> rows = test.screenLines();
+  const std::vector<std::string> rows = screenLines();
   const std::vector<std::string> expected = {
       kMinorRow, kWoundedRow, kSeriousRow, kScreenTextOpen, kTrackingRow,
       kBar + spaces(34) + "Pack hunter" + spaces(33) + kBar,
@@ -109,30 +120,50 @@ TEST_F(WoundSection, ScreenIsPackedWithoutArmourRowOrGrid) {
 
 TEST_F(WoundSection, DescriptionAloneOpensAnEmptyTextBox) {
   creature.skills.clear();
-  values.textCount = 1;
-  printWoundSection(test.out, creature, values);
-  const std::vector<std::string> rows = test.screenLines();
+  const std::vector<std::string> rows = screenLines();
   EXPECT_EQ(rows[3], kScreenTextOpen);
   EXPECT_EQ(rows[4], kClose);
   EXPECT_EQ(rows[5], spaces(80));
 
-  test.toFile();
-  values.armourPoints = 0;
-  printWoundSection(test.out, creature, values);
+  sheet.armourPoints = 0;
   std::vector<std::string> expected = {kFileTop,   kMinorRow,       kSeparator,  kWoundedRow, kSeparator,
                                        kSeriousRow, kFileWoundClose, kTextBoxTop, kClose};
   expected.insert(expected.end(), kEffectGrid.begin(), kEffectGrid.end());
   expected.push_back("");
-  EXPECT_EQ(test.fileLines(), expected);
+  EXPECT_EQ(fileLines(), expected);
 }
 
 TEST_F(WoundSection, NoTextsCloseTheWoundBoxDirectly) {
-  values.textCount = 0;
-  printWoundSection(test.out, creature, values);
-  const std::vector<std::string> rows = test.screenLines();
+  creature.skills.clear();
+  creature.description.clear();
+  const std::vector<std::string> rows = screenLines();
   EXPECT_EQ(rows[2], kSeriousRow);
   EXPECT_EQ(rows[3], kClose);
   EXPECT_EQ(rows[4], spaces(80));
+}
+
+// A row holds 68 marks: the wound rows and the effect grid count at most 68
+// strength and hit points, while the attribute box and the hit locations,
+// built before them, keep the values as they are.
+TEST(WoundSectionCaps, OnlyTheWoundRowsAndTheGridAreCappedAt68) {
+  const CreatureRecord giant{
+      .name = "Giant", .strength = 75.9f, .dexterity = 10, .hitPoints = 80, .move = 12, .weight = 100, .legs = 2};
+  const Sheet sheet = buildSheet(giant, "M", "");
+
+  EXPECT_EQ(sheet.attributes[0].value.text, " 75");
+  EXPECT_EQ(sheet.attributes[2].value.text, " 80");
+  EXPECT_EQ(sheet.hitLocations[6].location, "Left Leg");
+  EXPECT_EQ(sheet.hitLocations[6].points.text, " 80");  // the larger of strength and hit points
+
+  ASSERT_EQ(sheet.wounds.size(), 3u);
+  EXPECT_EQ(sheet.wounds[0].marks.text, "68");  // MINOR: hit points
+  EXPECT_EQ(sheet.wounds[1].marks.text, "68");  // WOUNDED: the larger of strength and dexterity
+  EXPECT_EQ(sheet.wounds[2].marks.text, "10");  // SERIOUS: the smaller
+  EXPECT_EQ(sheet.woundEffects.majorAbove.text, "34");
+  EXPECT_EQ(sheet.woundEffects.severeAbove.text, "68");
+  // Past the field's two places, marked as overflowing.
+  EXPECT_EQ(sheet.woundEffects.crippledAbove.text, "%136");
+  EXPECT_EQ(sheet.woundEffects.crippledTo.text, "%146");  // 68 + 68 + 10
 }
 
 struct MarksCase {
@@ -143,10 +174,7 @@ struct MarksCase {
 class WoundMarks : public ::testing::TestWithParam<MarksCase> {};
 
 TEST_P(WoundMarks, CentresTheMarksIn68Characters) {
-  testing::SheetTestOutput test;
-  test.toFile();
-  woundMarks(test.out, GetParam().count);
-  EXPECT_EQ(test.fileLines(), (std::vector<std::string>{GetParam().row, ""}));
+  EXPECT_EQ(utf8Of(woundMarks(GetParam().count)), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,10 +199,7 @@ struct CentredCase {
 class CentredTextLine : public ::testing::TestWithParam<CentredCase> {};
 
 TEST_P(CentredTextLine, CentresBetweenTwoBars) {
-  testing::SheetTestOutput test;
-  test.toFile();
-  centredTextLine(test.out, GetParam().text);
-  EXPECT_EQ(test.fileLines(), (std::vector<std::string>{GetParam().row, ""}));
+  EXPECT_EQ(utf8Of(centredTextLine(GetParam().text)), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(

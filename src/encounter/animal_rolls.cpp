@@ -1,4 +1,4 @@
-#include "encounter/encounter_animal.h"
+#include "encounter/animal_rolls.h"
 
 namespace bestiary {
 

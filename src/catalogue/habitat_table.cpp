@@ -1,4 +1,4 @@
-#include "encounter/habitat_table.h"
+#include "catalogue/habitat_table.h"
 
 #include "console/conversions.h"
 #include "console/fault.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace bestiary {
 
@@ -9,6 +10,6 @@ namespace bestiary {
 std::string plainNumber(float value);
 
 // A shown weight with its unit: "451 g", "360.8 kg", "1.2 t".
-std::string weightText(float value, const std::string& unit);
+std::string weightText(float value, std::string_view unit);
 
 }  // namespace bestiary

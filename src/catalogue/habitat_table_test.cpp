@@ -1,16 +1,16 @@
-#include "encounter/habitat_table.h"
+#include "catalogue/habitat_table.h"
 
 #include <gtest/gtest.h>
 
+#include "catalogue/builtin_catalogue.h"
 #include "console/fault.h"
 #include "console/test_fault.h"
-#include "encounter/test_encounter_fixtures.h"
 
 namespace bestiary {
 namespace {
 
 TEST(HabitatTable, ReadsFifteenRowsAndRoundsTheNumberToARow) {
-  const HabitatTable habitats = testing::standardHabitats();
+  const HabitatTable habitats = builtinHabitatTable();
   EXPECT_EQ(habitats[0].name, "Tropical Forest, Jungle");
   EXPECT_EQ(habitats[0].subtypeModifier, -3);
   EXPECT_EQ(habitats[13].name, "Deep Ocean");

@@ -1,4 +1,4 @@
-#include "formats/number_text.h"
+#include "formats/plain_number.h"
 
 #include <charconv>
 
@@ -11,6 +11,6 @@ std::string plainNumber(float value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string weightText(float value, const std::string& unit) { return plainNumber(value) + " " + unit; }
+std::string weightText(float value, std::string_view unit) { return plainNumber(value) + " " + std::string(unit); }
 
 }  // namespace bestiary

@@ -1,0 +1,16 @@
+#include "sheet/encounter_sheets.h"
+
+#include "catalogue/menu_sets.h"
+#include "sheet/sheet_builder.h"
+
+namespace bestiary {
+
+Sheet EncounterSheets::next(RandomGenerator& random) {
+  animals_.next(entry0_, random);
+  Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice), attackLabel_);
+  attackLabel_ = sheet.attackLabel;
+  sheet.animal = animals_.details(entry0_);
+  return sheet;
+}
+
+}  // namespace bestiary

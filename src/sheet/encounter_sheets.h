@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "catalogue/habitat_table.h"
+#include "console/random.h"
+#include "encounter/animal_sequence.h"
+#include "rules/creature_record.h"
+#include "sheet/sheet.h"
+
+namespace bestiary {
+
+// The sheets the encounter loop shows for a habitat, one after another: each
+// animal's sheet with its details, inheriting the attack label of the one
+// before as on the screen. A habitat outside 1-15 becomes a random one at the
+// first animal and stays so.
+class EncounterSheets {
+ public:
+  EncounterSheets(const HabitatTable& habitats, float habitatNumber) : animals_(habitats, habitatNumber) {}
+  // The next animal's sheet, drawn from random as the loop draws it.
+  Sheet next(RandomGenerator& random);
+  // The record of the last animal.
+  const CreatureRecord& animal() const { return entry0_; }
+
+ private:
+  AnimalSequence animals_;
+  CreatureRecord entry0_;
+  std::string attackLabel_;
+};
+
+}  // namespace bestiary

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "encounter/animal_details.h"
+
+namespace bestiary {
+
+// A finished creature sheet as plain values: everything the screen, the
+// export file and every other format show of one creature. buildSheet()
+// works it out once; each face only renders it.
+//
+// Texts are code page 437, as the creature record holds them. Texts that
+// name a part of the layout (labels, locations, rolls, units) point into
+// tables that live as long as the program.
+
+// A number as the sheet works it out and as it prints it.
+struct SheetNumber {
+  float value = 0;   // the 32-bit working value the sheet's arithmetic left
+  float shown = 0;   // rounded as printed (half away from zero), never -0
+  std::string text;  // the template field exactly as printed, padding included
+};
+
+struct SheetAttribute {
+  std::string_view name;  // "strength", "dexterity", "endurance", "intelligence"
+  SheetNumber value;
+  SheetNumber modifier;
+};
+
+struct SheetHitLocation {
+  std::string_view rolls;     // "3,4", "9-11"; empty for a row without rolls
+  std::string_view location;  // "Skull", "Torso 11 = Groin"
+  SheetNumber penalty;        // to-hit modifier, printed with its sign: "+ 0", "- 3"
+  SheetNumber points;
+};
+
+struct SheetWoundRow {
+  std::string_view label;  // "ARMOR", "MINOR", "WOUNDED", "SERIOUS"
+  SheetNumber marks;       // one mark to tick per point
+  bool fileOnly = false;   // the armour row is in the export file only
+};
+
+// The wound-effect grid of the export file.
+struct SheetWoundEffects {
+  SheetNumber majorAbove;
+  SheetNumber majorTorsoSpeed;  // metres
+  SheetNumber majorLegsSpeed;   // metres
+  SheetNumber severeAbove;
+  SheetNumber crippledAbove;
+  SheetNumber crippledTo;
+};
+
+struct SheetAttackRoll {
+  float roll = 0;
+  SheetNumber damage;
+};
+
+// The lines that close the export file, from "CT,1" to "END,0": what
+// another tool reads back of the creature.
+struct ExportTrailer {
+  std::string exportName;  // the name as stored, trailing blanks kept
+  SheetNumber meleeLevel;  // "Melee-#"; the value as the creature record holds it
+  std::string armour;      // the armour points in the number-to-text form: " 3"
+  std::string speed;       // the move, unrounded, in the number-to-text form
+};
+
+struct Sheet {
+  std::string title;  // name + " - " + profile code, centred on the first line
+  std::string name;
+  std::string profileCode;  // six characters
+  std::string modeLetter;   // "M" for the first set, "A" otherwise
+
+  std::array<SheetAttribute, 4> attributes;  // strength, dexterity, endurance, intelligence
+
+  bool hasArmour = false;  // "No Armor" otherwise
+  SheetNumber armour;      // as shown in the attribute box
+  float armourPoints = 0;  // rounded half to even: the armour wound row and the trailer
+  SheetNumber move;  // its value is the trailer's speed, unrounded
+  float weightKg = 0;            // the sheet's kilograms before the unit is chosen
+  SheetNumber weight;            // in weightUnit: "900.00"
+  std::string_view weightUnit;   // "g", "kg" or "t"
+  std::string range;             // the reach: "C,1,2 3+"
+
+  std::string_view bodyPlan;  // "humanoid", "quadruped" or "legless"
+  // The left column top to bottom, then the right: the rolls in order.
+  std::array<SheetHitLocation, 10> hitLocations;
+
+  // The armour row (file only) when the creature has armour points, then
+  // minor, wounded and serious.
+  std::vector<SheetWoundRow> wounds;
+  // The text rows between the wound rows and the closing rule: shown when
+  // there is a skills, abilities or description text, each non-empty one as
+  // a line (the description itself goes to its box).
+  bool hasTextRows = false;
+  std::string skills;
+  std::string abilities;
+  SheetWoundEffects woundEffects;
+
+  float attackDice = 0;     // 1, 2 or 3
+  std::string attackLabel;  // also the label the next sheet inherits
+  std::vector<SheetAttackRoll> attackRolls;
+
+  std::string description;  // the export file's framed box; empty for none
+  ExportTrailer trailer;
+
+  std::optional<AnimalDetails> animal;  // a generated animal's
+};
+
+}  // namespace bestiary

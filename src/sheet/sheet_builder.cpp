@@ -1,0 +1,24 @@
+#include "sheet/sheet_builder.h"
+
+#include "sheet/attack_table.h"
+#include "sheet/export_document.h"
+#include "sheet/hit_locations.h"
+#include "sheet/sheet_header.h"
+#include "sheet/wound_section.h"
+
+namespace bestiary {
+
+Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter, std::string_view carriedLabel) {
+  Sheet sheet;
+  sheet.modeLetter = std::string(modeLetter);
+  // The sections read what the ones before them put on the sheet.
+  buildSheetHeader(creature, sheet);
+  buildHitLocations(creature, sheet);
+  buildWoundSection(creature, sheet);
+  buildAttackTable(creature, carriedLabel, sheet);
+  sheet.description = creature.description;
+  sheet.trailer = buildExportTrailer(creature, sheet);
+  return sheet;
+}
+
+}  // namespace bestiary

@@ -1,0 +1,194 @@
+#include "sheet/sheet_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "sheet/export_document.h"
+
+namespace bestiary {
+namespace {
+
+CreatureRecord troll() {
+  return {.name = "Troll",
+          .strength = 14,
+          .dexterity = 10,
+          .intelligence = 7,
+          .hitPoints = 11,
+          .move = 6,
+          .armour = 3,
+          .damageDice = 2,
+          .damageAdds = 1,
+          .damageType = "cru",
+          .reach = "C,1",
+          .weight = 100,  // size 0
+          .legs = 2,
+          .attackName = "1",
+          .skills = "Brawling-12",
+          .description = "Lives under bridges.",
+          .meleeLevel = 3};
+}
+
+struct LabelCase {
+  std::string attackName;
+  std::string damageType;
+  std::string carried;
+  std::string label;
+};
+
+class AttackLabel : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(AttackLabel, IsTheOneTheNextSheetInherits) {
+  CreatureRecord creature = troll();
+  creature.attackName = GetParam().attackName;
+  creature.damageType = GetParam().damageType;
+  EXPECT_EQ(buildSheet(creature, "M", GetParam().carried).attackLabel, GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AttackLabel,
+    ::testing::Values(LabelCase{"1", "bash", "Crush", "Crush"},  // unknown type: the carried label stays
+                      LabelCase{"1", "", "Teeth", "Teeth"},
+                      LabelCase{"1", "bash", "", ""},
+                      LabelCase{"1", "cut", "Crush", "Claws"},  // a known type names its own
+                      LabelCase{"1", "cru", "Teeth", "Crush"},
+                      LabelCase{"1", "imp", "Claws", "Teeth"},
+                      LabelCase{"Bite", "bash", "Crush", "Bite"},  // an own name wins over all
+                      LabelCase{"Bite", "cut", "Crush", "Bite"},
+                      LabelCase{"2", "imp", "Crush", "2"}));
+
+TEST(SheetBuilder, LabelPassesOnlyThroughTheCaller) {
+  CreatureRecord clawed = troll();
+  clawed.damageType = "cut";
+  CreatureRecord unknown = troll();
+  unknown.damageType = "bash";
+  const Sheet first = buildSheet(clawed, "M", "");
+  EXPECT_EQ(buildSheet(unknown, "M", first.attackLabel).attackLabel, "Claws");
+  // Building a sheet leaves nothing behind for the next one.
+  EXPECT_EQ(buildSheet(unknown, "M", "").attackLabel, "");
+}
+
+// Every number of a sheet, in the order the export file prints them. A number
+// the sheet gains belongs here too.
+template <typename Visit>
+void forEachNumber(Sheet& sheet, Visit visit) {
+  for (SheetAttribute& attribute : sheet.attributes) {
+    visit(std::string(attribute.name), attribute.value);
+    visit(std::string(attribute.name) + " modifier", attribute.modifier);
+  }
+  if (sheet.hasArmour) visit("armour", sheet.armour);
+  visit("move", sheet.move);
+  visit("weight", sheet.weight);
+  for (SheetHitLocation& location : sheet.hitLocations) {
+    visit(std::string(location.location) + " penalty", location.penalty);
+    visit(std::string(location.location) + " points", location.points);
+  }
+  for (SheetWoundRow& wound : sheet.wounds) visit(std::string(wound.label), wound.marks);
+  SheetWoundEffects& effects = sheet.woundEffects;
+  visit("major above", effects.majorAbove);
+  visit("major torso speed", effects.majorTorsoSpeed);
+  visit("major legs speed", effects.majorLegsSpeed);
+  visit("severe above", effects.severeAbove);
+  visit("crippled above", effects.crippledAbove);
+  visit("crippled to", effects.crippledTo);
+  for (SheetAttackRoll& roll : sheet.attackRolls) visit("damage " + std::to_string(roll.roll), roll.damage);
+  visit("melee level", sheet.trailer.meleeLevel);
+}
+
+std::string documentOf(const Sheet& sheet) {
+  std::string bytes;
+  appendExportDocument(bytes, sheet);
+  return bytes;
+}
+
+// Each number's text, swapped for a marker of its length, must come out once
+// in the export file exactly where the text stood: the file prints the text
+// as it is, and no face formats a number again.
+TEST(SheetBuilder, EveryNumberPrintsItsTextAsItStands) {
+  Sheet sheet = buildSheet(troll(), "M", "");
+  const std::string original = documentOf(sheet);
+  std::size_t count = 0;
+  forEachNumber(sheet, [&](const std::string&, SheetNumber&) { ++count; });
+  ASSERT_EQ(count, 8u + 1 + 2 + 20 + 4 + 6 + 11 + 1);  // with armour, two dice
+
+  for (std::size_t target = 0; target < count; ++target) {
+    Sheet marked = sheet;
+    std::string name;
+    std::string text;
+    std::size_t index = 0;
+    forEachNumber(marked, [&](const std::string& what, SheetNumber& number) {
+      if (index++ != target) return;
+      name = what;
+      text = number.text;
+      number.text.assign(text.size(), '\x01');
+    });
+    const std::string marker(text.size(), '\x01');
+    std::string printed = documentOf(marked);
+    const std::size_t at = printed.find(marker);
+    ASSERT_NE(at, std::string::npos) << name << " is not printed";
+    EXPECT_EQ(printed.find('\x01', at + marker.size()), std::string::npos) << name << " is printed twice";
+    EXPECT_EQ(printed.replace(at, marker.size(), text), original) << name;
+  }
+}
+
+TEST(SheetBuilder, ShownValuesAreNeverNegativeZero) {
+  CreatureRecord creature = troll();
+  creature.move = -0.4f;  // the move and both speeds of the grid round to zero from below
+  Sheet sheet = buildSheet(creature, "M", "");
+  EXPECT_EQ(sheet.move.text, " -0");
+  std::size_t zeros = 0;
+  forEachNumber(sheet, [&](const std::string& what, SheetNumber& number) {
+    if (number.shown != 0) return;
+    ++zeros;
+    EXPECT_FALSE(std::signbit(number.shown)) << what;
+  });
+  EXPECT_GE(zeros, 3u);
+}
+
+TEST(SheetBuilder, PenaltiesKeepTheirSignedTextAndWholeShownValue) {
+  const Sheet sheet = buildSheet(troll(), "M", "");
+  const SheetHitLocation& face = sheet.hitLocations[1];
+  ASSERT_EQ(face.location, "Face");
+  EXPECT_EQ(face.rolls, "5");
+  EXPECT_EQ(face.penalty.value, -5.0f / 1.5f);
+  EXPECT_EQ(face.penalty.text, "- 3");
+  EXPECT_EQ(face.penalty.shown, -3);
+  const SheetHitLocation& torso = sheet.hitLocations[4];
+  ASSERT_EQ(torso.location, "Torso 11 = Groin");
+  EXPECT_EQ(torso.penalty.text, "+ 0");
+  EXPECT_EQ(torso.penalty.shown, 0);
+  EXPECT_FALSE(std::signbit(torso.penalty.shown));
+}
+
+struct WeightCase {
+  float pounds;
+  float kilograms;  // before the unit is chosen
+  std::string_view unit;
+  std::string text;
+  float shown;
+};
+
+class SheetWeight : public ::testing::TestWithParam<WeightCase> {};
+
+TEST_P(SheetWeight, ShowsTwoDecimalsInItsUnit) {
+  CreatureRecord creature = troll();
+  creature.weight = GetParam().pounds;
+  const Sheet sheet = buildSheet(creature, "M", "");
+  EXPECT_FLOAT_EQ(sheet.weightKg, GetParam().kilograms);
+  EXPECT_EQ(sheet.weightUnit, GetParam().unit);
+  EXPECT_EQ(sheet.weight.text, GetParam().text);
+  EXPECT_EQ(sheet.weight.shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, SheetWeight,
+    ::testing::Values(WeightCase{11, 4.961f, "kg", "    4.96", 4.96f},  // 4.961 shows as 4.96
+                      WeightCase{10.5f, 4.7355f, "kg", "    4.74", 4.74f},
+                      WeightCase{3, 1.353f, "g", " 1,353.00", 1353},
+                      WeightCase{2300, 1000, "t", "     1.00", 1}));
+
+}  // namespace
+}  // namespace bestiary

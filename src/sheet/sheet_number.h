@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+#include "console/numeric_template.h"
+#include "sheet/sheet.h"
+
+namespace bestiary {
+
+// A working value with the text field `field` of the layout prints for it and
+// the number that text shows. Fault 6 for a value without digits (infinite).
+SheetNumber sheetNumber(const NumericTemplate& layout, std::size_t field, float value);
+
+}  // namespace bestiary

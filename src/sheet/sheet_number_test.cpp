@@ -1,0 +1,65 @@
+#include "sheet/sheet_number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "console/fault.h"
+#include "console/test_fault.h"
+
+namespace bestiary {
+namespace {
+
+struct NumberCase {
+  std::string layout;
+  std::size_t field;
+  float value;
+  std::string text;
+  float shown;
+};
+
+class SheetNumberOf : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(SheetNumberOf, KeepsTheValueThePrintedFieldAndWhatItShows) {
+  const NumberCase& c = GetParam();
+  const SheetNumber number = sheetNumber(NumericTemplate(c.layout), c.field, c.value);
+  EXPECT_EQ(number.value, c.value);
+  EXPECT_EQ(number.text, c.text);
+  EXPECT_EQ(number.shown, c.shown);
+  EXPECT_FALSE(std::signbit(number.shown) && number.shown == 0) << "negative zero";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeNumbers, SheetNumberOf,
+    ::testing::Values(NumberCase{"###", 0, 2.5f, "  3", 3},  // half away from zero, not to even
+                      NumberCase{"###", 0, -2.5f, " -3", -3},
+                      NumberCase{"###", 0, 0.5f, "  1", 1},
+                      NumberCase{"###", 0, 2.4f, "  2", 2},
+                      NumberCase{"###", 0, -0.4f, " -0", 0},
+                      NumberCase{"###", 0, -0.0f, " -0", 0},  // the field keeps the sign; shown does not
+                      NumberCase{"+##", 0, -10.0f / 3.0f, "- 3", -3},
+                      NumberCase{"+##", 0, 0, "+ 0", 0},
+                      NumberCase{"##", 0, 136, "%136", 136}));
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoDecimals, SheetNumberOf,
+    ::testing::Values(NumberCase{"#####.##", 0, 0.125f, "    0.13", 0.13f},
+                      NumberCase{"#####.##", 0, -0.125f, "   -0.13", -0.13f},
+                      // 1.005 is 1.00499999523 as a float: it rounds down.
+                      NumberCase{"#####.##", 0, 1.005f, "    1.00", 1},
+                      NumberCase{"#####.##", 0, -0.004f, "   -0.00", 0},
+                      NumberCase{"#####,.##", 0, 1353.4567f, " 1,353.46", 1353.46f},
+                      // The field's own decimals count: the second field of the template.
+                      NumberCase{"### #.##", 1, 0.125f, "0.13", 0.13f},
+                      NumberCase{"### #.##", 2, 0.125f, "  0", 0}));
+
+TEST(SheetNumber, ValueWithoutDigitsIsAnOverflow) {
+  const NumericTemplate layout("###");
+  EXPECT_EQ(testing::faultRaisedBy([&] { sheetNumber(layout, 0, std::numeric_limits<float>::infinity()); }),
+            fault::kOverflow);
+}
+
+}  // namespace
+}  // namespace bestiary

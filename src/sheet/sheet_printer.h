@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "console/numeric_template.h"
+
+namespace bestiary {
+
+// Where a sheet's lines go: the screen, or the export file's bytes. Sheets
+// print in pieces, each followed by a line end or not, exactly as the screen
+// needs them for its wrapping.
+class SheetPrinter {
+ public:
+  // The export file gets rows, the grid and the box the screen does not.
+  explicit SheetPrinter(bool toFile) : toFile_(toFile) {}
+  virtual ~SheetPrinter() = default;
+  virtual void print(std::string_view text, bool lineEnd) = 0;
+  // A template with its fields' printed texts in place.
+  void print(const NumericTemplate& layout, std::initializer_list<std::string_view> fieldTexts, bool lineEnd);
+  bool toFile() const { return toFile_; }
+
+ private:
+  bool toFile_;
+  std::string filled_;
+};
+
+}  // namespace bestiary

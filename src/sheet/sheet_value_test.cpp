@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue/builtin_catalogue.h"
+#include "catalogue/creature_loader.h"
+#include "console/catalogue_reader.h"
+#include "console/random.h"
+#include "console/text_screen.h"
+#include "sheet/encounter_sheets.h"
+#include "sheet/sheet_builder.h"
+
+// The sheet as a whole: its profile code, and every number's printed text
+// against the value the other formats show.
+
+namespace bestiary {
+namespace {
+
+// The number a printed field shows: "- 3", " 27", "1,234.50", "+ 0".
+double printedNumber(const std::string& field) {
+  std::string digits;
+  bool negative = false;
+  for (const char c : field) {
+    if (c == '-') negative = true;
+    if ((c >= '0' && c <= '9') || c == '.') digits += c;
+  }
+  const double value = std::strtod(digits.c_str(), nullptr);
+  return negative ? -value : value;
+}
+
+void forEachNumber(const Sheet& sheet, const std::function<void(const SheetNumber&, const char*)>& check) {
+  for (const SheetAttribute& attribute : sheet.attributes) {
+    check(attribute.value, "attribute");
+    check(attribute.modifier, "modifier");
+  }
+  if (sheet.hasArmour) check(sheet.armour, "armour");
+  check(sheet.move, "move");
+  check(sheet.weight, "weight");
+  for (const SheetHitLocation& location : sheet.hitLocations) {
+    check(location.penalty, "penalty");
+    check(location.points, "points");
+  }
+  for (const SheetWoundRow& row : sheet.wounds) check(row.marks, "wound marks");
+  const SheetWoundEffects& effects = sheet.woundEffects;
+  for (const SheetNumber* number : {&effects.majorAbove, &effects.majorTorsoSpeed, &effects.majorLegsSpeed,
+                                    &effects.severeAbove, &effects.crippledAbove, &effects.crippledTo}) {
+    check(*number, "wound effect");
+  }
+  for (const SheetAttackRoll& roll : sheet.attackRolls) check(roll.damage, "damage");
+  check(sheet.trailer.meleeLevel, "melee level");
+}
+
+void expectShownIsPrinted(const Sheet& sheet) {
+  forEachNumber(sheet, [&](const SheetNumber& number, const char* what) {
+    EXPECT_EQ(static_cast<double>(number.shown), static_cast<double>(static_cast<float>(printedNumber(number.text))))
+        << sheet.name << ": " << what << " printed \"" << number.text << "\" shown " << number.shown;
+    EXPECT_FALSE(number.shown == 0 && std::signbit(number.shown)) << sheet.name << ": " << what;
+  });
+}
+
+TEST(SheetValue, ProfileCodeJoinsTheFlooredValues) {
+  CreatureRecord creature;
+  creature.name = "Wolf";
+  creature.strength = 9.7f;
+  creature.dexterity = 9;
+  creature.hitPoints = 12.3f;
+  creature.intelligence = 2;
+  creature.skills = "Melee-0";
+  const Sheet sheet = buildSheet(creature, "A", "");
+  EXPECT_EQ(sheet.profileCode, "99C200");
+  EXPECT_EQ(sheet.title, "Wolf - 99C200");
+  EXPECT_EQ(sheet.attributes[0].value.value, 9);
+  EXPECT_EQ(sheet.attributes[2].value.value, 12);
+  EXPECT_TRUE(sheet.hasTextRows);
+}
+
+// Every number of a sheet carries the text the sheet prints and the value the
+// other formats show: the two agree, for every creature of the catalogue and a
+// run of generated animals.
+TEST(SheetValue, EveryCatalogueSheetShowsWhatItPrints) {
+  for (int set = 1; set <= 6; ++set) {
+    RandomGenerator random;
+    random.seedFromNumber(static_cast<std::uint16_t>(set * 101));
+    CatalogueReader reader(builtinCatalogue());
+    reader.seekCatalogue(creatureSetOffset(set));
+    CreatureTable table;
+    TextScreen unseen;
+    loadCreatureSet(reader, table, random, unseen);
+    ASSERT_GT(table.creatureCount, 0) << "set " << set;
+    for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
+      expectShownIsPrinted(buildSheet(table.at(entry), set == 1 ? "M" : "A", ""));
+    }
+  }
+}
+
+TEST(SheetValue, EveryGeneratedAnimalShowsWhatItPrints) {
+  RandomGenerator random;
+  random.seedFromNumber(3);
+  for (float habitat = 1; habitat <= 15; ++habitat) {
+    EncounterSheets animals(builtinHabitatTable(), habitat);
+    for (int i = 0; i < 40; ++i) expectShownIsPrinted(animals.next(random));
+  }
+}
+
+}  // namespace
+}  // namespace bestiary
