@@ -58,9 +58,8 @@ std::string optionNames(const CLI::App& command) {
 }
 
 StartSeed seedOf(const std::string& text) {
-  const std::optional<long> seed = wholeNumberIn(text, 0, kHighestSeed);
-  if (!seed) throw UsageError("seed \"" + text + "\" is out of range; a seed is a whole number 0-65535");
-  return static_cast<std::uint16_t>(*seed);
+  return static_cast<std::uint16_t>(
+      wholeNumberArgument("seed", text, 0, kHighestSeed, "a seed is a whole number 0-65535"));
 }
 
 // Everything CLI11 leaves over is a mistake: name the first one.
@@ -118,6 +117,19 @@ std::optional<long> wholeNumberIn(const std::string& text, long lowest, long hig
   if (text.empty() || error != std::errc() || stop != end || text[0] == '-') return std::nullopt;
   if (value < lowest || value > highest) return std::nullopt;
   return value;
+}
+
+long wholeNumberArgument(const std::string& what, const std::string& text, long lowest, long highest,
+                         const std::string& rule) {
+  if (const std::optional<long> value = wholeNumberIn(text, lowest, highest)) return *value;
+  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  // "-1" is a whole number, only not one of ours.
+  const bool negative = text.size() > 1 && text[0] == '-' &&
+                        std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const char* wrong = digits || negative ? "\" is out of range; " : "\" is not a whole number; ";
+  throw UsageError(what + " \"" + text + wrong + rule);
 }
 
 Invocation parseCommandLine(const std::vector<std::string>& arguments) {

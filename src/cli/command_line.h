@@ -16,4 +16,10 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments);
 // A whole number within [lowest, highest], or nothing.
 std::optional<long> wholeNumberIn(const std::string& text, long lowest, long highest);
 
+// The whole number an argument holds, within [lowest, highest]. UsageError
+// otherwise: `what "text" is not a whole number; rule`, or `... is out of
+// range; rule`.
+long wholeNumberArgument(const std::string& what, const std::string& text, long lowest, long highest,
+                         const std::string& rule);
+
 }  // namespace bestiary::cli

@@ -72,7 +72,7 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
       {{"encounter"}, "encounter needs HABITAT"},
       {{"--seed", "65536"}, "seed \"65536\" is out of range; a seed is a whole number 0-65535"},
       {{"sheet", "2", "1", "--seed", "-1"}, "seed \"-1\" is out of range"},
-      {{"sheet", "2", "1", "--seed", "4x"}, "seed \"4x\" is out of range"},
+      {{"sheet", "2", "1", "--seed", "4x"}, "seed \"4x\" is not a whole number; a seed is a whole number 0-65535"},
       {{"list", "7"}, "no set \"7\"; sets are 1-6"},
       {{"sheet", "0", "1"}, "no set \"0\"; sets are 1-6"},
       {{"sheet", "2", "18"}, "no entry 18 in set 2; entries are 1-17"},

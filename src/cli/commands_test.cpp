@@ -4,7 +4,7 @@
 
 #include "cli/test_run.h"
 #include "cli/usage_error.h"
-#include "console/test_read_only_directory.h"
+#include "files/test_read_only_directory.h"
 
 namespace bestiary::cli {
 namespace {
@@ -110,13 +110,17 @@ TEST(OutputFile, ThatCannotBeWrittenLeavesNothingAndExits73) {
     const std::string file = (scratch.path() / "sheet.txt").string();
     const auto result = run({"sheet", "2", "1", "-o", file});
     EXPECT_EQ(result.status, kExitCannotCreate);
-    // The fault, then the system's own words where they add any: EACCES
-    // for a user, EPERM ("Operation not permitted") for root.
-    const std::string line = "bestiary: cannot write \"" + file + "\": Permission denied";
-    EXPECT_TRUE(result.err == line + "\n" || result.err == line + " (Operation not permitted)\n") << result.err;
+    // The system's own words: EACCES for a user, EPERM for root, whom only
+    // the immutable flag stops.
+    const std::string line = "bestiary: cannot write \"" + file + "\": ";
+    EXPECT_TRUE(result.err == line + "Permission denied\n" || result.err == line + "Operation not permitted\n")
+        << result.err;
     const auto exported = run({"export", "2", "1", "--dir", scratch.path().string()});
     EXPECT_EQ(exported.status, kExitCannotCreate);
-    EXPECT_NE(exported.err.find("Allosaurus.DOC\": Permission denied"), std::string::npos) << exported.err;
+    const std::string exportLine = "bestiary: cannot write \"" + (scratch.path() / "Allosaurus.DOC").string() + "\": ";
+    EXPECT_TRUE(exported.err == exportLine + "Permission denied\n" ||
+                exported.err == exportLine + "Operation not permitted\n")
+        << exported.err;
   }
   EXPECT_TRUE(scratch.files().empty());
   const auto missing = run({"sheet", "2", "1", "-o", (scratch.path() / "no" / "x").string()});
@@ -150,7 +154,7 @@ TEST(Export, AFileThatFailsIsReportedAfterTheFilesBeforeItAreWrittenAndListed) {
   const auto result = run({"export", "5", "tara", "1", "2", "--seed", "42", "--dir", dir});
   EXPECT_EQ(result.status, kExitCannotCreate);
   EXPECT_EQ(result.out, dir + "/Tarasque.DOC\n");
-  EXPECT_EQ(result.err, "bestiary: cannot write \"" + dir + "/Dragon, Hatchling.DOC\": Permission denied (Is a directory)\n");
+  EXPECT_EQ(result.err, "bestiary: cannot write \"" + dir + "/Dragon, Hatchling.DOC\": is a directory\n");
   EXPECT_EQ(scratch.file("Tarasque.DOC"), run({"sheet", "5", "10", "--seed", "42", "--format", "doc"}).out);
   EXPECT_EQ(scratch.files(), (std::vector<std::string>{"Dragon, Hatchling.DOC", "Tarasque.DOC"}));
 }

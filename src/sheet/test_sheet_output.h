@@ -5,7 +5,7 @@
 
 #include "console/cp437.h"
 #include "console/output_channel.h"
-#include "console/test_scratch_directory.h"
+#include "files/test_scratch_directory.h"
 #include "console/test_scripted_port.h"
 #include "console/text_screen.h"
 
