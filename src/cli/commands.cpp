@@ -118,11 +118,12 @@ void writeFresh(const OutputFormat& format, const CreatureRecord& creature, std:
   stream->finish();
 }
 
-Output sheetOutput(const Invocation& invocation, const OutputFormat& format) {
+Output sheetOutput(const Invocation& invocation) {
   const int set = setNumber(invocation.set);
   auto dice = std::make_shared<StartUpDice>(startUpDice(invocation.seed));
   std::shared_ptr<const CreatureTable> table = loadedSet(set, dice->random);
   const int entry = findEntry(*table, invocation.entry, set);
+  const OutputFormat& format = formatNamed(invocation.format);
   return [&format, set, dice, table, entry](OutputTarget& out) {
     writeFresh(format, table->at(entry), modeLetterOf(static_cast<float>(set)), dice->seed, sinkOf(out));
   };
@@ -143,8 +144,9 @@ std::string tableFormatNames() {
   return names;
 }
 
-Output encounterTableOutput(const Invocation& invocation, const OutputFormat& format) {
+Output encounterTableOutput(const Invocation& invocation) {
   const long habitat = habitatNumber(invocation);
+  const OutputFormat& format = formatNamed(invocation.format);
   if (!format.writeEncounterTable) {
     throw UsageError("format \"" + invocation.format + "\" has no encounter table; table formats: " +
                      tableFormatNames());
@@ -180,21 +182,23 @@ bool isProfileCode(const std::string& code) {
   return true;
 }
 
-Output encounterOutput(const Invocation& invocation, const OutputFormat& format) {
-  if (invocation.table) return encounterTableOutput(invocation, format);
+Output encounterOutput(const Invocation& invocation) {
+  if (invocation.table) return encounterTableOutput(invocation);
   const long habitat = habitatNumber(invocation);
   const long count = wholeNumberArgument("count", invocation.count, 1, kMostAnimals,
                                          "a count is 1-" + std::to_string(kMostAnimals));
+  const OutputFormat& format = formatNamed(invocation.format);
   return [&format, habitat, count, seed = invocation.seed](OutputTarget& out) {
     writeEncounter(habitat, count, seed, format, out);
   };
 }
 
-Output profileOutput(const Invocation& invocation, const OutputFormat& format) {
+Output profileOutput(const Invocation& invocation) {
   if (!isProfileCode(invocation.profileCode)) {
     throw UsageError("invalid profile code \"" + invocation.profileCode +
                      "\"; a code is six characters 0-9 or A-F, such as 777777");
   }
+  const OutputFormat& format = formatNamed(invocation.format);
   return [&format, code = invocation.profileCode, seed = invocation.seed](OutputTarget& out) {
     StartUpDice dice = startUpDice(seed);
     CreatureRecord entry0;
@@ -248,8 +252,9 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
   if (failure) throw *failure;
 }
 
-// Checks every argument of a command and returns what writes its output, so
-// that a mistake is reported before the output file is opened or touched.
+// Checks every argument of a command, the positional ones first, and returns
+// what writes its output, so that a mistake is reported before the output
+// file is opened or touched.
 Output outputOf(const Invocation& invocation) {
   switch (invocation.command) {
     case Command::sets:
@@ -261,22 +266,14 @@ Output outputOf(const Invocation& invocation) {
     case Command::habitats:
       return listHabitats;
     case Command::sheet:
+      return sheetOutput(invocation);
     case Command::encounter:
+      return encounterOutput(invocation);
     case Command::profile:
-      break;
+      return profileOutput(invocation);
     default:
       throw std::logic_error("not a command");
   }
-  // The positional arguments come first, then the format.
-  if (invocation.command == Command::sheet) {
-    setNumber(invocation.set);
-  } else if (invocation.command == Command::encounter) {
-    habitatNumber(invocation);
-  }
-  const OutputFormat& format = formatNamed(invocation.format);
-  if (invocation.command == Command::sheet) return sheetOutput(invocation, format);
-  if (invocation.command == Command::encounter) return encounterOutput(invocation, format);
-  return profileOutput(invocation, format);
 }
 
 }  // namespace
