@@ -87,7 +87,9 @@ echo "signals: the old file whole and nothing else"
 mkdir locked staging
 echo old >locked/f
 chmod a-w locked
-if [[ $(id -u) != 0 ]] || chattr +i locked 2>/dev/null; then
+if [[ ! -x /usr/bin/time ]]; then
+  echo "rewrite in place part skipped: GNU time (package time) is not installed"
+elif [[ $(id -u) != 0 ]] || chattr +i locked 2>/dev/null; then
   peak() { TMPDIR=$WORK/staging /usr/bin/time -f %M "$BINARY" encounter 5 --count "$1" --seed 3 -o locked/f 2>&1 >/dev/null; }
   small=$(peak 1)
   large=$(peak 100000)
