@@ -73,6 +73,15 @@ TEST_F(OutputChannelsTest, ScreenDeviceNameIsCaseBlind) {
   EXPECT_TRUE(filesInDirectory().empty());
 }
 
+TEST_F(OutputChannelsTest, AFileChannelNeverTakesItsNameForTheScreen) {
+  channels.openFileChannel("SCRN:", kFileChannel);
+  EXPECT_TRUE(channels.isFile(kFileChannel));
+  channels.printToChannel(kFileChannel, "export", true);
+  channels.closeChannel(kFileChannel);
+  EXPECT_EQ(contentsOf(directory / "SCRN:"), "export\r\n");
+  EXPECT_EQ(screen.rowText(1), std::string(80, ' '));
+}
+
 TEST_F(OutputChannelsTest, NumberItemsGetATrailingBlankOnlyInTheFile) {
   channels.openChannel("ARMOR.DOC", kFileChannel);
   for (int number : {kFileChannel, kScreenChannel}) {
