@@ -17,10 +17,12 @@ struct CommandInfo {
   Command command;
   const char* name;
   const char* usage;
-  // The positional arguments in order; the last of export's takes any number.
+  // The positional arguments in order.
   std::vector<const char*> positionals;
   // The options besides -h and --seed, in the order the error line names them.
   std::vector<const char*> options;
+  // The last positional argument takes any number of words (export's ENTRY...).
+  bool lastTakesMany = false;
 };
 
 const std::vector<CommandInfo>& commandTable() {
@@ -36,7 +38,7 @@ const std::vector<CommandInfo>& commandTable() {
       {Command::profile, "profile", "bestiary profile CODE [--seed N] [--format F] [-o FILE]", {"CODE"},
        {"--format", "-o"}},
       {Command::exportFiles, "export", "bestiary export SET [ENTRY...] [--seed N] [--format F] [--dir DIR]",
-       {"SET", "ENTRY"}, {"--dir", "--format"}},
+       {"SET", "ENTRY"}, {"--dir", "--format"}, true},
   };
   return commands;
 }
@@ -52,6 +54,10 @@ std::string commandNames() {
   std::string names;
   for (const CommandInfo& info : commandTable()) names += std::string(names.empty() ? "" : ", ") + info.name;
   return names;
+}
+
+bool takesOption(const CommandInfo& info, const std::string& name) {
+  return std::any_of(info.options.begin(), info.options.end(), [&](const char* option) { return name == option; });
 }
 
 std::string optionNames(const CommandInfo& info) {
@@ -124,7 +130,8 @@ class Reader {
 
   void readPositional(const std::string& word) {
     const std::vector<const char*>& slots = command_->positionals;
-    if (positionals_ >= slots.size() && !(command_->command == Command::exportFiles && positionals_ >= 1)) {
+    const bool room = positionals_ < slots.size() || (command_->lastTakesMany && !slots.empty());
+    if (!room) {
       throw UsageError("unexpected argument \"" + word + "\" for " + command_->name + "; usage: " +
                        command_->usage);
     }
@@ -132,7 +139,7 @@ class Reader {
     ++positionals_;
     if (slot == "SET") {
       invocation_.set = word;
-    } else if (slot == "ENTRY" && command_->command == Command::exportFiles) {
+    } else if (slot == "ENTRY" && command_->lastTakesMany) {
       invocation_.entries.push_back(word);
     } else if (slot == "ENTRY") {
       invocation_.entry = word;
@@ -158,11 +165,7 @@ class Reader {
       version_ = true;
       return;
     }
-    const bool known = name == "--seed" || (command_ && std::find_if(command_->options.begin(),
-                                                                      command_->options.end(), [&](const char* o) {
-                                                                        return name == o;
-                                                                      }) != command_->options.end());
-    if (!known) {
+    if (name != "--seed" && !(command_ && takesOption(*command_, name))) {
       if (command_) {
         throw UsageError("unknown option \"" + word + "\" for " + command_->name + "; its options: " +
                          optionNames(*command_));
@@ -207,7 +210,8 @@ class Reader {
   // The arguments a command cannot do without.
   void refuseMissing() const {
     const std::vector<const char*>& slots = command_->positionals;
-    const std::size_t needed = command_->command == Command::exportFiles ? 1 : slots.size();
+    // A word-taking last argument may be left out (export's ENTRY...).
+    const std::size_t needed = slots.size() - (command_->lastTakesMany ? 1 : 0);
     if (positionals_ >= needed) return;
     std::string missing;
     for (std::size_t i = 0; i < needed; ++i) missing += std::string(missing.empty() ? "" : " and ") + slots[i];

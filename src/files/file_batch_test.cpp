@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "files/file_error.h"
 #include "files/test_read_only_directory.h"
@@ -17,13 +16,6 @@ namespace bestiary::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The error an action raises, with the path it names.
 std::pair<int, std::string> errorOf(const std::function<void()>& action) {
@@ -46,13 +38,13 @@ TEST_F(FileBatchTest, TakesItsNamesOnlyAtCommitAndLeavesNoTemporaryFiles) {
   FileBatch batch(directory);
   batch.add("Wolf.DOC", "new wolf");
   batch.add("Bear.DOC", "bear");
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old");
+  EXPECT_EQ(scratch.file("Wolf.DOC"), "old");
   EXPECT_FALSE(fs::exists(directory / "Bear.DOC"));
   batch.commit();
   EXPECT_EQ(batch.committedNames(), (std::vector<std::string>{"Wolf.DOC", "Bear.DOC"}));
   EXPECT_EQ(scratch.files(), (std::vector<std::string>{"Bear.DOC", "Wolf.DOC"}));
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "new wolf");
-  EXPECT_EQ(contentsOf(directory / "Bear.DOC"), "bear");
+  EXPECT_EQ(scratch.file("Wolf.DOC"), "new wolf");
+  EXPECT_EQ(scratch.file("Bear.DOC"), "bear");
 }
 
 TEST_F(FileBatchTest, NeverCommittedLeavesEveryOldFileAsItWas) {
@@ -63,7 +55,7 @@ TEST_F(FileBatchTest, NeverCommittedLeavesEveryOldFileAsItWas) {
     batch.add("Bear.DOC", "bear");
   }
   EXPECT_EQ(scratch.files(), std::vector<std::string>{"Wolf.DOC"});
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old");
+  EXPECT_EQ(scratch.file("Wolf.DOC"), "old");
 }
 
 TEST_F(FileBatchTest, AFailedFileCostsOnlyThatFileAndIsNamed) {
@@ -90,10 +82,10 @@ TEST_F(FileBatchTest, RewritesInPlaceOnlyAtCommitWhereNoNewFileMayBeMade) {
   const auto [error, path] = errorOf([&] { batch.add("Bear.DOC", "bear"); });
   EXPECT_TRUE(error == EACCES || error == EPERM) << error;
   EXPECT_EQ(path, (directory / "Bear.DOC").string());
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old");
+  EXPECT_EQ(scratch.file("Wolf.DOC"), "old");
   batch.commit();
   EXPECT_EQ(batch.committedNames(), std::vector<std::string>{"Wolf.DOC"});
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "new wolf");
+  EXPECT_EQ(scratch.file("Wolf.DOC"), "new wolf");
   EXPECT_EQ(scratch.files(), std::vector<std::string>{"Wolf.DOC"});
 }
 
@@ -108,7 +100,7 @@ TEST_F(FileBatchTest, AFileThatDoesNotFitLeavesNothingAndTheBatchGoesOn) {
     EXPECT_EQ(error, ENOSPC);
     batch.commit();
     EXPECT_EQ(scratch.files(), std::vector<std::string>{"Wolf.DOC"});
-    EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "wolf");
+    EXPECT_EQ(scratch.file("Wolf.DOC"), "wolf");
   }
   ::umount(directory.c_str());
 }

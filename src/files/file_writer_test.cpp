@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -23,13 +22,6 @@ namespace bestiary::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 struct stat statusOf(const fs::path& path) {
   struct stat status {};
@@ -64,16 +56,16 @@ TEST_F(FileWriterTest, ANewFileAppearsOnlyWhenFinishedAndAnUnfinishedOneLeavesNo
   {
     FileWriter writer(directory / "f", NamePolicy::chosenByUser);
     writer.write("new");
-    EXPECT_EQ(contentsOf(directory / "f"), "old");
+    EXPECT_EQ(scratch.file("f"), "old");
     EXPECT_EQ(scratch.files().size(), 2u);  // the hidden temporary beside it
     EXPECT_EQ(writer.temporary().filename().string().rfind(".f.", 0), 0u);
   }
   EXPECT_EQ(scratch.files(), std::vector<std::string>{"f"});
-  EXPECT_EQ(contentsOf(directory / "f"), "old");
+  EXPECT_EQ(scratch.file("f"), "old");
   writeWhole(directory / "f", NamePolicy::chosenByUser, "new");
   writeWhole(directory / "g", NamePolicy::chosenByUser, "fresh");
-  EXPECT_EQ(contentsOf(directory / "f"), "new");
-  EXPECT_EQ(contentsOf(directory / "g"), "fresh");
+  EXPECT_EQ(scratch.file("f"), "new");
+  EXPECT_EQ(scratch.file("g"), "fresh");
   EXPECT_EQ(scratch.files(), (std::vector<std::string>{"f", "g"}));
 }
 
@@ -88,17 +80,17 @@ TEST_F(FileWriterTest, AUsersLinkIsFollowedToItsTargetAProgramsNameIsReplaced) {
   writeWhole(directory / "link to link", NamePolicy::chosenByUser, "through two links");
   EXPECT_TRUE(fs::is_symlink(directory / "link to link"));
   EXPECT_TRUE(fs::is_symlink(directory / "link"));
-  EXPECT_EQ(contentsOf(directory / "sub" / "target"), "through two links");
+  EXPECT_EQ(scratch.file("sub/target"), "through two links");
   EXPECT_EQ(scratch.files(), (std::vector<std::string>{"dangling", "link", "link to link", "sub"}));
 
   writeWhole(directory / "dangling", NamePolicy::chosenByUser, "made at the target");
   EXPECT_TRUE(fs::is_symlink(directory / "dangling"));
-  EXPECT_EQ(contentsOf(directory / "sub" / "absent"), "made at the target");
+  EXPECT_EQ(scratch.file("sub/absent"), "made at the target");
 
   writeWhole(directory / "link", NamePolicy::madeByProgram, "replaced");
   EXPECT_FALSE(fs::is_symlink(directory / "link"));
-  EXPECT_EQ(contentsOf(directory / "link"), "replaced");
-  EXPECT_EQ(contentsOf(directory / "sub" / "target"), "through two links");
+  EXPECT_EQ(scratch.file("link"), "replaced");
+  EXPECT_EQ(scratch.file("sub/target"), "through two links");
 
   fs::create_symlink("loop", directory / "loop");
   EXPECT_EQ(errorWriting(directory / "loop", NamePolicy::chosenByUser), ELOOP);
@@ -115,7 +107,7 @@ TEST_F(FileWriterTest, ADirectoryIsRefusedAsSuch) {
 TEST_F(FileWriterTest, AUsersFifoIsWrittenAsAStreamAndStaysAFifo) {
   ASSERT_EQ(::mkfifo((directory / "pipe").c_str(), 0600), 0);
   std::string received;
-  std::thread reader([&] { received = contentsOf(directory / "pipe"); });
+  std::thread reader([&] { received = scratch.file("pipe"); });
   writeWhole(directory / "pipe", NamePolicy::chosenByUser, std::string(200000, 'x'));
   reader.join();
   EXPECT_EQ(received, std::string(200000, 'x'));
@@ -152,13 +144,13 @@ TEST_F(FileWriterTest, AUsersHardLinkedFileKeepsItsOtherNamesAndItsInode) {
   const ino_t before = statusOf(directory / "f").st_ino;
   writeWhole(directory / "f", NamePolicy::chosenByUser, "new");
   EXPECT_EQ(statusOf(directory / "f").st_ino, before);
-  EXPECT_EQ(contentsOf(directory / "other name"), "new");
+  EXPECT_EQ(scratch.file("other name"), "new");
   EXPECT_EQ(scratch.files(), (std::vector<std::string>{"f", "other name"}));
 
   // An export's name is the program's: the name is replaced, the other kept.
   writeWhole(directory / "f", NamePolicy::madeByProgram, "export");
   EXPECT_NE(statusOf(directory / "f").st_ino, before);
-  EXPECT_EQ(contentsOf(directory / "other name"), "new");
+  EXPECT_EQ(scratch.file("other name"), "new");
 }
 
 TEST_F(FileWriterTest, AUsersFileKeepsItsOwnerAndGroupWhereTheyCanBeKept) {
@@ -168,7 +160,7 @@ TEST_F(FileWriterTest, AUsersFileKeepsItsOwnerAndGroupWhereTheyCanBeKept) {
   writeWhole(directory / "f", NamePolicy::chosenByUser, "new");
   EXPECT_EQ(statusOf(directory / "f").st_uid, 65534u);
   EXPECT_EQ(statusOf(directory / "f").st_gid, 65534u);
-  EXPECT_EQ(contentsOf(directory / "f"), "new");
+  EXPECT_EQ(scratch.file("f"), "new");
   EXPECT_EQ(scratch.files(), std::vector<std::string>{"f"});
 }
 
@@ -191,7 +183,7 @@ TEST_F(FileWriterTest, ARewriteInPlaceIsStagedUnderTmpdirAndLeavesNothingThere) 
     FileWriter writer(directory / "f", NamePolicy::chosenByUser);
     writer.write(std::string(300000, 'n'));
     EXPECT_TRUE(staging.files().empty());  // an unnamed file
-    EXPECT_EQ(contentsOf(directory / "f"), "the old contents, longer than the new");
+    EXPECT_EQ(scratch.file("f"), "the old contents, longer than the new");
     writer.finish();
   }
   if (previous) {
@@ -199,7 +191,7 @@ TEST_F(FileWriterTest, ARewriteInPlaceIsStagedUnderTmpdirAndLeavesNothingThere) 
   } else {
     ::unsetenv("TMPDIR");
   }
-  EXPECT_EQ(contentsOf(directory / "f"), std::string(300000, 'n'));
+  EXPECT_EQ(scratch.file("f"), std::string(300000, 'n'));
   EXPECT_EQ(statusOf(directory / "f").st_ino, before);
   EXPECT_EQ(statusOf(directory / "f").st_mode & 07777, 0664u);
   EXPECT_EQ(scratch.files(), std::vector<std::string>{"f"});

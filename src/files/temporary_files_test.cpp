@@ -49,8 +49,7 @@ TEST_F(TemporaryFilesTest, EachSignalRemovesEveryTemporaryAndEndsTheProgramByTha
     ASSERT_TRUE(WIFSIGNALED(status)) << signal;
     EXPECT_EQ(WTERMSIG(status), signal);
     EXPECT_EQ(scratch.files(), std::vector<std::string>{"f"}) << signal;
-    std::ifstream in(directory / "f");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    EXPECT_EQ(scratch.file("f"), "old");
   }
 }
 
