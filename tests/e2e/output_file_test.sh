@@ -29,6 +29,15 @@ expect_status 0 "-o into a FIFO"
 [[ -p pipe ]] || fail "the FIFO was replaced"
 cmp -s received expected || fail "the FIFO's reader got [$(head -c 80 received)]"
 
+# A device is written, never replaced: a node of the null device of our own,
+# since as root a rename over /dev/null itself would succeed.
+if mknod null c 1 3 2>/dev/null; then
+  run sheet 2 1 --seed 1 -o null
+  expect_status 0 "-o onto a device"
+  [[ -c null ]] || fail "the device node was replaced"
+  rm null
+fi
+
 # A file with another name keeps it, and its inode.
 echo old >linked
 ln linked other
