@@ -42,8 +42,8 @@ Options:
   --count N     how many animals encounter shows (default 1)
   --table       encounter: eleven rows for the 2D6 rolls 2-12, the first
                 eleven animals in order (formats text, json, markdown, html)
-  -o FILE       write to FILE instead of standard output (- is standard
-                output); a link's target, a FIFO or a device is written
+  -o FILE       write to FILE instead of standard output (- for standard
+                output); links are followed, FIFOs and devices written to
   --            ends the options: what follows are arguments
   --dir DIR     where export writes its files (default: the current directory)
   -h, --help    this text
