@@ -5,9 +5,9 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
-PACKAGES := cmake g++ libgtest-dev libncurses-dev libcli11-dev nlohmann-json3-dev tmux libbenchmark-dev
+PACKAGES := cmake g++ libgtest-dev libncurses-dev nlohmann-json3-dev tmux libbenchmark-dev
 # Only the tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF.
-TEST_PACKAGES := chromium poppler-utils
+TEST_PACKAGES := chromium poppler-utils time
 
 .PHONY: run test test-asan build configure deps test-deps bench install clean
 

@@ -12,6 +12,7 @@
 #include "cli/command_line_main.h"
 #include "console/clock.h"
 #include "console/random.h"
+#include "files/temporary_files.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_check.h"
 #include "terminal/terminal_port.h"
@@ -22,8 +23,12 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     // A command never touches the terminal; only the interactive program does.
     std::ios::sync_with_stdio(false);
-    const cli::CommandLineOutcome outcome =
-        cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    cli::CommandLineOutcome outcome;
+    {
+      // Until the command is done, a signal that ends it takes its temporary files along.
+      const files::TemporariesRemovedOnSignals removed;
+      outcome = cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    }
     if (!outcome.interactive) return outcome.exitStatus;
     seed = outcome.seed;
   }

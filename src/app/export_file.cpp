@@ -11,7 +11,7 @@ void startExport(Session& session) {
   const std::string fileName = exportFileName(session.exportName);
   session.step = "Export: create " + fileName;
   try {
-    session.channels.openChannel(fileName, kFileChannel);
+    session.channels.openFileChannel(fileName, kFileChannel);
     session.channels.setCurrent(kFileChannel);
   } catch (const Fault& fault) {
     reportFaultOrEnd(session, fault);

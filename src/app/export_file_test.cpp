@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/test_session.h"
-#include "console/test_read_only_directory.h"
+#include "files/test_read_only_directory.h"
 
 namespace bestiary {
 namespace {

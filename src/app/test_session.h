@@ -11,7 +11,7 @@
 
 #include "app/program.h"
 #include "console/test_fixed_clock.h"
-#include "console/test_scratch_directory.h"
+#include "files/test_scratch_directory.h"
 #include "console/test_scripted_port.h"
 
 namespace bestiary::testing {

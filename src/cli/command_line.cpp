@@ -1,9 +1,9 @@
 #include "cli/command_line.h"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <stdexcept>
 
 #include "cli/usage_error.h"
 
@@ -16,98 +16,219 @@ constexpr long kHighestSeed = 65535;
 struct CommandInfo {
   Command command;
   const char* name;
-  const char* summary;
   const char* usage;
+  // The positional arguments in order.
+  std::vector<const char*> positionals;
+  // The options besides -h and --seed, in the order the error line names them.
+  std::vector<const char*> options;
+  // The last positional argument takes any number of words (export's ENTRY...).
+  bool lastTakesMany = false;
 };
 
-constexpr CommandInfo kCommands[] = {
-    {Command::sets, "sets", "the seven sets", "bestiary sets [-o FILE]"},
-    {Command::list, "list", "the creatures of a set", "bestiary list SET [-o FILE]"},
-    {Command::habitats, "habitats", "the fifteen habitats", "bestiary habitats [-o FILE]"},
-    {Command::sheet, "sheet", "one creature's sheet",
-     "bestiary sheet SET ENTRY [--seed N] [--format F] [-o FILE]"},
-    {Command::encounter, "encounter", "animals of a habitat",
-     "bestiary encounter HABITAT [--count N | --table] [--seed N] [--format F] [-o FILE]"},
-    {Command::profile, "profile", "the sheet of a character profile",
-     "bestiary profile CODE [--seed N] [--format F] [-o FILE]"},
-    {Command::exportFiles, "export", "export files of a set",
-     "bestiary export SET [ENTRY...] [--seed N] [--format F] [--dir DIR]"},
-};
+const std::vector<CommandInfo>& commandTable() {
+  static const std::vector<CommandInfo> commands = {
+      {Command::sets, "sets", "bestiary sets [-o FILE]", {}, {"-o"}},
+      {Command::list, "list", "bestiary list SET [-o FILE]", {"SET"}, {"-o"}},
+      {Command::habitats, "habitats", "bestiary habitats [-o FILE]", {}, {"-o"}},
+      {Command::sheet, "sheet", "bestiary sheet SET ENTRY [--seed N] [--format F] [-o FILE]", {"SET", "ENTRY"},
+       {"--format", "-o"}},
+      {Command::encounter, "encounter",
+       "bestiary encounter HABITAT [--count N | --table] [--seed N] [--format F] [-o FILE]", {"HABITAT"},
+       {"--count", "--table", "--format", "-o"}},
+      {Command::profile, "profile", "bestiary profile CODE [--seed N] [--format F] [-o FILE]", {"CODE"},
+       {"--format", "-o"}},
+      {Command::exportFiles, "export", "bestiary export SET [ENTRY...] [--seed N] [--format F] [--dir DIR]",
+       {"SET", "ENTRY"}, {"--dir", "--format"}, true},
+  };
+  return commands;
+}
 
-const CommandInfo& infoOf(const std::string& name) {
-  for (const CommandInfo& info : kCommands) {
-    if (name == info.name) return info;
+const CommandInfo* commandNamed(const std::string& name) {
+  for (const CommandInfo& info : commandTable()) {
+    if (name == info.name) return &info;
   }
-  throw std::logic_error("no command " + name);
+  return nullptr;
 }
 
 std::string commandNames() {
   std::string names;
-  for (const CommandInfo& info : kCommands) names += std::string(names.empty() ? "" : ", ") + info.name;
+  for (const CommandInfo& info : commandTable()) names += std::string(names.empty() ? "" : ", ") + info.name;
   return names;
 }
 
-std::string optionNames(const CLI::App& command) {
-  std::string names;
-  for (const CLI::Option* option : command.get_options()) {
-    if (option->get_positional()) continue;
-    std::string name = option->get_name(false, true);
-    names += (names.empty() ? "" : ", ") + name.substr(0, name.find(','));
-  }
+bool takesOption(const CommandInfo& info, const std::string& name) {
+  return std::any_of(info.options.begin(), info.options.end(), [&](const char* option) { return name == option; });
+}
+
+std::string optionNames(const CommandInfo& info) {
+  std::string names = "-h, --seed";
+  for (const char* option : info.options) names += std::string(", ") + option;
   return names;
+}
+
+// What each value-taking option holds, for the error lines.
+const char* valueNameOf(const std::string& option) {
+  if (option == "-o") return "FILE";
+  if (option == "--format") return "F";
+  if (option == "--dir") return "DIR";
+  return "N";
 }
 
 StartSeed seedOf(const std::string& text) {
-  const std::optional<long> seed = wholeNumberIn(text, 0, kHighestSeed);
-  if (!seed) throw UsageError("seed \"" + text + "\" is out of range; a seed is a whole number 0-65535");
-  return static_cast<std::uint16_t>(*seed);
+  return static_cast<std::uint16_t>(
+      wholeNumberArgument("seed", text, 0, kHighestSeed, "a seed is a whole number 0-65535"));
 }
 
-// Everything CLI11 leaves over is a mistake: name the first one.
-void refuseLeftovers(const CLI::App& app, const CLI::App* command) {
-  const CLI::App& holder = command ? *command : app;
-  const std::vector<std::string> left = holder.remaining();
-  if (left.empty()) return;
-  const std::string& first = left.front();
-  if (first.size() > 1 && first[0] == '-') {
-    if (command) {
-      throw UsageError("unknown option \"" + first + "\" for " + command->get_name() +
-                       "; its options: " + optionNames(*command));
-    }
-    throw UsageError("unknown option \"" + first + "\"; options: -h, --help, --version, --seed");
-  }
-  if (!command) throw UsageError("unknown command \"" + first + "\"; commands: " + commandNames());
-  throw UsageError("unexpected argument \"" + first + "\" for " + command->get_name() + "; usage: " +
-                   infoOf(command->get_name()).usage);
-}
+// The arguments, read left to right: options with their values, the command,
+// its positional arguments. The first mistake is thrown at once.
+class Reader {
+ public:
+  explicit Reader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
-// The arguments a command cannot do without.
-void refuseMissing(const Invocation& invocation) {
-  const char* missing = nullptr;
-  switch (invocation.command) {
-    case Command::list:
-    case Command::exportFiles:
-      if (invocation.set.empty()) missing = "SET";
-      break;
-    case Command::sheet:
-      if (invocation.set.empty() || invocation.entry.empty()) missing = "SET and ENTRY";
-      break;
-    case Command::encounter:
-      if (invocation.habitat.empty()) missing = "HABITAT";
-      break;
-    case Command::profile:
-      if (invocation.profileCode.empty()) missing = "CODE";
-      break;
-    default:
-      break;
+  Invocation read() {
+    // Help is asked for wherever it stands among the options.
+    const auto optionsEnd = std::find(arguments_.begin(), arguments_.end(), "--");
+    if (std::any_of(arguments_.begin(), optionsEnd, [](const std::string& word) {
+          return word == "-h" || word == "--help";
+        })) {
+      invocation_.command = Command::help;
+      return invocation_;
+    }
+    while (next_ < arguments_.size()) {
+      const std::string& word = arguments_[next_++];
+      if (!optionsEnded_ && word == "--") {
+        optionsEnded_ = true;
+      } else if (!optionsEnded_ && word.size() > 1 && word[0] == '-') {
+        readOption(word);
+      } else if (!command_) {
+        readCommand(word);
+      } else {
+        readPositional(word);
+      }
+    }
+    if (version_) {
+      invocation_.command = Command::version;
+      return invocation_;
+    }
+    if (command_) refuseMissing();
+    if (invocation_.table && countGiven_) {
+      throw UsageError("--table and --count do not go together: a table always has eleven rows");
+    }
+    if (seed_) invocation_.seed = seedOf(*seed_);
+    if (invocation_.format.empty()) {
+      invocation_.format = invocation_.command == Command::exportFiles ? "doc" : "text";
+    }
+    return invocation_;
   }
-  if (!missing) return;
-  for (const CommandInfo& info : kCommands) {
-    if (info.command == invocation.command) {
-      throw UsageError(std::string(info.name) + " needs " + missing + "; usage: " + info.usage);
+
+ private:
+  void readCommand(const std::string& word) {
+    command_ = commandNamed(word);
+    if (!command_) throw UsageError("unknown command \"" + word + "\"; commands: " + commandNames());
+    invocation_.command = command_->command;
+  }
+
+  void readPositional(const std::string& word) {
+    const std::vector<const char*>& slots = command_->positionals;
+    const bool room = positionals_ < slots.size() || (command_->lastTakesMany && !slots.empty());
+    if (!room) {
+      throw UsageError("unexpected argument \"" + word + "\" for " + command_->name + "; usage: " +
+                       command_->usage);
+    }
+    const std::string slot = slots[std::min(positionals_, slots.size() - 1)];
+    ++positionals_;
+    if (slot == "SET") {
+      invocation_.set = word;
+    } else if (slot == "ENTRY" && command_->lastTakesMany) {
+      invocation_.entries.push_back(word);
+    } else if (slot == "ENTRY") {
+      invocation_.entry = word;
+    } else if (slot == "HABITAT") {
+      invocation_.habitat = word;
+    } else {
+      invocation_.profileCode = word;
     }
   }
-}
+
+  void readOption(const std::string& word) {
+    // --name=value, or -oFILE for the one short option with a value.
+    std::string name = word;
+    std::optional<std::string> attached;
+    if (const auto equals = word.find('='); word.rfind("--", 0) == 0 && equals != std::string::npos) {
+      name = word.substr(0, equals);
+      attached = word.substr(equals + 1);
+    } else if (word.rfind("-o", 0) == 0 && word.size() > 2) {
+      name = "-o";
+      attached = word.substr(2);
+    }
+    if (name == "--version" && !command_) {
+      version_ = true;
+      return;
+    }
+    if (name != "--seed" && !(command_ && takesOption(*command_, name))) {
+      if (command_) {
+        throw UsageError("unknown option \"" + word + "\" for " + command_->name + "; its options: " +
+                         optionNames(*command_));
+      }
+      throw UsageError("unknown option \"" + word + "\"; options: -h, --help, --version, --seed");
+    }
+    if (std::find(given_.begin(), given_.end(), name) != given_.end()) {
+      throw UsageError(name + " is given twice; give it once" +
+                       (name == "--seed" ? std::string(" (one seed for the whole run)") : std::string()));
+    }
+    given_.push_back(name);
+    if (name == "--table") {
+      if (attached) throw UsageError("--table takes no value");
+      invocation_.table = true;
+      return;
+    }
+    if (!attached) {
+      if (next_ >= arguments_.size()) {
+        throw UsageError(name + " needs a value: " + name + " " + valueNameOf(name));
+      }
+      attached = arguments_[next_++];
+    }
+    const std::string& value = *attached;
+    if (name == "--seed") {
+      // Its number is checked at the end, after the mistakes in the words around it.
+      seed_ = value;
+      return;
+    }
+    if (value.empty()) throw UsageError(name + " is given an empty value: " + name + " " + valueNameOf(name));
+    if (name == "--count") {
+      invocation_.count = value;
+      countGiven_ = true;
+    } else if (name == "--format") {
+      invocation_.format = value;
+    } else if (name == "--dir") {
+      invocation_.directory = value;
+    } else {
+      invocation_.outputFile = value;
+    }
+  }
+
+  // The arguments a command cannot do without.
+  void refuseMissing() const {
+    const std::vector<const char*>& slots = command_->positionals;
+    // A word-taking last argument may be left out (export's ENTRY...).
+    const std::size_t needed = slots.size() - (command_->lastTakesMany ? 1 : 0);
+    if (positionals_ >= needed) return;
+    std::string missing;
+    for (std::size_t i = 0; i < needed; ++i) missing += std::string(missing.empty() ? "" : " and ") + slots[i];
+    throw UsageError(std::string(command_->name) + " needs " + missing + "; usage: " + command_->usage);
+  }
+
+  const std::vector<std::string>& arguments_;
+  std::size_t next_ = 0;
+  bool optionsEnded_ = false;
+  const CommandInfo* command_ = nullptr;
+  std::size_t positionals_ = 0;
+  std::vector<std::string> given_;
+  bool version_ = false;
+  bool countGiven_ = false;
+  std::optional<std::string> seed_;
+  Invocation invocation_;
+};
 
 }  // namespace
 
@@ -120,93 +241,18 @@ std::optional<long> wholeNumberIn(const std::string& text, long lowest, long hig
   return value;
 }
 
-Invocation parseCommandLine(const std::vector<std::string>& arguments) {
-  Invocation invocation;
-  std::string seed;
-  std::string commandSeed;
-  bool version = false;
-
-  CLI::App app("bestiary");
-  app.set_help_flag("-h,--help");
-  app.allow_extras();
-  app.require_subcommand(0, 1);
-  const CLI::Option* seedOption = app.add_option("--seed", seed);
-  app.add_flag("--version", version);
-
-  const CLI::Option* countOption = nullptr;
-  std::vector<std::pair<CLI::App*, Command>> commands;
-  std::vector<const CLI::Option*> commandSeeds;
-  for (const CommandInfo& info : kCommands) {
-    CLI::App* command = app.add_subcommand(info.name, info.summary);
-    command->allow_extras();
-    commands.emplace_back(command, info.command);
-    commandSeeds.push_back(command->add_option("--seed", commandSeed));
-    switch (info.command) {
-      case Command::list:
-        command->add_option("SET", invocation.set);
-        break;
-      case Command::sheet:
-        command->add_option("SET", invocation.set);
-        command->add_option("ENTRY", invocation.entry);
-        break;
-      case Command::encounter:
-        command->add_option("HABITAT", invocation.habitat);
-        countOption = command->add_option("--count", invocation.count);
-        command->add_flag("--table", invocation.table);
-        break;
-      case Command::profile:
-        command->add_option("CODE", invocation.profileCode);
-        break;
-      case Command::exportFiles:
-        command->add_option("SET", invocation.set);
-        command->add_option("ENTRY", invocation.entries);
-        command->add_option("--dir", invocation.directory);
-        break;
-      default:
-        break;
-    }
-    const bool writesSheets = info.command == Command::sheet || info.command == Command::encounter ||
-                              info.command == Command::profile || info.command == Command::exportFiles;
-    if (writesSheets) command->add_option("--format", invocation.format);
-    if (info.command != Command::exportFiles) command->add_option("-o", invocation.outputFile);
-  }
-
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    invocation.command = Command::help;
-    return invocation;
-  } catch (const CLI::ParseError& error) {
-    throw UsageError(std::string(error.what()) + "; see bestiary --help");
-  }
-
-  const CLI::App* chosen = nullptr;
-  for (const auto& [command, name] : commands) {
-    if (!command->parsed()) continue;
-    chosen = command;
-    invocation.command = name;
-  }
-  if (version) {
-    invocation.command = Command::version;
-    return invocation;
-  }
-  refuseLeftovers(app, nullptr);
-  if (chosen) refuseLeftovers(app, chosen);
-  refuseMissing(invocation);
-  if (invocation.table && countOption->count() > 0) {
-    throw UsageError("--table and --count do not go together: a table always has eleven rows");
-  }
-  if (invocation.format.empty()) invocation.format = invocation.command == Command::exportFiles ? "doc" : "text";
-  // Only the chosen command's options can have been given.
-  const bool commandSeedGiven = std::any_of(commandSeeds.begin(), commandSeeds.end(),
-                                            [](const CLI::Option* option) { return option->count() > 0; });
-  if (commandSeedGiven) {
-    invocation.seed = seedOf(commandSeed);
-  } else if (seedOption->count() > 0) {
-    invocation.seed = seedOf(seed);
-  }
-  return invocation;
+long wholeNumberArgument(const std::string& what, const std::string& text, long lowest, long highest,
+                         const std::string& rule) {
+  if (const std::optional<long> value = wholeNumberIn(text, lowest, highest)) return *value;
+  // "-1" and "99999999999999999999" are whole numbers, only not ones we take.
+  const std::size_t sign = text.size() > 1 && text[0] == '-' ? 1 : 0;
+  const bool whole = text.size() > sign &&
+                     std::all_of(text.begin() + static_cast<long>(sign), text.end(), [](char c) {
+                       return c >= '0' && c <= '9';
+                     });
+  throw UsageError(what + " \"" + text + (whole ? "\" is out of range; " : "\" is not a whole number; ") + rule);
 }
+
+Invocation parseCommandLine(const std::vector<std::string>& arguments) { return Reader(arguments).read(); }
 
 }  // namespace bestiary::cli

@@ -1,11 +1,71 @@
 #include "cli/command_line_main.h"
 
+#include <cstdio>
+#include <new>
+
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "cli/output_target.h"
 #include "cli/usage_error.h"
+#include "console/fault.h"
 
 namespace bestiary::cli {
+
+namespace {
+
+// The error line stays one line whatever the user typed: control characters
+// are shown escaped, as \n, \t, \r or \xNN.
+std::string oneLine(std::string_view message) {
+  std::string line;
+  for (const char c : message) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (code < 32 || code == 127) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+      line += escaped;
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+// Help and version, written as any other output: a failure is status 73.
+void writeText(std::ostream& out, std::string_view text) {
+  OutputTarget target(out, "");
+  target.write(text);
+  target.finish();
+}
+
+}  // namespace
+
+int reportFailure(const std::exception& failure, std::ostream& err) {
+  int status = kExitInternal;
+  std::string message;
+  if (dynamic_cast<const UsageError*>(&failure)) {
+    status = kExitUsage;
+    message = failure.what();
+  } else if (dynamic_cast<const OutputError*>(&failure)) {
+    status = kExitCannotCreate;
+    message = failure.what();
+  } else if (const auto* fault = dynamic_cast<const Fault*>(&failure)) {
+    // A sheet that cannot be made: the program's own fault, never the user's.
+    message = "internal fault " + std::to_string(fault->number()) + ": " + faultTextWithReason(*fault);
+  } else if (dynamic_cast<const std::bad_alloc*>(&failure)) {
+    message = "internal fault: out of memory";
+  } else {
+    message = std::string("internal fault: ") + failure.what();
+  }
+  err << "bestiary: " << oneLine(message) << '\n' << std::flush;
+  return status;
+}
 
 CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                   std::ostream& err) {
@@ -18,21 +78,17 @@ CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std
         outcome.seed = invocation.seed;
         return outcome;
       case Command::help:
-        out << helpText() << std::flush;
+        writeText(out, helpText());
         break;
       case Command::version:
-        out << versionText() << std::flush;
+        writeText(out, versionText());
         break;
       default:
         runCommand(invocation, out);
         break;
     }
-  } catch (const UsageError& error) {
-    err << "bestiary: " << error.what() << '\n';
-    outcome.exitStatus = kExitUsage;
-  } catch (const OutputError& error) {
-    err << "bestiary: " << error.what() << '\n';
-    outcome.exitStatus = kExitCannotCreate;
+  } catch (const std::exception& failure) {
+    outcome.exitStatus = reportFailure(failure, err);
   }
   return outcome;
 }

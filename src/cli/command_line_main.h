@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,5 +21,10 @@ struct CommandLineOutcome {
 // on err; nothing ever prompts.
 CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                   std::ostream& err);
+
+// Writes the one line for what stopped a command and returns its exit status:
+// 64 a usage mistake, 73 output that cannot be written, 70 anything else (a
+// fault a sheet raises, memory running out): the program's own failure.
+int reportFailure(const std::exception& failure, std::ostream& err);
 
 }  // namespace bestiary::cli

@@ -35,6 +35,19 @@ TEST(CommandLine, ReadsEachCommandWithItsArgumentsAndOptions) {
   EXPECT_EQ(parseCommandLine({"list", "4"}).set, "4");
 }
 
+TEST(CommandLine, DoubleDashEndsTheOptionsAndEveryFormOfAValueIsRead) {
+  const Invocation after = parseCommandLine({"export", "2", "--seed=7", "--", "-x", "--dir"});
+  EXPECT_EQ(after.entries, (std::vector<std::string>{"-x", "--dir"}));
+  EXPECT_EQ(after.directory, ".");
+  EXPECT_EQ(after.seed, StartSeed(7));
+  EXPECT_EQ(parseCommandLine({"--", "profile", "777777"}).profileCode, "777777");
+  EXPECT_EQ(parseCommandLine({"sheet", "2", "--", "1"}).entry, "1");
+  EXPECT_EQ(parseCommandLine({"sheet", "2", "1", "-oout.txt"}).outputFile, "out.txt");
+  EXPECT_EQ(parseCommandLine({"sheet", "2", "1", "-o", "-"}).outputFile, "-");
+  EXPECT_EQ(parseCommandLine({"sheet", "2", "1", "--format=doc"}).format, "doc");
+  EXPECT_EQ(parseCommandLine({"sheet", "2", "--", "--help"}).entry, "--help");
+}
+
 TEST(CommandLine, OnlyASeedStartsTheInteractiveProgramWithIt) {
   const Invocation invocation = parseCommandLine({"--seed", "65535"});
   EXPECT_EQ(invocation.command, Command::interactive);
@@ -72,8 +85,22 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
       {{"encounter"}, "encounter needs HABITAT"},
       {{"--seed", "65536"}, "seed \"65536\" is out of range; a seed is a whole number 0-65535"},
       {{"sheet", "2", "1", "--seed", "-1"}, "seed \"-1\" is out of range"},
-      {{"sheet", "2", "1", "--seed", "4x"}, "seed \"4x\" is out of range"},
-      {{"list", "7"}, "no set \"7\"; sets are 1-6"},
+      {{"--seed", "abc", "sheet", "2", "1"}, "seed \"abc\" is not a whole number"},
+      {{"--seed", "1", "sheet", "2", "1", "--seed", "1"}, "--seed is given twice; give it once (one seed for the whole run)"},
+      {{"sheet", "2", "1", "--seed=1", "--seed", "2"}, "--seed is given twice"},
+      {{"sheet", "2", "1", "--format", "doc", "--format=text"}, "--format is given twice; give it once"},
+      {{"sheet", "2", "1", "-o", "a", "-ob"}, "-o is given twice"},
+      {{"sheet", "2", "1", "--seed"}, "--seed needs a value: --seed N"},
+      {{"sheet", "2", "1", "-o"}, "-o needs a value: -o FILE"},
+      {{"sheet", "2", "1", "-o", ""}, "-o is given an empty value: -o FILE"},
+      {{"sheet", "2", "1", "--format="}, "--format is given an empty value: --format F"},
+      {{"export", "2", "--dir", ""}, "--dir is given an empty value: --dir DIR"},
+      {{"sheet", "2", "1", "--", "--seed"}, "unexpected argument \"--seed\" for sheet"},
+      {{"encounter", "5", "--count", "many"}, "count \"many\" is not a whole number; a count is 1-1000000"},
+      {{"list", "7"}, "no set \"7\"; sets are 1-6 (set 7, the animal encounters: see habitats and encounter)"},
+      {{"sheet", "2", "a\nb\x01"}, "no creature \"a\\nb\\x01\" in set 2"},
+      {{"sheet", "2", "99", "--format", "xml"}, "no entry 99 in set 2"},
+      {{"sheet", "2", "1", "--seed", "4x"}, "seed \"4x\" is not a whole number; a seed is a whole number 0-65535"},
       {{"sheet", "0", "1"}, "no set \"0\"; sets are 1-6"},
       {{"sheet", "2", "18"}, "no entry 18 in set 2; entries are 1-17"},
       {{"sheet", "2", "0"}, "no entry 0 in set 2; entries are 1-17"},

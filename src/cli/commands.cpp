@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "console/clock.h"
 #include "console/conversions.h"
 #include "encounter/character_profile.h"
+#include "files/file_batch.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
 #include "sheet/encounter_sheets.h"
@@ -26,6 +29,9 @@ namespace bestiary::cli {
 namespace {
 
 constexpr long kMostAnimals = 1000000;
+
+// What writes a command's output once its arguments are checked.
+using Output = std::function<void(OutputTarget&)>;
 constexpr float kProfileChoice = 9;
 
 // The dice as start-up leaves them, and the seed that gives the same dice: the
@@ -55,8 +61,12 @@ const OutputFormat& formatNamed(const std::string& name) {
 
 int setNumber(const std::string& text) {
   const std::optional<long> set = wholeNumberIn(text, 1, kCatalogueSets);
-  if (!set) throw UsageError("no set \"" + text + "\"; sets are 1-6");
-  return static_cast<int>(*set);
+  if (set) return static_cast<int>(*set);
+  // The list of sets shows the encounters as the seventh; they have commands of their own.
+  const std::string encounters = text == std::to_string(kEncounterChoice)
+                                     ? " (set 7, the animal encounters: see habitats and encounter)"
+                                     : "";
+  throw UsageError("no set \"" + text + "\"; sets are 1-6" + encounters);
 }
 
 // A set loaded and rolled as the menu loads it after start-up.
@@ -80,9 +90,9 @@ void listSets(OutputTarget& out) {
             std::to_string(kHabitatCount) + "\n");
 }
 
-void listCreatures(const Invocation& invocation, OutputTarget& out) {
+void listCreatures(int set, OutputTarget& out) {
   RandomGenerator random;
-  const auto table = loadedSet(setNumber(invocation.set), random);
+  const auto table = loadedSet(set, random);
   for (int entry = 1; entry <= creatureCountOf(*table); ++entry) {
     out.write(std::to_string(entry) + "\t" + shownName(table->at(entry)) + "\n");
   }
@@ -107,12 +117,15 @@ void writeFresh(const OutputFormat& format, const CreatureRecord& creature, std:
   stream->finish();
 }
 
-void writeSheet(const Invocation& invocation, const OutputFormat& format, OutputTarget& out) {
+Output sheetOutput(const Invocation& invocation) {
   const int set = setNumber(invocation.set);
-  StartUpDice dice = startUpDice(invocation.seed);
-  const auto table = loadedSet(set, dice.random);
-  const CreatureRecord& creature = table->at(findEntry(*table, invocation.entry, set));
-  writeFresh(format, creature, modeLetterOf(static_cast<float>(set)), dice.seed, sinkOf(out));
+  auto dice = std::make_shared<StartUpDice>(startUpDice(invocation.seed));
+  std::shared_ptr<const CreatureTable> table = loadedSet(set, dice->random);
+  const int entry = findEntry(*table, invocation.entry, set);
+  const OutputFormat& format = formatNamed(invocation.format);
+  return [&format, set, dice, table, entry](OutputTarget& out) {
+    writeFresh(format, table->at(entry), modeLetterOf(static_cast<float>(set)), dice->seed, sinkOf(out));
+  };
 }
 
 long habitatNumber(const Invocation& invocation) {
@@ -130,23 +143,25 @@ std::string tableFormatNames() {
   return names;
 }
 
-void writeEncounterTable(const Invocation& invocation, const OutputFormat& format, OutputTarget& out) {
+Output encounterTableOutput(const Invocation& invocation) {
   const long habitat = habitatNumber(invocation);
-  StartUpDice dice = startUpDice(invocation.seed);
-  out.write(format.writeEncounterTable(rollEncounterTable(static_cast<float>(habitat), dice.seed, dice.random)));
+  const OutputFormat& format = formatNamed(invocation.format);
+  if (!format.writeEncounterTable) {
+    throw UsageError("format \"" + invocation.format + "\" has no encounter table; table formats: " +
+                     tableFormatNames());
+  }
+  return [&format, habitat, seed = invocation.seed](OutputTarget& out) {
+    StartUpDice dice = startUpDice(seed);
+    out.write(format.writeEncounterTable(rollEncounterTable(static_cast<float>(habitat), dice.seed, dice.random)));
+  };
 }
 
-void writeEncounter(const Invocation& invocation, const OutputFormat& format, OutputTarget& out) {
-  const long habitat = habitatNumber(invocation);
-  const std::optional<long> count = wholeNumberIn(invocation.count, 1, kMostAnimals);
-  if (!count) {
-    throw UsageError("count \"" + invocation.count + "\" is out of range; a count is 1-" +
-                     std::to_string(kMostAnimals));
-  }
-  StartUpDice dice = startUpDice(invocation.seed);
+void writeEncounter(long habitat, long count, const StartSeed& seed, const OutputFormat& format,
+                    OutputTarget& out) {
+  StartUpDice dice = startUpDice(seed);
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
   const auto stream = format.openStream(sinkOf(out), dice.seed);
-  streamSheets(*stream, *count, [&] { return sheets.next(dice.random); });
+  streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
 }
 
 bool isProfileCode(const std::string& code) {
@@ -157,31 +172,49 @@ bool isProfileCode(const std::string& code) {
   return true;
 }
 
-void writeProfile(const Invocation& invocation, const OutputFormat& format, OutputTarget& out) {
+Output encounterOutput(const Invocation& invocation) {
+  if (invocation.table) return encounterTableOutput(invocation);
+  const long habitat = habitatNumber(invocation);
+  const long count = wholeNumberArgument("count", invocation.count, 1, kMostAnimals,
+                                         "a count is 1-" + std::to_string(kMostAnimals));
+  const OutputFormat& format = formatNamed(invocation.format);
+  return [&format, habitat, count, seed = invocation.seed](OutputTarget& out) {
+    writeEncounter(habitat, count, seed, format, out);
+  };
+}
+
+Output profileOutput(const Invocation& invocation) {
   if (!isProfileCode(invocation.profileCode)) {
     throw UsageError("invalid profile code \"" + invocation.profileCode +
                      "\"; a code is six characters 0-9 or A-F, such as 777777");
   }
-  StartUpDice dice = startUpDice(invocation.seed);
-  CreatureRecord entry0;
-  convertCharacterProfile(invocation.profileCode, entry0, dice.random);
-  writeFresh(format, entry0, modeLetterOf(kProfileChoice), dice.seed, sinkOf(out));
+  const OutputFormat& format = formatNamed(invocation.format);
+  return [&format, code = invocation.profileCode, seed = invocation.seed](OutputTarget& out) {
+    StartUpDice dice = startUpDice(seed);
+    CreatureRecord entry0;
+    convertCharacterProfile(code, entry0, dice.random);
+    writeFresh(format, entry0, modeLetterOf(kProfileChoice), dice.seed, sinkOf(out));
+  };
 }
 
 void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
   const int set = setNumber(invocation.set);
-  const OutputFormat& format = formatNamed(invocation.format);
   StartUpDice dice = startUpDice(invocation.seed);
   const auto table = loadedSet(set, dice.random);
   std::vector<int> entries;
-  for (const std::string& entry : invocation.entries) entries.push_back(findEntry(*table, entry, set));
+  for (const std::string& named : invocation.entries) {
+    // An entry named twice, by number or by name, is written once.
+    const int entry = findEntry(*table, named, set);
+    if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
+  }
+  const OutputFormat& format = formatNamed(invocation.format);
   if (invocation.entries.empty()) {
     for (int entry = 1; entry <= creatureCountOf(*table); ++entry) entries.push_back(entry);
   }
   const std::filesystem::path directory = invocation.directory;
   // The files are synced together once; those written before a failure are
   // still committed and listed before the failure is reported.
-  FileBatch batch(directory);
+  files::FileBatch batch(directory);
   std::optional<OutputError> failure;
   try {
     for (const int entry : entries) {
@@ -209,6 +242,30 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
   if (failure) throw *failure;
 }
 
+// Checks every argument of a command, the positional ones first, and returns
+// what writes its output, so that a mistake is reported before the output
+// file is opened or touched.
+Output outputOf(const Invocation& invocation) {
+  switch (invocation.command) {
+    case Command::sets:
+      return listSets;
+    case Command::list: {
+      const int set = setNumber(invocation.set);
+      return [set](OutputTarget& out) { listCreatures(set, out); };
+    }
+    case Command::habitats:
+      return listHabitats;
+    case Command::sheet:
+      return sheetOutput(invocation);
+    case Command::encounter:
+      return encounterOutput(invocation);
+    case Command::profile:
+      return profileOutput(invocation);
+    default:
+      throw std::logic_error("not a command");
+  }
+}
+
 }  // namespace
 
 void runCommand(const Invocation& invocation, std::ostream& standardOutput) {
@@ -216,40 +273,9 @@ void runCommand(const Invocation& invocation, std::ostream& standardOutput) {
     exportFiles(invocation, standardOutput);
     return;
   }
-  const OutputFormat& format = formatNamed(invocation.format);
-  // Arguments are checked before the output file is created.
-  if (invocation.command == Command::list) setNumber(invocation.set);
-  if (invocation.table && !format.writeEncounterTable) {
-    throw UsageError("format \"" + invocation.format + "\" has no encounter table; table formats: " +
-                     tableFormatNames());
-  }
+  const Output output = outputOf(invocation);
   OutputTarget out(standardOutput, invocation.outputFile);
-  switch (invocation.command) {
-    case Command::sets:
-      listSets(out);
-      break;
-    case Command::list:
-      listCreatures(invocation, out);
-      break;
-    case Command::habitats:
-      listHabitats(out);
-      break;
-    case Command::sheet:
-      writeSheet(invocation, format, out);
-      break;
-    case Command::encounter:
-      if (invocation.table) {
-        writeEncounterTable(invocation, format, out);
-      } else {
-        writeEncounter(invocation, format, out);
-      }
-      break;
-    case Command::profile:
-      writeProfile(invocation, format, out);
-      break;
-    default:
-      throw std::logic_error("not a command");
-  }
+  output(out);
   out.finish();
 }
 

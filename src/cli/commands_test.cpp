@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
+
 #include "cli/test_run.h"
+#include "cli/command_line_main.h"
 #include "cli/usage_error.h"
-#include "console/test_read_only_directory.h"
+#include "console/fault.h"
+#include "files/test_read_only_directory.h"
 
 namespace bestiary::cli {
 namespace {
@@ -110,18 +116,90 @@ TEST(OutputFile, ThatCannotBeWrittenLeavesNothingAndExits73) {
     const std::string file = (scratch.path() / "sheet.txt").string();
     const auto result = run({"sheet", "2", "1", "-o", file});
     EXPECT_EQ(result.status, kExitCannotCreate);
-    // The fault, then the system's own words where they add any: EACCES
-    // for a user, EPERM ("Operation not permitted") for root.
-    const std::string line = "bestiary: cannot write \"" + file + "\": Permission denied";
-    EXPECT_TRUE(result.err == line + "\n" || result.err == line + " (Operation not permitted)\n") << result.err;
+    // The system's own words: EACCES for a user, EPERM for root, whom only
+    // the immutable flag stops.
+    const std::string line = "bestiary: cannot write \"" + file + "\": ";
+    EXPECT_TRUE(result.err == line + "Permission denied\n" || result.err == line + "Operation not permitted\n")
+        << result.err;
     const auto exported = run({"export", "2", "1", "--dir", scratch.path().string()});
     EXPECT_EQ(exported.status, kExitCannotCreate);
-    EXPECT_NE(exported.err.find("Allosaurus.DOC\": Permission denied"), std::string::npos) << exported.err;
+    const std::string exportLine = "bestiary: cannot write \"" + (scratch.path() / "Allosaurus.DOC").string() + "\": ";
+    EXPECT_TRUE(exported.err == exportLine + "Permission denied\n" ||
+                exported.err == exportLine + "Operation not permitted\n")
+        << exported.err;
   }
   EXPECT_TRUE(scratch.files().empty());
   const auto missing = run({"sheet", "2", "1", "-o", (scratch.path() / "no" / "x").string()});
   EXPECT_EQ(missing.status, kExitCannotCreate);
   EXPECT_TRUE(scratch.files().empty());
+}
+
+TEST(OutputFile, AMistakeAnywhereLeavesTheOutputFileUntouched) {
+  ScratchDirectory scratch;
+  const std::string kept = (scratch.path() / "kept.txt").string();
+  std::ofstream(kept) << "kept";
+  const std::vector<std::vector<std::string>> mistakes = {
+      {"sheet", "2", "99", "-o", kept},
+      {"sheet", "2", "1", "--format", "xml", "-o", kept},
+      {"encounter", "5", "--count", "x", "-o", kept},
+      {"profile", "77", "-o", kept},
+      {"list", "9", "-o", kept},
+  };
+  for (const auto& arguments : mistakes) {
+    EXPECT_EQ(run(arguments).status, kExitUsage) << arguments[1];
+    EXPECT_EQ(scratch.file("kept.txt"), "kept") << arguments[1];
+  }
+  // The entry is the first mistake, not the directory that does not exist.
+  EXPECT_EQ(run({"sheet", "2", "99", "-o", (scratch.path() / "no" / "x").string()}).status, kExitUsage);
+  EXPECT_EQ(scratch.files(), std::vector<std::string>{"kept.txt"});
+}
+
+TEST(OutputFile, DashIsStandardOutputAndAnyOtherNameAnOrdinaryPath) {
+  ScratchDirectory scratch;
+  const auto dashed = run({"sheet", "2", "1", "--seed", "4", "-o", "-"});
+  EXPECT_EQ(dashed.status, 0);
+  EXPECT_EQ(dashed.out, run({"sheet", "2", "1", "--seed", "4"}).out);
+  for (const std::string name : {"scrn:", "SCRN:x", "Scrn:/"}) {
+    std::filesystem::create_directories(scratch.path() / "sub");
+    const auto result = run({"habitats", "-o", (scratch.path() / "sub" / name).string()});
+    if (name == "Scrn:/") {
+      // Ends in "/": a directory's name, and no such directory exists.
+      EXPECT_EQ(result.status, kExitCannotCreate) << name;
+      continue;
+    }
+    EXPECT_EQ(result.status, 0) << name;
+    EXPECT_TRUE(result.out.empty()) << name;
+    EXPECT_EQ(scratch.file("sub/" + name), run({"habitats"}).out) << name;
+  }
+  const auto directory = run({"sets", "-o", scratch.path().string()});
+  EXPECT_EQ(directory.status, kExitCannotCreate);
+  EXPECT_EQ(directory.err, "bestiary: cannot write \"" + scratch.path().string() + "\": is a directory\n");
+}
+
+TEST(Failures, EachKindHasOneStatusAndOneLine) {
+  const struct {
+    std::function<void()> raise;
+    int status;
+    const char* line;
+  } cases[] = {
+      {[] { throw UsageError("no set \"9\""); }, kExitUsage, "bestiary: no set \"9\"\n"},
+      {[] { throw OutputError("cannot write \"f\": No space left on device"); }, kExitCannotCreate,
+       "bestiary: cannot write \"f\": No space left on device\n"},
+      {[] { throw Fault(fault::kOverflow); }, kExitInternal, "bestiary: internal fault 6: Overflow\n"},
+      {[] { throw Fault(fault::kSubscriptOutOfRange); }, kExitInternal,
+       "bestiary: internal fault 9: Subscript out of range\n"},
+      {[] { throw std::bad_alloc(); }, kExitInternal, "bestiary: internal fault: out of memory\n"},
+      {[] { throw std::logic_error("line\nbreak"); }, kExitInternal, "bestiary: internal fault: line\\nbreak\n"},
+  };
+  for (const auto& each : cases) {
+    std::ostringstream err;
+    try {
+      each.raise();
+    } catch (const std::exception& failure) {
+      EXPECT_EQ(reportFailure(failure, err), each.status) << each.line;
+    }
+    EXPECT_EQ(err.str(), each.line);
+  }
 }
 
 TEST(Export, WritesOneFileASheetPrintsTheNamesAndMatchesSheet) {
@@ -133,6 +211,11 @@ TEST(Export, WritesOneFileASheetPrintsTheNamesAndMatchesSheet) {
   EXPECT_EQ(some.out, dir + "/Tarasque.DOC\n" + dir + "/" + first + "\n");
   EXPECT_EQ(scratch.file("Tarasque.DOC"), run({"sheet", "5", "10", "--seed", "42", "--format", "doc"}).out);
   EXPECT_EQ(scratch.file(first), run({"sheet", "5", "1", "--seed", "42", "--format", "doc"}).out);
+
+  ScratchDirectory twice;
+  const auto once = run({"export", "2", "allo", "1", "Allosaurus", "--dir", twice.path().string()});
+  EXPECT_EQ(once.out, twice.path().string() + "/Allosaurus.DOC\n");
+  EXPECT_EQ(twice.files(), std::vector<std::string>{"Allosaurus.DOC"});
 
   ScratchDirectory all;
   const auto everything = run({"export", "2", "--dir", all.path().string(), "--format", "text"});
@@ -150,7 +233,7 @@ TEST(Export, AFileThatFailsIsReportedAfterTheFilesBeforeItAreWrittenAndListed) {
   const auto result = run({"export", "5", "tara", "1", "2", "--seed", "42", "--dir", dir});
   EXPECT_EQ(result.status, kExitCannotCreate);
   EXPECT_EQ(result.out, dir + "/Tarasque.DOC\n");
-  EXPECT_EQ(result.err, "bestiary: cannot write \"" + dir + "/Dragon, Hatchling.DOC\": Permission denied (Is a directory)\n");
+  EXPECT_EQ(result.err, "bestiary: cannot write \"" + dir + "/Dragon, Hatchling.DOC\": is a directory\n");
   EXPECT_EQ(scratch.file("Tarasque.DOC"), run({"sheet", "5", "10", "--seed", "42", "--format", "doc"}).out);
   EXPECT_EQ(scratch.files(), (std::vector<std::string>{"Dragon, Hatchling.DOC", "Tarasque.DOC"}));
 }

@@ -42,7 +42,9 @@ Options:
   --count N     how many animals encounter shows (default 1)
   --table       encounter: eleven rows for the 2D6 rolls 2-12, the first
                 eleven animals in order (formats text, json, markdown, html)
-  -o FILE       write to FILE instead of standard output
+  -o FILE       write to FILE instead of standard output (- for standard
+                output); links are followed, FIFOs and devices written to
+  --            ends the options: what follows are arguments
   --dir DIR     where export writes its files (default: the current directory)
   -h, --help    this text
   --version     the version
@@ -60,7 +62,8 @@ Examples:
   bestiary encounter 5 --table --seed 42 --format markdown > savanna.md
   bestiary export 2 --format html --dir print
 
-Exit status: 0 done, 64 a wrong command line, 73 output that cannot be written.
+Exit status: 0 done, 64 a wrong command line, 70 an internal fault, 73 output
+that cannot be written, 128+N ended by signal N.
 )";
 }
 

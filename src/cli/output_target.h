@@ -1,38 +1,40 @@
 #pragma once
 
-#include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "console/output_channel.h"
-#include "console/text_screen.h"
+#include "files/file_batch.h"
+#include "files/file_writer.h"
 
 namespace bestiary::cli {
 
-// Where a command's output goes: standard output, or a file that takes its
-// name only once it is complete, so a failure never leaves part of it (nor
-// spoils a file it would replace). Failures throw OutputError.
+// Where a command's output goes: standard output, or the file the user named
+// with -o, written as files::FileWriter writes a name the user chose (a new
+// or replaced file appears only once complete; a FIFO or device is written
+// as a stream). Failures throw OutputError naming the file as typed.
 class OutputTarget {
  public:
-  // An empty file name means standard output.
+  // An empty file name, or "-", means standard output.
   OutputTarget(std::ostream& standardOutput, const std::string& file);
   void write(std::string_view bytes);
-  // Flushes standard output, or gives the file its name.
+  // Flushes standard output, or completes the file under its name.
   void finish();
 
  private:
-  [[noreturn]] void fail(const std::string& reason) const;
-
   std::ostream& standardOutput_;
   std::string file_;
-  TextScreen unseen_;
-  OutputChannels channels_;
+  std::unique_ptr<files::FileWriter> writer_;
 };
 
 // Adds one whole file to a batch written into one directory the same safe way.
-void writeWholeFile(FileBatch& batch, const std::string& name, std::string_view bytes);
-// Gives the batch's files their names; the error names the directory.
-void commitWholeFiles(FileBatch& batch);
+void writeWholeFile(files::FileBatch& batch, const std::string& name, std::string_view bytes);
+// Gives the batch's files their names; the error names the file that failed
+// (the directory when the whole batch could not be synced).
+void commitWholeFiles(files::FileBatch& batch);
+
+// The error line's account of a file error: "cannot write "NAME": reason".
+[[noreturn]] void failOn(const std::string& target, int error);
 
 }  // namespace bestiary::cli

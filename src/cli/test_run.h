@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/command_line_main.h"
-#include "console/test_scratch_directory.h"
+#include "files/test_scratch_directory.h"
 
 namespace bestiary::cli::testing {
 

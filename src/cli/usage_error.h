@@ -6,6 +6,7 @@ namespace bestiary::cli {
 
 // Exit statuses of the command line (the BSD sysexits values).
 inline constexpr int kExitUsage = 64;
+inline constexpr int kExitInternal = 70;
 inline constexpr int kExitCannotCreate = 73;
 
 // A command line the program cannot act on: the message names the problem and

@@ -1,21 +1,16 @@
 #include "console/output_channel.h"
 
-#include <fcntl.h>
-#include <locale.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 
 #include "console/fault.h"
 #include "console/number_text.h"
+#include "files/file_error.h"
+#include "files/file_writer.h"
 
 namespace bestiary {
 namespace {
@@ -54,33 +49,15 @@ int writeFaultOf(int error) {
                                                                : fault::kPathFileAccessError;
 }
 
-// The system's words for an error code, always in English: the fault box
-// shows code page 437, not whatever the user's locale would translate to.
-std::string reasonOf(int error) {
-  static const locale_t plain = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-  return plain ? ::strerror_l(error, plain) : std::strerror(error);
+// The fault a file error raises: the step says which table numbers it, and
+// the system's words go with it.
+Fault faultOf(const files::FileError& error) {
+  const int number = error.step() == files::FileStep::open ? openFaultOf(error.error()) : writeFaultOf(error.error());
+  return Fault(number, error.what());
 }
-
-Fault openFault(int error) { return Fault(openFaultOf(error), reasonOf(error)); }
-Fault writeFault(int error) { return Fault(writeFaultOf(error), reasonOf(error)); }
 
 // A little more than an exported sheet with its description.
 constexpr std::size_t kSheetBytes = 8 * 1024;
-
-// Attempts at an unused temporary name before giving up; with 62^8 names a
-// collision is already unlikely once.
-constexpr int kTemporaryNameAttempts = 100;
-
-// A name nobody can guess in advance, so that files placed in the directory
-// beforehand cannot block or capture the export.
-std::string unpredictableSuffix() {
-  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device source;
-  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
-  std::string suffix(8, ' ');
-  for (char& letter : suffix) letter = kLetters[pick(source)];
-  return suffix;
-}
 
 bool namesScreen(std::string_view name) {
   if (name.size() < kScreenDevice.size()) return false;
@@ -95,136 +72,49 @@ bool usableFileName(std::string_view name) {
   return name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
-// Writes all bytes, retrying after interruptions; false with errno set on failure.
-bool writeAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 struct OutputChannels::Channel {
   ChannelKind kind = ChannelKind::kScreen;
-  int descriptor = -1;
-  std::filesystem::path temporaryPath;
-  std::filesystem::path targetPath;
-  std::string name;
+  std::unique_ptr<files::FileWriter> file;
   std::int32_t column = 1;
-  // Set when no temporary file could be created beside a writable target:
-  // the file is gathered here and the target rewritten in place at close.
-  // A memory channel gathers its bytes here too, until they are taken.
-  bool rewriteInPlace = false;
+  // A memory channel gathers its bytes here, until they are taken.
   std::string gathered;
 
   void write(std::string_view bytes) {
-    if (rewriteInPlace || kind == ChannelKind::kMemory) {
-      gathered += bytes;
-    } else if (!writeAll(descriptor, bytes)) {
-      throw writeFault(errno);
+    try {
+      file->write(bytes);
+    } catch (const files::FileError& error) {
+      throw faultOf(error);
     }
   }
-
-  // Drops an unfinished file: whatever file it would replace stays as it is.
-  void abandon() const {
-    if (kind != ChannelKind::kFile || rewriteInPlace) return;
-    ::close(descriptor);
-    ::unlink(temporaryPath.c_str());
-  }
 };
-
-namespace {
-
-// Empties the target and writes the gathered file into it, without following
-// a link that may have taken its place. Space is reserved first where the
-// file system can, so a full disk leaves the old contents whole.
-void rewriteTarget(const std::filesystem::path& target, std::string_view bytes) {
-  const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) throw openFault(errno);
-  int error = 0;
-  struct stat opened {};
-  if (::fstat(descriptor, &opened) != 0) {
-    error = errno;
-  } else if (!S_ISREG(opened.st_mode)) {
-    ::close(descriptor);
-    throw Fault(fault::kPermissionDenied);
-  }
-  if (error == 0 && !bytes.empty()) {
-    if (::fallocate(descriptor, 0, 0, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP) error = errno;
-  }
-  // As with a replacement: a text file keeps read and write bits only. Only
-  // the owner may change them; for anyone else writing already drops set-id.
-  if (error == 0 && (opened.st_mode & 07111) != 0) ::fchmod(descriptor, opened.st_mode & 0666);
-  if (error == 0 && ::ftruncate(descriptor, 0) != 0) error = errno;
-  if (error == 0 && !writeAll(descriptor, bytes)) error = errno;
-  if (error == 0 && ::fsync(descriptor) != 0) error = errno;
-  if (::close(descriptor) != 0 && error == 0) error = errno;
-  if (error != 0) throw writeFault(error);
-}
-
-}  // namespace
 
 OutputChannels::OutputChannels(TextScreen& screen, std::filesystem::path directory)
     : screen_(screen), directory_(std::move(directory)) {}
 
-OutputChannels::~OutputChannels() {
-  // A file still open or pending here was never completed.
-  for (const auto& [number, channel] : channels_) channel->abandon();
-  for (const auto& channel : pending_) {
-    if (!channel->rewriteInPlace) ::unlink(channel->temporaryPath.c_str());
-  }
-}
+// A file still open here was never completed: its writer drops it.
+OutputChannels::~OutputChannels() = default;
 
 void OutputChannels::openChannel(std::string_view name, int number) {
-  if (find(number)) throw Fault(fault::kFileAlreadyOpen);
-  auto channel = std::make_unique<Channel>();
-  if (namesScreen(name)) {
-    channels_[number] = std::move(channel);
+  if (!namesScreen(name)) {
+    openFileChannel(name, number);
     return;
   }
+  if (find(number)) throw Fault(fault::kFileAlreadyOpen);
+  channels_[number] = std::make_unique<Channel>();
+}
+
+void OutputChannels::openFileChannel(std::string_view name, int number) {
+  if (find(number)) throw Fault(fault::kFileAlreadyOpen);
   if (!usableFileName(name)) throw Fault(fault::kBadFileName);
-
+  auto channel = std::make_unique<Channel>();
   channel->kind = ChannelKind::kFile;
-  channel->name = std::string(name);
-  channel->targetPath = directory_ / std::string(name);
-  const char* target = channel->targetPath.c_str();
-  struct stat entry {};
-  const bool entryExists = ::lstat(target, &entry) == 0;
-  if (!entryExists && errno != ENOENT) throw openFault(errno);
-  struct stat followed {};
-  if (entryExists && ::stat(target, &followed) == 0) {
-    // The old file is replaced only at close; refuse now what could not be overwritten.
-    if (S_ISDIR(followed.st_mode)) throw Fault(fault::kPermissionDenied, reasonOf(EISDIR));
-    if (::access(target, W_OK) != 0) throw openFault(errno);
+  try {
+    channel->file = std::make_unique<files::FileWriter>(directory_ / std::string(name), files::NamePolicy::madeByProgram);
+  } catch (const files::FileError& error) {
+    throw faultOf(error);
   }
-  // Only a regular file itself (never a link's target) hands its mode on.
-  const bool replacesRegularFile = entryExists && S_ISREG(entry.st_mode);
-
-  // A hidden name in the same directory, so that the final rename stays on one file system.
-  const std::string prefix = "." + std::string(name.substr(0, 200)) + ".";
-  for (int attempt = 1; channel->descriptor < 0; ++attempt) {
-    channel->temporaryPath = directory_ / (prefix + unpredictableSuffix());
-    channel->descriptor =
-        ::open(channel->temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (channel->descriptor >= 0) break;
-    const int error = errno;
-    if (error == EEXIST && attempt < kTemporaryNameAttempts) continue;
-    // A directory that takes no new files may still let its existing file be rewritten.
-    if ((error == EACCES || error == EPERM) && replacesRegularFile) {
-      channel->rewriteInPlace = true;
-      channel->temporaryPath.clear();
-      break;
-    }
-    throw openFault(error);
-  }
-  // The replacement may be read and written as the old file was, and no more.
-  if (replacesRegularFile && !channel->rewriteInPlace) ::fchmod(channel->descriptor, entry.st_mode & 0666);
   channels_[number] = std::move(channel);
 }
 
@@ -279,7 +169,7 @@ void OutputChannels::printToChannel(int number, std::string_view text, bool line
     screen_.writeScreen(text, lineEnd);
     return;
   }
-  if (target.kind == ChannelKind::kMemory || target.rewriteInPlace) {
+  if (target.kind == ChannelKind::kMemory) {
     // Gathered in place: a sheet makes hundreds of these small writes.
     target.gathered += text;
     if (trailingSpace) target.gathered += ' ';
@@ -324,117 +214,16 @@ void OutputChannels::closeChannel(int number) {
   std::unique_ptr<Channel> closing = std::move(it->second);
   channels_.erase(it);
   if (closing->kind != ChannelKind::kFile) return;
-  if (closing->rewriteInPlace) {
-    if (deferCommits_) {
-      pending_.push_back(std::move(closing));
-      return;
-    }
-    rewriteTarget(closing->targetPath, closing->gathered);
-    return;
+  try {
+    closing->file->finish();
+  } catch (const files::FileError& error) {
+    throw faultOf(error);
   }
-  if (deferCommits_) {
-    const int descriptor = std::exchange(closing->descriptor, -1);
-    if (::close(descriptor) != 0) {
-      const int error = errno;
-      ::unlink(closing->temporaryPath.c_str());
-      throw writeFault(error);
-    }
-    pending_.push_back(std::move(closing));
-    return;
-  }
-
-  int error = 0;
-  if (::fsync(closing->descriptor) != 0) error = errno;
-  if (::close(closing->descriptor) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(closing->temporaryPath.c_str(), closing->targetPath.c_str()) != 0) {
-    error = errno;
-  }
-  if (error != 0) {
-    ::unlink(closing->temporaryPath.c_str());
-    throw writeFault(error);
-  }
-  // Make the new name itself durable; a failure here loses nothing already written.
-  const int directoryDescriptor = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directoryDescriptor >= 0) {
-    ::fsync(directoryDescriptor);
-    ::close(directoryDescriptor);
-  }
-}
-
-namespace {
-
-// Brings every pending file's contents to the disk: one syncfs covers the
-// whole file system; where it is missing, each file is synced on its own.
-int syncPendingFiles(const std::filesystem::path& directory,
-                     const std::vector<std::filesystem::path>& files) {
-  const int directoryDescriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directoryDescriptor < 0) return errno;
-  const int synced = ::syncfs(directoryDescriptor);
-  const int syncError = synced == 0 ? 0 : errno;
-  ::close(directoryDescriptor);
-  if (syncError != ENOSYS) return syncError;
-  for (const auto& file : files) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) return errno;
-    const int error = ::fdatasync(descriptor) == 0 ? 0 : errno;
-    ::close(descriptor);
-    if (error != 0) return error;
-  }
-  return 0;
-}
-
-}  // namespace
-
-void OutputChannels::commitFiles() {
-  std::vector<std::unique_ptr<Channel>> batch;
-  batch.swap(pending_);
-  std::vector<std::filesystem::path> temporaries;
-  for (const auto& file : batch) {
-    if (!file->rewriteInPlace) temporaries.push_back(file->temporaryPath);
-  }
-  if (!temporaries.empty()) {
-    if (const int error = syncPendingFiles(directory_, temporaries); error != 0) {
-      // Nothing may take its name before its contents are safe.
-      for (const auto& temporary : temporaries) ::unlink(temporary.c_str());
-      throw writeFault(error);
-    }
-  }
-
-  std::optional<Fault> firstFault;
-  for (const auto& file : batch) {
-    if (file->rewriteInPlace) continue;
-    if (::rename(file->temporaryPath.c_str(), file->targetPath.c_str()) == 0) {
-      committedNames_.push_back(file->name);
-    } else {
-      if (!firstFault) firstFault = writeFault(errno);
-      ::unlink(file->temporaryPath.c_str());
-    }
-  }
-  // Make the new names themselves durable; a failure here loses nothing already written.
-  if (!temporaries.empty()) {
-    const int directoryDescriptor = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directoryDescriptor >= 0) {
-      ::fsync(directoryDescriptor);
-      ::close(directoryDescriptor);
-    }
-  }
-  // Files that could only be rewritten in place sync themselves.
-  for (const auto& file : batch) {
-    if (!file->rewriteInPlace) continue;
-    try {
-      rewriteTarget(file->targetPath, file->gathered);
-      committedNames_.push_back(file->name);
-    } catch (const Fault& failure) {
-      if (!firstFault) firstFault = failure;
-    }
-  }
-  if (firstFault) throw *firstFault;
 }
 
 void OutputChannels::discardChannel(int number) {
   const auto it = channels_.find(number);
   if (it == channels_.end()) return;
-  it->second->abandon();
   channels_.erase(it);
 }
 
@@ -454,25 +243,6 @@ int OutputChannels::fileColumn(int number) const {
   const Channel* channel = find(number);
   if (!channel || channel->kind == ChannelKind::kScreen) throw Fault(fault::kBadFileNameOrNumber);
   return channel->column;
-}
-
-}  // namespace bestiary
-
-namespace bestiary {
-
-FileBatch::FileBatch(std::filesystem::path directory) : channels_(unseen_, std::move(directory)) {
-  channels_.deferCommits();
-}
-
-void FileBatch::add(std::string_view name, std::string_view bytes) {
-  try {
-    channels_.openChannel(name, kFileChannel);
-    channels_.printToChannel(kFileChannel, bytes, false);
-    channels_.closeChannel(kFileChannel);
-  } catch (const Fault&) {
-    channels_.discardChannel(kFileChannel);
-    throw;
-  }
 }
 
 }  // namespace bestiary

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/numeric_template.h"
 #include "console/text_screen.h"
@@ -20,10 +19,11 @@ inline constexpr int kScreenChannel = 2;
 inline constexpr int kFileChannel = 1;
 
 // The table of open output channels: the screen, and the export file. A file
-// channel writes bytes unchanged with CR LF line ends and counts columns. The
-// file is written under a temporary name in its directory and takes its real
-// name only when the channel is closed completely, so a failed export never
-// leaves a half-written file nor destroys the previous one.
+// channel writes bytes unchanged with CR LF line ends and counts columns. It
+// is written as files::FileWriter writes a name the program made up: it
+// takes its real name only when the channel is closed completely, so a
+// failed export never leaves a half-written file nor destroys the previous
+// one. The files' errors become the faults numbered below.
 class OutputChannels {
  public:
   explicit OutputChannels(TextScreen& screen, std::filesystem::path directory = ".");
@@ -33,10 +33,13 @@ class OutputChannels {
   OutputChannels& operator=(const OutputChannels&) = delete;
 
   // Faults: 55 already open; for files 76, 70, 68, 64 or 53 by the cause. The
-  // name is taken as given, but one holding "/" (or empty) is fault 64: the
-  // file always lies in directory(). An existing file that may not be
-  // written is refused here with fault 70, as it could not be replaced later.
+  // device name opens the screen; any other name is a file, taken as given,
+  // but one holding "/" (or empty) is fault 64: the file always lies in
+  // directory(). An existing file that may not be written is refused here
+  // with fault 70, as it could not be replaced later.
   void openChannel(std::string_view name, int number);
+  // A file channel whatever the name says: an export's name is never a device.
+  void openFileChannel(std::string_view name, int number);
   // A channel that writes like a file channel (CR LF, file-only rows,
   // trailing blanks) into memory, for output that goes elsewhere than a
   // file of its own. Fault 55 when the number is already open.
@@ -86,19 +89,6 @@ class OutputChannels {
   // Column counter of a file channel (1 at the start of a line).
   int fileColumn(int number) const;
 
-  // Batch mode, for many files at once: a file channel closed from now on is
-  // complete under its temporary name but neither synced nor renamed yet;
-  // commitFiles() then syncs them all with one call and renames each. Files
-  // still pending when the table goes away are removed.
-  void deferCommits() { deferCommits_ = true; }
-  // Faults 75/70: a failed sync commits none of the pending files; a failed
-  // rename loses only that file. Every pending file is dealt with either way,
-  // and the first fault is raised after.
-  void commitFiles();
-  // The names commitFiles() has given so far: renamed files in the order
-  // they were closed, then any rewritten in place.
-  const std::vector<std::string>& committedNames() const { return committedNames_; }
-
  private:
   struct Channel;
   Channel& channel(int number);
@@ -109,30 +99,7 @@ class OutputChannels {
   std::filesystem::path directory_;
   std::map<int, std::unique_ptr<Channel>> channels_;
   int current_ = kScreenChannel;
-  bool deferCommits_ = false;
-  std::vector<std::unique_ptr<Channel>> pending_;
-  std::vector<std::string> committedNames_;
   std::string formatted_;
-};
-
-// Whole files written into one directory as key P writes one, but made
-// durable together: every target is either its old content or the complete
-// new file, even after a crash, with one sync for the whole batch instead of
-// one for each file. A file that fails to be added leaves nothing behind; the
-// files added before it are still committed by commit().
-class FileBatch {
- public:
-  explicit FileBatch(std::filesystem::path directory);
-  // Faults as for openChannel and printToChannel.
-  void add(std::string_view name, std::string_view bytes);
-  // Faults as for OutputChannels::commitFiles().
-  void commit() { channels_.commitFiles(); }
-  const std::vector<std::string>& committedNames() const { return channels_.committedNames(); }
-  const std::filesystem::path& directory() const { return channels_.directory(); }
-
- private:
-  TextScreen unseen_;
-  OutputChannels channels_;
 };
 
 }  // namespace bestiary

@@ -15,8 +15,8 @@
 
 #include "console/fault.h"
 #include "console/test_fault.h"
-#include "console/test_read_only_directory.h"
-#include "console/test_scratch_directory.h"
+#include "files/test_read_only_directory.h"
+#include "files/test_scratch_directory.h"
 
 namespace bestiary {
 namespace {
@@ -71,6 +71,15 @@ TEST_F(OutputChannelsTest, ScreenDeviceNameIsCaseBlind) {
   EXPECT_TRUE(channels.isOpen(3));
   EXPECT_FALSE(channels.isFile(3));
   EXPECT_TRUE(filesInDirectory().empty());
+}
+
+TEST_F(OutputChannelsTest, AFileChannelNeverTakesItsNameForTheScreen) {
+  channels.openFileChannel("SCRN:", kFileChannel);
+  EXPECT_TRUE(channels.isFile(kFileChannel));
+  channels.printToChannel(kFileChannel, "export", true);
+  channels.closeChannel(kFileChannel);
+  EXPECT_EQ(contentsOf(directory / "SCRN:"), "export\r\n");
+  EXPECT_EQ(screen.rowText(1), std::string(80, ' '));
 }
 
 TEST_F(OutputChannelsTest, NumberItemsGetATrailingBlankOnlyInTheFile) {
@@ -314,60 +323,6 @@ TEST_F(OutputChannelsTest, FileFaultsCarryTheSystemsReason) {
   EXPECT_EQ(faultTextWithReason(Fault(70)), "Permission denied");
 }
 
-TEST_F(OutputChannelsTest, ABatchTakesItsNamesOnlyAtCommitAndLeavesNoTemporaryFiles) {
-  std::ofstream(directory / "Wolf.DOC") << "old";
-  FileBatch batch(directory);
-  batch.add("Wolf.DOC", "new wolf");
-  batch.add("Bear.DOC", "bear");
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old");
-  EXPECT_FALSE(fs::exists(directory / "Bear.DOC"));
-  batch.commit();
-  EXPECT_EQ(batch.committedNames(), (std::vector<std::string>{"Wolf.DOC", "Bear.DOC"}));
-  EXPECT_EQ(filesInDirectory(), (std::vector<std::string>{"Bear.DOC", "Wolf.DOC"}));
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "new wolf");
-  EXPECT_EQ(contentsOf(directory / "Bear.DOC"), "bear");
-}
-
-TEST_F(OutputChannelsTest, ABatchNeverCommittedLeavesEveryOldFileAsItWas) {
-  std::ofstream(directory / "Wolf.DOC") << "old";
-  {
-    FileBatch batch(directory);
-    batch.add("Wolf.DOC", "new wolf");
-    batch.add("Bear.DOC", "bear");
-  }
-  EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"Wolf.DOC"});
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old");
-}
-
-TEST_F(OutputChannelsTest, AFailedFileInABatchCostsOnlyThatFile) {
-  FileBatch batch(directory);
-  batch.add("Wolf.DOC", "wolf");
-  EXPECT_EQ(testing::faultRaisedBy([&] { batch.add("bad/name.DOC", "x"); }), 64);
-  batch.add("Bear.DOC", "bear");
-  batch.add("Lion.DOC", "lion");
-  // A directory now standing at one target name makes its rename fail.
-  fs::create_directories(directory / "Bear.DOC" / "inside");
-  const int number = testing::faultRaisedBy([&] { batch.commit(); });
-  EXPECT_TRUE(number == 75 || number == 70) << number;
-  EXPECT_EQ(batch.committedNames(), (std::vector<std::string>{"Wolf.DOC", "Lion.DOC"}));
-  EXPECT_EQ(filesInDirectory(), (std::vector<std::string>{"Bear.DOC", "Lion.DOC", "Wolf.DOC"}));
-  EXPECT_TRUE(fs::is_directory(directory / "Bear.DOC"));
-}
-
-TEST_F(OutputChannelsTest, ABatchRewritesInPlaceOnlyAtCommitWhereNoNewFileMayBeMade) {
-  std::ofstream(directory / "Wolf.DOC") << "old";
-  testing::ReadOnlyDirectory readOnly(directory);
-  if (!readOnly.active()) GTEST_SKIP() << "this file system cannot refuse files to root";
-  FileBatch batch(directory);
-  batch.add("Wolf.DOC", "new wolf");
-  EXPECT_EQ(testing::faultRaisedBy([&] { batch.add("Bear.DOC", "bear"); }), 70);
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old");
-  batch.commit();
-  EXPECT_EQ(batch.committedNames(), std::vector<std::string>{"Wolf.DOC"});
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "new wolf");
-  EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"Wolf.DOC"});
-}
-
 // A file system of a few pages mounted over the test directory, for root only.
 class FullDiskTest : public OutputChannelsTest {
  protected:
@@ -406,18 +361,6 @@ TEST_F(FullDiskTest, AFullDiskSaysSoAndKeepsTheOldFile) {
   EXPECT_EQ(inPlaceReason, "No space left on device");
   EXPECT_FALSE(channels.isOpen(kFileChannel));
   EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "old");
-}
-
-TEST_F(FullDiskTest, AFileThatDoesNotFitLeavesNothingAndTheBatchGoesOn) {
-  if (!mounted) GTEST_SKIP() << "cannot mount a small file system here";
-  FileBatch batch(directory);
-  batch.add("Wolf.DOC", "wolf");
-  const auto [number, reason] = faultAndReasonOf([&] { batch.add("Bear.DOC", std::string(256 * 1024, 'x')); });
-  EXPECT_EQ(number, 75);
-  EXPECT_EQ(reason, "No space left on device");
-  batch.commit();
-  EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"Wolf.DOC"});
-  EXPECT_EQ(contentsOf(directory / "Wolf.DOC"), "wolf");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/test_scratch_directory.h"
+#include "files/test_scratch_directory.h"
 #include "formats/test_printed_page.h"
 #include "formats/test_sample_sheet.h"
 

@@ -61,7 +61,17 @@ struct TerminalPort::CursesSession {
     }
   }
   ~CursesSession() {
+    // Without an alternate screen the program's rows stay on the terminal
+    // and endwin() leaves the cursor at the start of the last one: the
+    // shell's prompt would be printed over it, so it gets a line of its own.
+    const char* leaveAlternateScreen = tigetstr("rmcup");
+    const bool alternateScreen = leaveAlternateScreen != nullptr &&
+                                 leaveAlternateScreen != reinterpret_cast<char*>(-1) && *leaveAlternateScreen != '\0';
     endwin();
+    if (!alternateScreen) {
+      std::fputs("\r\n", stdout);
+      std::fflush(stdout);
+    }
     delscreen(screen);
   }
   SCREEN* screen = nullptr;

@@ -46,7 +46,7 @@ chmod a-w locked
 if [[ $(id -u) != 0 ]] || chattr +i locked 2>/dev/null; then
   run export 2 --dir locked
   expect_status 73 "export into a read-only directory"
-  grep -q 'Permission denied' err || fail "read-only directory said [$(cat err)]"
+  grep -qE 'Permission denied|Operation not permitted' err || fail "read-only directory said [$(cat err)]"
   [[ -z $(ls -A locked) ]] || fail "files left in the read-only directory: $(ls -A locked)"
   run sheet 2 1 -o locked/sheet.txt
   expect_status 73 "-o into a read-only directory"

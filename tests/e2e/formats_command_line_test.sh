@@ -54,7 +54,7 @@ if mount -t tmpfs -o size=64k tmpfs full 2>/dev/null; then
   grep -q 'No space left on device' err || fail "a full disk said [$(cat err)]"
   run encounter 5 --count 50 --format json -o full/animals.json
   expect_status 73 "-o onto a full disk"
-  grep -qx "bestiary: cannot write \"full/animals.json\": Path/File access error (No space left on device)" err ||
+  grep -qx "bestiary: cannot write \"full/animals.json\": No space left on device" err ||
     fail "-o onto a full disk said [$(cat err)]"
   [[ $(ls -A full) == filler ]] || fail "files left on the full disk: $(ls -A full)"
 else

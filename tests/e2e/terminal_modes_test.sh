@@ -24,6 +24,21 @@ e2e_expect_restored "Ctrl-\\" 131 "$pid"
 e2e_end_server
 echo "Ctrl-\\: restored, status 131"
 
+# A terminal without an alternate screen keeps the program's last rows after
+# it ends: the shell's prompt starts on a line of its own below them.
+e2e_start "TERM=vt100 \"$E2E_BINARY\"; echo EXITED:\$?"
+e2e_wait_for "Q U O R V A N E"
+e2e_open_allosaurus
+e2e_send -l q
+e2e_wait_for "Press any key to continue"
+e2e_send -l x
+e2e_wait_for "EXITED:0"
+exited_row=$(e2e_capture | grep -n "EXITED:" | cut -d: -f1)
+[[ $(e2e_row "$exited_row") =~ ^EXITED:0\ *$ ]] || e2e_fail "the prompt shares its row: [$(e2e_row "$exited_row")]"
+[[ $(e2e_row $((exited_row - 1))) == "Press any key to continue"* ]] || e2e_fail "the program's last row is gone"
+e2e_end_server
+echo "TERM=vt100: the prompt starts below the program's last row"
+
 # Refused at start: status 2, one line on standard error, nothing on the
 # terminal and its modes as they were.
 check_refusal() {

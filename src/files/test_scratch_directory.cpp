@@ -1,4 +1,4 @@
-#include "console/test_scratch_directory.h"
+#include "files/test_scratch_directory.h"
 
 #include <stdlib.h>
 
