@@ -2,7 +2,7 @@
 
 #include "app/program.h"
 #include "app/sheet_step.h"
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 namespace bestiary {
 

@@ -3,10 +3,10 @@
 #include "app/program.h"
 #include "app/sheet_step.h"
 #include "catalogue/builtin_catalogue.h"
+#include "catalogue/habitat_table.h"
 #include "console/line_entry.h"
 #include "encounter/animal_sequence.h"
 #include "encounter/habitat_screen.h"
-#include "catalogue/habitat_table.h"
 
 namespace bestiary {
 

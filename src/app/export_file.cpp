@@ -1,9 +1,9 @@
 #include "app/export_file.h"
 
 #include "app/fault_report.h"
-#include "console/fault.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

@@ -10,10 +10,10 @@
 #include "app/session.h"
 #include "app/test_session.h"
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/random.h"
 #include "console/test_fixed_clock.h"
 #include "console/test_scripted_port.h"
+#include "text/cp437.h"
 
 // Whole export files after a fixed start at noon (dice state 0x58E500),
 // worked out apart from the program from the catalogue rows and the sheet rules.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/session.h"
-#include "console/fault.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

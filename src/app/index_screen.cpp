@@ -5,10 +5,10 @@
 #include "app/browse.h"
 #include "app/program.h"
 #include "app/sheet_step.h"
-#include "console/conversions.h"
 #include "console/line_entry.h"
-#include "console/number_text.h"
-#include "console/numeric_template.h"
+#include "text/conversions.h"
+#include "text/number_text.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 

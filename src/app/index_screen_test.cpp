@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/test_session.h"
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/fault_report.h"
 #include "app/main_menu.h"
 #include "app/session.h"
-#include "console/fault.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "console/console.h"
 #include "console/clock.h"
+#include "console/console.h"
 #include "console/random.h"
 
 namespace bestiary {

@@ -6,10 +6,10 @@
 #include "app/key_wait.h"
 #include "app/program.h"
 #include "catalogue/creature_loader.h"
-#include "console/conversions.h"
-#include "console/fault.h"
 #include "sheet/creature_sheet.h"
 #include "sheet/sheet_builder.h"
+#include "text/conversions.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

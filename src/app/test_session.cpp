@@ -1,6 +1,6 @@
 #include "app/test_session.h"
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace bestiary::testing {
 

@@ -11,8 +11,8 @@
 
 #include "app/program.h"
 #include "console/test_fixed_clock.h"
-#include "files/test_scratch_directory.h"
 #include "console/test_scripted_port.h"
+#include "files/test_scratch_directory.h"
 
 namespace bestiary::testing {
 

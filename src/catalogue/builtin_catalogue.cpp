@@ -6,8 +6,8 @@
 
 #include "catalogue/catalogue_lines.h"
 #include "console/catalogue_reader.h"
-#include "console/fault.h"
 #include "rules/set_terminator.h"
+#include "text/fault.h"
 
 namespace bestiary {
 namespace {

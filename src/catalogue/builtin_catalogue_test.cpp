@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/catalogue_reader.h"
-#include "console/fault.h"
-#include "console/test_fault.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "console/conversions.h"
-#include "console/number_text.h"
 #include "rules/creature_damage.h"
 #include "rules/melee_level.h"
 #include "rules/root_rule.h"
 #include "rules/set_terminator.h"
 #include "rules/to_hit.h"
 #include "rules/weight.h"
+#include "text/conversions.h"
+#include "text/number_text.h"
 
 namespace bestiary {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/creature_record.h"
 #include "console/catalogue_reader.h"
 #include "console/random.h"
 #include "console/text_screen.h"
+#include "rules/creature_record.h"
 
 namespace bestiary {
 

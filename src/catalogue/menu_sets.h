@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "rules/creature_record.h"
 #include "console/catalogue_reader.h"
 #include "console/random.h"
 #include "console/text_screen.h"
+#include "rules/creature_record.h"
 
 namespace bestiary {
 

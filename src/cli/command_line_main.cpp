@@ -8,7 +8,7 @@
 #include "cli/help_text.h"
 #include "cli/output_target.h"
 #include "cli/usage_error.h"
-#include "console/fault.h"
+#include "text/fault.h"
 
 namespace bestiary::cli {
 

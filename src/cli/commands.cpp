@@ -15,7 +15,6 @@
 #include "cli/usage_error.h"
 #include "console/catalogue_reader.h"
 #include "console/clock.h"
-#include "console/conversions.h"
 #include "encounter/character_profile.h"
 #include "files/file_batch.h"
 #include "formats/encounter_table.h"
@@ -23,6 +22,7 @@
 #include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
+#include "text/conversions.h"
 
 namespace bestiary::cli {
 

@@ -6,11 +6,11 @@
 #include <functional>
 #include <sstream>
 
-#include "cli/test_run.h"
 #include "cli/command_line_main.h"
+#include "cli/test_run.h"
 #include "cli/usage_error.h"
-#include "console/fault.h"
 #include "files/test_read_only_directory.h"
+#include "text/fault.h"
 
 namespace bestiary::cli {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "cli/command_line.h"
 #include "cli/usage_error.h"
-#include "console/conversions.h"
-#include "console/cp437.h"
+#include "text/conversions.h"
+#include "text/cp437.h"
 
 namespace bestiary::cli {
 

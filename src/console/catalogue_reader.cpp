@@ -6,7 +6,7 @@
 #include <optional>
 #include <cmath>
 
-#include "console/fault.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

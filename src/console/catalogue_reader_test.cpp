@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "console/fault.h"
-#include "console/test_fault.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 namespace bestiary {
 

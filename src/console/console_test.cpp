@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "console/output_channel.h"
 #include "console/test_scripted_port.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 namespace {

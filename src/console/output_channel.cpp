@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "console/fault.h"
-#include "console/number_text.h"
 #include "files/file_error.h"
 #include "files/file_writer.h"
+#include "text/fault.h"
+#include "text/number_text.h"
 
 namespace bestiary {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/numeric_template.h"
 #include "console/text_screen.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 

@@ -13,10 +13,10 @@
 #include <functional>
 #include <sstream>
 
-#include "console/fault.h"
-#include "console/test_fault.h"
 #include "files/test_read_only_directory.h"
 #include "files/test_scratch_directory.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {

@@ -1,6 +1,6 @@
 #include "console/test_scripted_port.h"
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace bestiary::testing {
 

@@ -1,6 +1,6 @@
 #include "console/text_screen.h"
 
-#include "console/fault.h"
+#include "text/fault.h"
 
 namespace bestiary {
 namespace {

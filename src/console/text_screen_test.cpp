@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
-#include "console/test_fault.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {

@@ -1,9 +1,9 @@
 #include "encounter/animal_generator.h"
 
-#include "console/conversions.h"
 #include "encounter/behaviour.h"
 #include "encounter/habitat_screen.h"
 #include "encounter/physique.h"
+#include "text/conversions.h"
 
 namespace bestiary {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/creature_record.h"
+#include "catalogue/habitat_table.h"
 #include "console/random.h"
 #include "encounter/animal_rolls.h"
-#include "catalogue/habitat_table.h"
+#include "rules/creature_record.h"
 
 namespace bestiary {
 

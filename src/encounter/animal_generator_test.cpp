@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/builtin_catalogue.h"
-#include "console/number_text.h"
-#include "encounter/test_encounter_fixtures.h"
 #include "encounter/habitat_screen.h"
+#include "encounter/test_encounter_fixtures.h"
 #include "rules/attribute_modifier.h"
+#include "text/number_text.h"
 
 namespace bestiary {
 namespace {

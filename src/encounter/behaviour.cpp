@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "console/conversions.h"
-#include "console/number_text.h"
 #include "encounter/dice.h"
+#include "text/conversions.h"
+#include "text/number_text.h"
 
 namespace bestiary {
 

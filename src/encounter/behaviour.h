@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "rules/creature_record.h"
+#include "catalogue/habitat_table.h"
 #include "console/random.h"
 #include "encounter/animal_rolls.h"
-#include "catalogue/habitat_table.h"
+#include "rules/creature_record.h"
 
 namespace bestiary {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "rules/creature_record.h"
 #include "console/random.h"
+#include "rules/creature_record.h"
 
 namespace bestiary {
 

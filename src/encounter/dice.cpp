@@ -1,6 +1,6 @@
 #include "encounter/dice.h"
 
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 namespace bestiary {
 

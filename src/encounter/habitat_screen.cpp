@@ -1,8 +1,8 @@
 #include "encounter/habitat_screen.h"
 
-#include "console/conversions.h"
-#include "console/number_text.h"
-#include "console/numeric_template.h"
+#include "text/conversions.h"
+#include "text/number_text.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/text_screen.h"
 #include "catalogue/habitat_table.h"
+#include "console/text_screen.h"
 
 namespace bestiary {
 

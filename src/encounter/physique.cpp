@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "console/conversions.h"
 #include "encounter/dice.h"
 #include "rules/creature_damage.h"
 #include "rules/melee_level.h"
 #include "rules/root_rule.h"
 #include "rules/to_hit.h"
+#include "text/conversions.h"
 
 namespace bestiary {
 

@@ -1,12 +1,12 @@
 #include "formats/encounter_table.h"
 
 #include "catalogue/builtin_catalogue.h"
-#include "console/cp437.h"
 #include "formats/html_sheet.h"
 #include "formats/json_writer.h"
 #include "formats/markdown_sheet.h"
 #include "formats/plain_number.h"
 #include "sheet/encounter_sheets.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 

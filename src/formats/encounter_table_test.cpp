@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "console/cp437.h"
 #include "sheet/export_document.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "catalogue/builtin_catalogue.h"
-#include "console/cp437.h"
-#include "console/fault.h"
-#include "console/test_fault.h"
 #include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
+#include "text/cp437.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {

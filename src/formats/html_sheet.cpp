@@ -1,8 +1,8 @@
 #include "formats/html_sheet.h"
 
-#include "console/cp437.h"
 #include "formats/document_stream.h"
 #include "formats/plain_number.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "console/cp437.h"
 #include "formats/document_stream.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 

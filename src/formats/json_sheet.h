@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "formats/output_format.h"
 #include "formats/json_writer.h"
+#include "formats/output_format.h"
 #include "sheet/sheet.h"
 
 namespace bestiary {

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/builtin_catalogue.h"
-#include "console/cp437.h"
 #include "formats/test_sample_sheet.h"
 #include "sheet/encounter_sheets.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 namespace {

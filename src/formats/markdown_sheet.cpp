@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "console/cp437.h"
 #include "formats/document_stream.h"
 #include "formats/plain_number.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 

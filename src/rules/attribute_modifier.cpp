@@ -1,6 +1,6 @@
 #include "rules/attribute_modifier.h"
 
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 namespace bestiary {
 

@@ -1,6 +1,6 @@
 #include "rules/creature_damage.h"
 
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 namespace bestiary {
 

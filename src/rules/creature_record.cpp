@@ -1,7 +1,7 @@
 #include "rules/creature_record.h"
 
-#include "console/conversions.h"
-#include "console/fault.h"
+#include "text/conversions.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

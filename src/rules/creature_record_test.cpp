@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/fault.h"
-#include "console/test_fault.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {

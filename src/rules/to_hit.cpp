@@ -1,7 +1,7 @@
 #include "rules/to_hit.h"
 
-#include "console/number_text.h"
 #include "rules/attribute_modifier.h"
+#include "text/number_text.h"
 
 namespace bestiary {
 

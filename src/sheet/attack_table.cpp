@@ -1,11 +1,11 @@
 #include <string>
 
-#include "console/conversions.h"
-#include "console/cp437.h"
-#include "console/numeric_template.h"
 #include "rules/attribute_modifier.h"
 #include "sheet/attack_table.h"
 #include "sheet/sheet_number.h"
+#include "text/conversions.h"
+#include "text/cp437.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 

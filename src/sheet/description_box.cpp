@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
-#include "console/fault.h"
+#include "text/cp437.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
-#include "console/test_fault.h"
 #include "sheet/test_sheet_output.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {

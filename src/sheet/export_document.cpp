@@ -1,12 +1,12 @@
 #include "sheet/export_document.h"
 
-#include "console/cp437.h"
-#include "console/number_text.h"
-#include "console/numeric_template.h"
 #include "sheet/creature_sheet.h"
 #include "sheet/description_box.h"
 #include "sheet/sheet_number.h"
 #include "sheet/sheet_printer.h"
+#include "text/cp437.h"
+#include "text/number_text.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 

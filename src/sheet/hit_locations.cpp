@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/conversions.h"
-#include "console/cp437.h"
-#include "console/numeric_template.h"
 #include "sheet/hit_locations.h"
 #include "sheet/sheet_number.h"
+#include "text/conversions.h"
+#include "text/cp437.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "console/numeric_template.h"
 #include "sheet/sheet.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "console/fault.h"
-#include "console/test_fault.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {

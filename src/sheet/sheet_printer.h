@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/numeric_template.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/test_scripted_port.h"
 #include "console/text_screen.h"
 #include "sheet/sheet_printer.h"
+#include "text/cp437.h"
 
 namespace bestiary::testing {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <string>
 
-#include "console/conversions.h"
-#include "console/cp437.h"
-#include "console/numeric_template.h"
 #include "sheet/sheet_number.h"
 #include "sheet/wound_section.h"
+#include "text/conversions.h"
+#include "text/cp437.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 

@@ -5,9 +5,9 @@
 
 #include "sheet/wound_section.h"
 
-#include "console/cp437.h"
 #include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_output.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/test_session.h"
-#include "console/cp437.h"
 #include "console/test_fixed_clock.h"
 #include "formats/encounter_table.h"
+#include "text/cp437.h"
 
 // The habitat encounter table against the encounter loop of the program itself.
 

@@ -1,4 +1,4 @@
-#include "console/decimal_expansion.h"
+#include "text/decimal_expansion.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

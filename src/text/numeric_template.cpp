@@ -1,4 +1,4 @@
-#include "console/numeric_template.h"
+#include "text/numeric_template.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/decimal_expansion.h"
-#include "console/fault.h"
+#include "text/decimal_expansion.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

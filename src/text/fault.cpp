@@ -1,4 +1,4 @@
-#include "console/fault.h"
+#include "text/fault.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 
-#include "console/decimal_expansion.h"
+#include "text/decimal_expansion.h"
 
 namespace bestiary {
 

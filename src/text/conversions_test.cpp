@@ -1,4 +1,4 @@
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "console/fault.h"
-#include "console/test_fault.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "console/fault.h"
+#include "text/fault.h"
 
 namespace bestiary::testing {
 

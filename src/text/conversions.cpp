@@ -1,8 +1,8 @@
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 #include <cmath>
 
-#include "console/fault.h"
+#include "text/fault.h"
 
 namespace bestiary {
 

@@ -1,10 +1,10 @@
-#include "console/numeric_template.h"
+#include "text/numeric_template.h"
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
-#include "console/fault.h"
-#include "console/test_fault.h"
+#include "text/cp437.h"
+#include "text/fault.h"
+#include "text/test_fault.h"
 
 namespace bestiary {
 namespace {
