@@ -17,4 +17,8 @@ std::uint64_t habitatSectionOffset();
 // set 1 to 6, in menu order; fault 5 for any other set.
 std::uint64_t creatureSetOffset(int set);
 
+// The record that ends every set, in the catalogue's item syntax (25 items,
+// without the comma after the last).
+std::string_view setTerminatorRecord();
+
 }  // namespace bestiary

@@ -32,6 +32,7 @@ constexpr CommandInfo kCommands[] = {
      "bestiary profile CODE [--seed N] [--format F] [-o FILE]"},
     {Command::exportFiles, "export", "export files of a set",
      "bestiary export SET [ENTRY...] [--seed N] [--format F] [--dir DIR]"},
+    {Command::catalogue, "catalogue", "a built-in set as a set file", "bestiary catalogue SET [-o FILE]"},
 };
 
 const CommandInfo& infoOf(const std::string& name) {
@@ -74,7 +75,7 @@ void refuseLeftovers(const CLI::App& app, const CLI::App* command) {
       throw UsageError("unknown option \"" + first + "\" for " + command->get_name() +
                        "; its options: " + optionNames(*command));
     }
-    throw UsageError("unknown option \"" + first + "\"; options: -h, --help, --version, --seed");
+    throw UsageError("unknown option \"" + first + "\"; options: -h, --help, --version, --seed, --sets");
   }
   if (!command) throw UsageError("unknown command \"" + first + "\"; commands: " + commandNames());
   throw UsageError("unexpected argument \"" + first + "\" for " + command->get_name() + "; usage: " +
@@ -87,6 +88,7 @@ void refuseMissing(const Invocation& invocation) {
   switch (invocation.command) {
     case Command::list:
     case Command::exportFiles:
+    case Command::catalogue:
       if (invocation.set.empty()) missing = "SET";
       break;
     case Command::sheet:
@@ -131,6 +133,8 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
   app.allow_extras();
   app.require_subcommand(0, 1);
   const CLI::Option* seedOption = app.add_option("--seed", seed);
+  std::vector<std::string> commandSetPaths;
+  app.add_option("--sets", invocation.setPaths);
   app.add_flag("--version", version);
 
   const CLI::Option* countOption = nullptr;
@@ -141,8 +145,10 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
     command->allow_extras();
     commands.emplace_back(command, info.command);
     commandSeeds.push_back(command->add_option("--seed", commandSeed));
+    command->add_option("--sets", commandSetPaths);
     switch (info.command) {
       case Command::list:
+      case Command::catalogue:
         command->add_option("SET", invocation.set);
         break;
       case Command::sheet:
@@ -187,6 +193,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
     chosen = command;
     invocation.command = name;
   }
+  invocation.setPaths.insert(invocation.setPaths.end(), commandSetPaths.begin(), commandSetPaths.end());
   if (version) {
     invocation.command = Command::version;
     return invocation;

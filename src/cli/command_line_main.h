@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,12 +15,15 @@ namespace bestiary::cli {
 struct CommandLineOutcome {
   bool interactive = false;
   StartSeed seed;
+  std::vector<std::string> setPaths;  // --sets of the interactive program
   int exitStatus = 0;
 };
 
 // Parses and runs the arguments after the program name. Errors are one line
-// on err; nothing ever prompts.
+// on err (a bad set file one line per problem); nothing ever prompts.
+// setDirectory: where the user keeps sets without naming them.
 CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                                  std::ostream& err);
+                                  std::ostream& err,
+                                  const std::optional<std::filesystem::path>& setDirectory = std::nullopt);
 
 }  // namespace bestiary::cli

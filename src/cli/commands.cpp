@@ -9,15 +9,19 @@
 #include "cli/command_line.h"
 #include "cli/entry_lookup.h"
 #include "cli/output_target.h"
+#include "cli/set_lookup.h"
 #include "cli/usage_error.h"
 #include "console/catalogue_reader.h"
 #include "console/clock.h"
 #include "console/conversions.h"
+#include "console/cp437.h"
 #include "encounter/character_profile.h"
 #include "encounter/habitat_table.h"
 #include "formats/encounter_sheets.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
+#include "sets/set_export.h"
+#include "sets/set_sources.h"
 #include "sheet/export_document.h"
 
 namespace bestiary::cli {
@@ -52,36 +56,32 @@ const OutputFormat& formatNamed(const std::string& name) {
   return *format;
 }
 
-int setNumber(const std::string& text) {
+int catalogueSetNumber(const std::string& text) {
   const std::optional<long> set = wholeNumberIn(text, 1, kCatalogueSets);
-  if (!set) throw UsageError("no set \"" + text + "\"; sets are 1-6");
+  if (!set) throw UsageError("no built-in set \"" + text + "\"; catalogue writes sets 1-6");
   return static_cast<int>(*set);
-}
-
-// A set loaded and rolled as the menu loads it after start-up.
-std::unique_ptr<CreatureTable> loadedSet(int set, RandomGenerator& random) {
-  auto table = std::make_unique<CreatureTable>();
-  CatalogueReader reader(builtinCatalogue());
-  TextScreen unseen;
-  loadMenuSet(reader, *table, random, unseen, static_cast<float>(set));
-  return table;
 }
 
 int creatureCountOf(const CreatureTable& table) { return static_cast<int>(roundToWhole(table.creatureCount)); }
 
-void listSets(OutputTarget& out) {
+void listSets(OutputTarget& out, const std::vector<UserSet>& userSets) {
   RandomGenerator random;
   for (int set = 1; set <= kCatalogueSets; ++set) {
-    const int count = creatureCountOf(*loadedSet(set, random));
+    const int count = creatureCountOf(*loadedSet({set}, random));
     out.write(std::to_string(set) + "\t" + std::string(kMenuTitles[set - 1]) + "\t" + std::to_string(count) + "\n");
   }
   out.write(std::to_string(kEncounterChoice) + "\t" + std::string(kMenuTitles[kEncounterChoice - 1]) + "\t" +
             std::to_string(kHabitatCount) + "\n");
+  // User sets add the file they come from.
+  for (std::size_t i = 0; i < userSets.size(); ++i) {
+    out.write(std::to_string(kFirstUserSet + static_cast<int>(i)) + "\t" + utf8Of(userSets[i].title) + "\t" +
+              std::to_string(userSets[i].creatureCount()) + "\t" + userSets[i].source.string() + "\n");
+  }
 }
 
-void listCreatures(const Invocation& invocation, OutputTarget& out) {
+void listCreatures(const Invocation& invocation, OutputTarget& out, const std::vector<UserSet>& userSets) {
   RandomGenerator random;
-  const auto table = loadedSet(setNumber(invocation.set), random);
+  const auto table = loadedSet(chooseSet(invocation.set, userSets), random);
   for (int entry = 1; entry <= creatureCountOf(*table); ++entry) {
     out.write(std::to_string(entry) + "\t" + shownName(table->at(entry)) + "\n");
   }
@@ -108,12 +108,13 @@ void writeFresh(const OutputFormat& format, const CreatureRecord& creature, std:
   stream->finish();
 }
 
-void writeSheet(const Invocation& invocation, const OutputFormat& format, OutputTarget& out) {
-  const int set = setNumber(invocation.set);
+void writeSheet(const Invocation& invocation, const OutputFormat& format, OutputTarget& out,
+                const std::vector<UserSet>& userSets) {
+  const ChosenSet set = chooseSet(invocation.set, userSets);
   StartUpDice dice = startUpDice(invocation.seed);
   const auto table = loadedSet(set, dice.random);
-  const CreatureRecord& creature = table->at(findEntry(*table, invocation.entry, set));
-  writeFresh(format, creature, modeLetterOf(static_cast<float>(set)), dice.seed, sinkOf(out));
+  const CreatureRecord& creature = table->at(findEntry(*table, invocation.entry, set.number));
+  writeFresh(format, creature, modeLetterOfSet(set), dice.seed, sinkOf(out));
 }
 
 long habitatNumber(const Invocation& invocation) {
@@ -178,13 +179,13 @@ void writeProfile(const Invocation& invocation, const OutputFormat& format, Outp
   writeFresh(format, entry0, modeLetterOf(kProfileChoice), dice.seed, sinkOf(out));
 }
 
-void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
-  const int set = setNumber(invocation.set);
+void exportFiles(const Invocation& invocation, std::ostream& standardOutput, const std::vector<UserSet>& userSets) {
+  const ChosenSet set = chooseSet(invocation.set, userSets);
   const OutputFormat& format = formatNamed(invocation.format);
   StartUpDice dice = startUpDice(invocation.seed);
   const auto table = loadedSet(set, dice.random);
   std::vector<int> entries;
-  for (const std::string& entry : invocation.entries) entries.push_back(findEntry(*table, entry, set));
+  for (const std::string& entry : invocation.entries) entries.push_back(findEntry(*table, entry, set.number));
   if (invocation.entries.empty()) {
     for (int entry = 1; entry <= creatureCountOf(*table); ++entry) entries.push_back(entry);
   }
@@ -199,7 +200,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
       // Every export ends in a restart, so each file starts from fresh values.
       const std::string name = exportFileStem(creature.name) + std::string(format.fileExtension);
       std::string bytes;
-      writeFresh(format, creature, modeLetterOf(static_cast<float>(set)), dice.seed,
+      writeFresh(format, creature, modeLetterOfSet(set), dice.seed,
                  [&bytes](std::string_view piece) { bytes += piece; });
       writeWholeFile(batch, name, bytes);
     }
@@ -222,13 +223,17 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
 }  // namespace
 
 void runCommand(const Invocation& invocation, std::ostream& standardOutput) {
+  const bool takesSets = invocation.command == Command::sets || invocation.command == Command::list ||
+                         invocation.command == Command::sheet || invocation.command == Command::exportFiles;
+  const std::vector<UserSet> userSets = takesSets ? userSetsOf(invocation) : std::vector<UserSet>();
   if (invocation.command == Command::exportFiles) {
-    exportFiles(invocation, standardOutput);
+    exportFiles(invocation, standardOutput, userSets);
     return;
   }
   const OutputFormat& format = formatNamed(invocation.format);
   // Arguments are checked before the output file is created.
-  if (invocation.command == Command::list) setNumber(invocation.set);
+  if (invocation.command == Command::list) chooseSet(invocation.set, userSets);
+  if (invocation.command == Command::catalogue) catalogueSetNumber(invocation.set);
   if (invocation.table && !format.writeEncounterTable) {
     throw UsageError("format \"" + invocation.format + "\" has no encounter table; table formats: " +
                      tableFormatNames());
@@ -236,16 +241,19 @@ void runCommand(const Invocation& invocation, std::ostream& standardOutput) {
   OutputTarget out(standardOutput, invocation.outputFile);
   switch (invocation.command) {
     case Command::sets:
-      listSets(out);
+      listSets(out, userSets);
       break;
     case Command::list:
-      listCreatures(invocation, out);
+      listCreatures(invocation, out, userSets);
+      break;
+    case Command::catalogue:
+      out.write(builtinSetFile(catalogueSetNumber(invocation.set)));
       break;
     case Command::habitats:
       listHabitats(out);
       break;
     case Command::sheet:
-      writeSheet(invocation, format, out);
+      writeSheet(invocation, format, out, userSets);
       break;
     case Command::encounter:
       if (invocation.table) {

@@ -62,12 +62,16 @@ float damageMultiplier(const std::string& damageType) {
   return 1.0f;
 }
 
-float damageTotal(const CreatureRecord& creature) {
+}  // namespace
+
+float attackDamageTotal(const CreatureRecord& creature) {
   const float dice = creature.damageDice * 6.0f + creature.damageAdds;
   const float total = attributeModifier(creature.strength) +
                       floorValue(dice * damageMultiplier(creature.damageType) / 1.5f);
   return total < 0 ? 1.0f : total;
 }
+
+namespace {
 
 // Damage for one roll: the total scaled by the roll, in the float order each
 // layout has always used (one die multiplies first, more dice divide first).
@@ -100,7 +104,7 @@ void updateAttackLabel(const CreatureRecord& creature, std::string& label) {
 void printAttackTable(OutputChannels& out, const CreatureRecord& creature, SheetValues& values,
                       SheetModel* model) {
   static const std::string kBar = cp437("│");
-  const float total = damageTotal(creature);
+  const float total = attackDamageTotal(creature);
   const AttackLayout& layout = creature.damageDice > 2   ? threeDice()
                                : creature.damageDice > 1 ? twoDice()
                                                          : oneDie();
