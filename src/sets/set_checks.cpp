@@ -183,13 +183,13 @@ void checkAttribute(std::vector<ColumnProblem>& problems, const CreatureRecord& 
   const float sheetValue = floorValue(value);
   if (fits(sheetValue, -99, 999) && fits(attributeModifier(value), -9, 99)) return;
   add(problems, rangeColumn(c, column),
-      std::string(what) + " reaches " + figure(value) +
+      std::string(what) + " " + figure(value) +
           " as the rules convert it; the sheet shows a modifier of two digits, so at most 305");
 }
 
 void checkNumbers(std::vector<ColumnProblem>& problems, const CreatureRecord& c) {
-  checkAttribute(problems, c, c.strength, kStrengthHigh, "the strength");
-  checkAttribute(problems, c, c.hitPoints, kHitPointsHigh, "the hit points");
+  checkAttribute(problems, c, c.strength, kStrengthHigh, "the strength reaches");
+  checkAttribute(problems, c, c.hitPoints, kHitPointsHigh, "the hit points reach");
   // The attack table's cells: three digits, two for three dice.
   const float damage = attackDamageTotal(c);
   const double mostDamage = c.damageDice > 2 ? 99 : 999;
