@@ -2,6 +2,7 @@
 
 #include "rules/creature_record.h"
 #include "console/catalogue_items.h"
+#include "console/catalogue_reader.h"
 #include "console/random.h"
 #include "console/text_screen.h"
 

@@ -133,7 +133,6 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
   app.allow_extras();
   app.require_subcommand(0, 1);
   const CLI::Option* seedOption = app.add_option("--seed", seed);
-  std::vector<std::string> commandSetPaths;
   app.add_option("--sets", invocation.setPaths);
   app.add_flag("--version", version);
 
@@ -145,7 +144,6 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
     command->allow_extras();
     commands.emplace_back(command, info.command);
     commandSeeds.push_back(command->add_option("--seed", commandSeed));
-    command->add_option("--sets", commandSetPaths);
     switch (info.command) {
       case Command::list:
       case Command::catalogue:
@@ -193,7 +191,6 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
     chosen = command;
     invocation.command = name;
   }
-  invocation.setPaths.insert(invocation.setPaths.end(), commandSetPaths.begin(), commandSetPaths.end());
   if (version) {
     invocation.command = Command::version;
     return invocation;
