@@ -87,7 +87,12 @@ constexpr std::size_t kLongestName = 71;
 constexpr std::size_t kLongestReach = 10;
 constexpr std::size_t kLongestTitle = 60;
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A cell in a message: long ones cut, so the line stays readable.
+std::string inQuotes(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  if (text.size() > kShown) return "\"" + std::string(text.substr(0, kShown)) + "...\"";
+  return "\"" + std::string(text) + "\"";
+}
 
 // The length of the UTF-8 sequence a lead byte starts; 0 for a byte that
 // starts none.
@@ -140,7 +145,7 @@ std::optional<std::string> numberProblem(int column, std::string_view text) {
   try {
     value = reader.readCatalogueNumber();
   } catch (const Fault& fault) {
-    if (fault.number() == fault::kOverflow) return inQuotes(text) + " is beyond the largest number, 3.402823E+38";
+    if (fault.number() == fault::kOverflow) return inQuotes(text) + " is beyond the number range; numbers are at most 3.402823E+38";
     return inQuotes(text) + " is not a number; a number such as 12, -3, 1.5 or 4.6E-3";
   }
   for (const NumberRange& range : kRanges) {

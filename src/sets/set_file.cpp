@@ -64,7 +64,8 @@ class SetFileChecker {
         continue;
       }
       if (column < 0 || seen[column]) {
-        report(field.line, field.value,
+        const std::string label = name.empty() ? "field " + std::to_string(fields_.size() + 1) : field.value;
+        report(field.line, label,
                std::string(column < 0 ? "is no column" : "is named twice") + "; the columns are " + columnList());
         fields_.push_back(-1);
         continue;

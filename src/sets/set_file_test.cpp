@@ -93,7 +93,7 @@ TEST(SetFile, EachLimitHoldsAndOneStepPastItIsNamed) {
       {{{"size", "4.6E-3"}}, "", ""},
       {{{"size", "1,5"}}, "size", "\"1,5\" is not a number; numbers take a decimal point"},
       {{{"legs", "four"}}, "legs", "\"four\" is not a number"},
-      {{{"dodge", "1E39"}}, "dodge", "is beyond the largest number"},
+      {{{"dodge", "1E39"}}, "dodge", "is beyond the number range"},
       // Preconverted rows skip the root rule: their strength meets the sheet
       // directly. Cut damage fills the three-dice cells at 240 (160 on the sheet).
       {{{"name", "G4-Big"}, {"strength_low", "240"}, {"strength_high", "240"}}, "", ""},
