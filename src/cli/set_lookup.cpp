@@ -3,6 +3,7 @@
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/menu_sets.h"
 #include "cli/command_line.h"
+#include "cli/entry_lookup.h"
 #include "cli/usage_error.h"
 #include "console/catalogue_reader.h"
 #include "console/cp437.h"
@@ -12,11 +13,6 @@
 namespace bestiary::cli {
 
 namespace {
-
-std::string lowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::string choices(const std::vector<UserSet>& userSets) {
   if (userSets.empty()) return "sets are 1-6";
