@@ -21,10 +21,13 @@ std::string lowerCaseTrimmed(std::string_view text) {
   return trimmed;
 }
 
-std::string columnList() {
-  std::string names;
-  for (const SetColumn& column : kSetColumns) names += (names.empty() ? "" : ", ") + std::string(column.name);
-  return names + ", and " + std::string(kKindColumn) + " if wanted";
+const std::string& columnList() {
+  static const std::string list = [] {
+    std::string names;
+    for (const SetColumn& column : kSetColumns) names += (names.empty() ? "" : ", ") + std::string(column.name);
+    return names + ", and " + std::string(kKindColumn) + " if wanted";
+  }();
+  return list;
 }
 
 bool isBlank(const CsvRow& row) {
