@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include <span>
+
 #include "app/encounter_loop.h"
 #include "app/index_screen.h"
 #include "app/profile_choice.h"
@@ -9,8 +11,6 @@
 #include "console/clock.h"
 #include "console/line_entry.h"
 #include "sets/set_sources.h"
-
-#include <span>
 
 namespace bestiary {
 
@@ -55,12 +55,16 @@ constexpr int kIndent = 15;
 // user sets fit below them, one per row, above the entry row.
 constexpr int kFirstSetRow = 7;
 
-void printMenuWithUserSets(Session& session) {
-  TextScreen& screen = session.console.screen();
-  for (const MenuRow& row : std::span(kMenuRows).first(kFirstSetRow - 1)) {
+void printMenuRows(TextScreen& screen, std::span<const MenuRow> rows) {
+  for (const MenuRow& row : rows) {
     if (row.indented) screen.printText(screen.spaceRun(kIndent), false);
     screen.printText(row.text, true);
   }
+}
+
+void printMenuWithUserSets(Session& session) {
+  TextScreen& screen = session.console.screen();
+  printMenuRows(screen, std::span(kMenuRows).first(kFirstSetRow - 1));
   auto printSetRow = [&](int number, const std::string& title) {
     screen.printText(screen.spaceRun(kIndent), false);
     screen.printText(" " + std::to_string(number) + ". " + title, true);
@@ -116,10 +120,7 @@ float readMenuChoice(Session& session) {
   session.step = "Main menu";
   TextScreen& screen = session.console.screen();
   if (session.userSets.empty()) {
-    for (const MenuRow& row : kMenuRows) {
-      if (row.indented) screen.printText(screen.spaceRun(kIndent), false);
-      screen.printText(row.text, true);
-    }
+    printMenuRows(screen, kMenuRows);
   } else {
     printMenuWithUserSets(session);
   }
