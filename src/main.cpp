@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "console/clock.h"
 #include "console/random.h"
 #include "files/temporary_files.h"
+#include "sets/set_sources.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_check.h"
 #include "terminal/terminal_port.h"
@@ -20,6 +22,8 @@
 int main(int argc, char** argv) {
   using namespace bestiary;
   StartSeed seed;
+  const auto setDirectory = defaultSetDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  std::vector<std::filesystem::path> setPaths;
   if (argc > 1) {
     // A command never touches the terminal; only the interactive program does.
     std::ios::sync_with_stdio(false);
@@ -27,10 +31,20 @@ int main(int argc, char** argv) {
     {
       // Until the command is done, a signal that ends it takes its temporary files along.
       const files::TemporariesRemovedOnSignals removed;
-      outcome = cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+      outcome = cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                                    setDirectory);
     }
     if (!outcome.interactive) return outcome.exitStatus;
     seed = outcome.seed;
+    setPaths.assign(outcome.setPaths.begin(), outcome.setPaths.end());
+  }
+  // Bad set files stop the program before it draws anything.
+  std::vector<UserSet> userSets;
+  try {
+    userSets = loadUserSets(setPaths, setDirectory);
+  } catch (const SetLoadError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return error.exitStatus;
   }
   std::setlocale(LC_ALL, "");
   if (!isatty(STDIN_FILENO)) {
@@ -41,7 +55,7 @@ int main(int argc, char** argv) {
   try {
     TerminalPort port;
     const SystemClock clock;
-    return runProgram(port, clock, ".", seed);
+    return runProgram(port, clock, ".", seed, userSets);
   } catch (const TerminalClosed&) {
     return 0;
   } catch (const TerminalSignalled& signalled) {

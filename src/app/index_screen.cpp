@@ -24,6 +24,14 @@ IndexLayout layoutFor(float creatureCount) {
   return {4, 15};
 }
 
+// Rows 3 to 22 lie between the title and the entry row: two columns hold 40
+// names there, four hold 80. A user set switches at 41, so that its list never
+// runs into the entry row as 41 to 43 names do in two columns.
+IndexLayout userSetLayoutFor(float creatureCount) {
+  if (creatureCount <= 40) return {2, 31};
+  return {4, 15};
+}
+
 std::string inCapitals(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -34,11 +42,12 @@ std::string inCapitals(std::string text) {
 void printIndex(Session& session) {
   TextScreen& screen = session.console.screen();
   screen.clearScreen();
-  screen.printText(inCapitals(setTitleOf(session.setChoice)), true);
+  const std::string title = session.userSet ? " " + session.userSet->title : setTitleOf(session.setChoice);
+  screen.printText(inCapitals(title), true);
   screen.printText("", true);
 
   const float count = session.creatures.creatureCount;
-  const IndexLayout layout = layoutFor(count);
+  const IndexLayout layout = session.userSet ? userSetLayoutFor(count) : layoutFor(count);
   const int total = static_cast<int>(roundToWhole(count));
   for (int i = 1; i <= total; ++i) {
     screen.writeScreen(formatTemplate(" ##.", {static_cast<float>(i)}), false);

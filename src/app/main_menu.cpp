@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include <span>
+
 #include "app/encounter_loop.h"
 #include "app/index_screen.h"
 #include "app/profile_choice.h"
@@ -8,6 +10,7 @@
 #include "catalogue/menu_sets.h"
 #include "console/clock.h"
 #include "console/line_entry.h"
+#include "sets/set_sources.h"
 
 namespace bestiary {
 
@@ -48,9 +51,49 @@ constexpr MenuRow kMenuRows[] = {
 
 constexpr int kIndent = 15;
 
+// With user sets the seven are listed without blank rows between them, so the
+// user sets fit below them, one per row, above the entry row.
+constexpr int kFirstSetRow = 7;
+
+void printMenuRows(TextScreen& screen, std::span<const MenuRow> rows) {
+  for (const MenuRow& row : rows) {
+    if (row.indented) screen.printText(screen.spaceRun(kIndent), false);
+    screen.printText(row.text, true);
+  }
+}
+
+void printMenuWithUserSets(Session& session) {
+  TextScreen& screen = session.console.screen();
+  printMenuRows(screen, std::span(kMenuRows).first(kFirstSetRow - 1));
+  auto printSetRow = [&](int number, const std::string& title) {
+    screen.printText(screen.spaceRun(kIndent), false);
+    screen.printText(" " + std::to_string(number) + ". " + title, true);
+  };
+  for (std::size_t i = 0; i < kMenuTitles.size(); ++i) {
+    printSetRow(static_cast<int>(i) + 1, std::string(kMenuTitles[i]));
+  }
+  screen.printText("", true);
+  for (std::size_t i = 0; i < session.userSets.size(); ++i) {
+    printSetRow(kFirstUserSet + static_cast<int>(i), session.userSets[i].title);
+  }
+  screen.printText("", true);
+}
+
+// The user set a menu number names, if any.
+const UserSet* userSetOf(const Session& session, float choice) {
+  for (std::size_t i = 0; i < session.userSets.size(); ++i) {
+    if (choice == static_cast<float>(kFirstUserSet + static_cast<int>(i))) return &session.userSets[i];
+  }
+  return nullptr;
+}
+
 void loadSet(Session& session, float choice) {
   session.step = "Loading creature set";
-  loadMenuSet(session.catalogue, session.creatures, session.random, session.console.screen(), choice);
+  if (session.userSet) {
+    loadUserSet(*session.userSet, session.creatures, session.random, session.console.screen());
+  } else {
+    loadMenuSet(session.catalogue, session.creatures, session.random, session.console.screen(), choice);
+  }
   printCountLine(session.console.screen(), session.creatures.creatureCount);
   if (session.creatures.creatureCount == 0) throw Restart{};
 }
@@ -76,9 +119,10 @@ void startUp(Session& session) {
 float readMenuChoice(Session& session) {
   session.step = "Main menu";
   TextScreen& screen = session.console.screen();
-  for (const MenuRow& row : kMenuRows) {
-    if (row.indented) screen.printText(screen.spaceRun(kIndent), false);
-    screen.printText(row.text, true);
+  if (session.userSets.empty()) {
+    printMenuRows(screen, kMenuRows);
+  } else {
+    printMenuWithUserSets(session);
   }
   screen.printText(screen.spaceRun(kIndent), false);
   screen.writeScreen(" ", false);
@@ -89,6 +133,8 @@ float readMenuChoice(Session& session) {
 void runChoice(Session& session, float choice) {
   session.setChoice = choice == 0 ? 2.0f : choice;
   session.modeLetter = modeLetterOf(session.setChoice);
+  session.userSet = userSetOf(session, session.setChoice);
+  if (session.userSet) session.modeLetter = session.userSet->modeLetter;
   if (session.setChoice == 9) runCharacterProfile(session);
   if (session.setChoice == 7) runEncounterGenerator(session);
   loadSet(session, session.setChoice);

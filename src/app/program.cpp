@@ -11,10 +11,11 @@ namespace {
 
 // One run from start-up until it restarts (returns) or ends (throws).
 void runOnce(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory,
-             StartSeed startSeed) {
+             StartSeed startSeed, const std::vector<UserSet>& userSets) {
   console.screen().reset();
   Session session(console, clock, exportDirectory);
   session.startSeed = startSeed;
+  session.userSets = userSets;
   try {
     startUp(session);
     runChoice(session, readMenuChoice(session));
@@ -32,10 +33,10 @@ void runOnce(Console& console, const Clock& clock, const std::filesystem::path& 
 }  // namespace
 
 int runProgram(ConsolePort& port, const Clock& clock, const std::filesystem::path& exportDirectory,
-               StartSeed startSeed) {
+               StartSeed startSeed, const std::vector<UserSet>& userSets) {
   Console console(port);
   try {
-    for (;;) runOnce(console, clock, exportDirectory, startSeed);
+    for (;;) runOnce(console, clock, exportDirectory, startSeed, userSets);
   } catch (const EndOfProgram& end) {
     return end.status;
   }

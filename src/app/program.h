@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/random.h"
+#include "sets/user_set.h"
 
 namespace bestiary {
 
@@ -18,8 +20,10 @@ struct EndOfProgram {
 // Runs the program on a console port until the user ends it (key Q and one
 // more key) and returns the exit status. Restarts unwind to here. Exceptions
 // of the port (a closed terminal, an exhausted test script) pass through.
-// With a start seed every start-up takes it instead of the time of day.
+// With a start seed every start-up takes it instead of the time of day; user
+// sets join the menu from number 10.
 int runProgram(ConsolePort& port, const Clock& clock,
-               const std::filesystem::path& exportDirectory = ".", StartSeed startSeed = std::nullopt);
+               const std::filesystem::path& exportDirectory = ".", StartSeed startSeed = std::nullopt,
+               const std::vector<UserSet>& userSets = {});
 
 }  // namespace bestiary

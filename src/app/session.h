@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "app/browse_state.h"
@@ -10,6 +11,7 @@
 #include "console/output_channel.h"
 #include "console/random.h"
 #include "rules/creature_record.h"
+#include "sets/user_set.h"
 
 namespace bestiary {
 
@@ -27,7 +29,11 @@ struct Session {
   CatalogueReader catalogue;
   CreatureTable creatures;
 
+  // The user's own sets, numbered from 10 in the menu; none by default.
+  std::span<const UserSet> userSets;
   float setChoice = 0;
+  // The user set chosen at the menu, if any.
+  const UserSet* userSet = nullptr;
   std::string modeLetter;
 
   BrowseState browse;

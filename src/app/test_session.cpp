@@ -7,7 +7,7 @@ namespace bestiary::testing {
 std::optional<int> TestSession::run(std::string_view keys) {
   port_.type(keys);
   try {
-    return runProgram(port_, clock_, directory_.path(), startSeed_);
+    return runProgram(port_, clock_, directory_.path(), startSeed_, userSets_);
   } catch (const testing::ScriptExhausted&) {
     return std::nullopt;
   }

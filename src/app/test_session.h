@@ -27,6 +27,8 @@ class TestSession {
   std::optional<int> run(std::string_view keys);
   // Every start-up of the next run takes this seed instead of the clock.
   void useStartSeed(std::uint16_t seed) { startSeed_ = seed; }
+  // The menu of the next run lists these sets from number 10.
+  void useUserSets(std::vector<UserSet> sets) { userSets_ = std::move(sets); }
 
   testing::ScriptedPort& port() { return port_; }
   const std::vector<std::string>& screen() const { return port_.lastScreen(); }
@@ -41,6 +43,7 @@ class TestSession {
   testing::ScriptedPort port_;
   FixedClock clock_;
   StartSeed startSeed_;
+  std::vector<UserSet> userSets_;
   ScratchDirectory directory_;
 };
 

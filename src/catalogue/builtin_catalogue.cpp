@@ -95,6 +95,8 @@ std::string_view builtinCatalogue() {
 
 std::uint64_t habitatSectionOffset() { return 0; }
 
+std::string_view setTerminatorRecord() { return kTerminatorLine; }
+
 std::uint64_t creatureSetOffset(int set) {
   static const std::array<std::uint64_t, kSetCount> offsets = findSetOffsets(builtinCatalogue());
   if (set < 1 || set > kSetCount) throw Fault(fault::kIllegalFunctionCall);

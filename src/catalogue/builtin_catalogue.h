@@ -23,4 +23,8 @@ std::uint64_t creatureSetOffset(int set);
 // reads them.
 HabitatTable builtinHabitatTable();
 
+// The record that ends every set, in the catalogue's item syntax (25 items,
+// without the comma after the last).
+std::string_view setTerminatorRecord();
+
 }  // namespace bestiary

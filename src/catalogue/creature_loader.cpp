@@ -47,7 +47,7 @@ std::string meleeSkillText(float meleeLevel) {
 
 // Reads one record's 25 items into the entry, converting the attributes to the
 // sheet's scale on the way. Returns the first three characters of the name as read.
-std::string readRecord(CatalogueReader& reader, CreatureRecord& c, TextScreen& screen) {
+std::string readRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen& screen) {
   c.name = reader.readCatalogueText();
   screen.printText(c.name, false);
   screen.nextZone();
@@ -157,7 +157,7 @@ void attachMeleeSkill(CreatureRecord& c) {
 
 }  // namespace
 
-void loadCreatureSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random,
+void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random,
                      TextScreen& screen) {
   float loaded = 0;
   for (int i = 1; i <= kMaxRecords; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/catalogue_items.h"
 #include "console/catalogue_reader.h"
 #include "console/random.h"
 #include "console/text_screen.h"
@@ -7,11 +8,11 @@
 
 namespace bestiary {
 
-// Loads the set whose section the reader stands at into entries 1 to N (and
+// Loads the set whose first record the reader stands at into entries 1 to N (and
 // its terminator into N + 1), converting every value to the sheet's scale and
 // rolling each creature that has a weight range. Echoes the names in 14-column
 // zones on the screen and sets creatureCount = N. Does not print the count line.
-void loadCreatureSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random,
+void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random,
                      TextScreen& screen);
 
 // Rolls strength, hit points and weight of one entry inside its ranges with one

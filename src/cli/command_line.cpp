@@ -39,6 +39,7 @@ const std::vector<CommandInfo>& commandTable() {
        {"--format", "-o"}},
       {Command::exportFiles, "export", "bestiary export SET [ENTRY...] [--seed N] [--format F] [--dir DIR]",
        {"SET", "ENTRY"}, {"--dir", "--format"}, true},
+      {Command::catalogue, "catalogue", "bestiary catalogue SET [-o FILE]", {"SET"}, {"-o"}},
   };
   return commands;
 }
@@ -71,6 +72,7 @@ const char* valueNameOf(const std::string& option) {
   if (option == "-o") return "FILE";
   if (option == "--format") return "F";
   if (option == "--dir") return "DIR";
+  if (option == "--sets") return "PATH";
   return "N";
 }
 
@@ -165,12 +167,17 @@ class Reader {
       version_ = true;
       return;
     }
+    if (name == "--sets" && !command_) {
+      // Given as often as there are places to read sets from.
+      invocation_.setPaths.push_back(valueOf(name, attached));
+      return;
+    }
     if (name != "--seed" && !(command_ && takesOption(*command_, name))) {
       if (command_) {
         throw UsageError("unknown option \"" + word + "\" for " + command_->name + "; its options: " +
                          optionNames(*command_));
       }
-      throw UsageError("unknown option \"" + word + "\"; options: -h, --help, --version, --seed");
+      throw UsageError("unknown option \"" + word + "\"; options: -h, --help, --version, --seed, --sets");
     }
     if (std::find(given_.begin(), given_.end(), name) != given_.end()) {
       throw UsageError(name + " is given twice; give it once" +
@@ -182,19 +189,12 @@ class Reader {
       invocation_.table = true;
       return;
     }
-    if (!attached) {
-      if (next_ >= arguments_.size()) {
-        throw UsageError(name + " needs a value: " + name + " " + valueNameOf(name));
-      }
-      attached = arguments_[next_++];
-    }
-    const std::string& value = *attached;
     if (name == "--seed") {
       // Its number is checked at the end, after the mistakes in the words around it.
-      seed_ = value;
+      seed_ = attached ? *attached : nextValue(name);
       return;
     }
-    if (value.empty()) throw UsageError(name + " is given an empty value: " + name + " " + valueNameOf(name));
+    const std::string value = valueOf(name, attached);
     if (name == "--count") {
       invocation_.count = value;
       countGiven_ = true;
@@ -205,6 +205,19 @@ class Reader {
     } else {
       invocation_.outputFile = value;
     }
+  }
+
+  // The word after an option that takes one.
+  std::string nextValue(const std::string& name) {
+    if (next_ >= arguments_.size()) throw UsageError(name + " needs a value: " + name + " " + valueNameOf(name));
+    return arguments_[next_++];
+  }
+
+  // An option's value, attached or the next word; never empty.
+  std::string valueOf(const std::string& name, const std::optional<std::string>& attached) {
+    std::string value = attached ? *attached : nextValue(name);
+    if (value.empty()) throw UsageError(name + " is given an empty value: " + name + " " + valueNameOf(name));
+    return value;
   }
 
   // The arguments a command cannot do without.

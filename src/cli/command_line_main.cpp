@@ -8,6 +8,7 @@
 #include "cli/help_text.h"
 #include "cli/output_target.h"
 #include "cli/usage_error.h"
+#include "sets/set_sources.h"
 #include "text/fault.h"
 
 namespace bestiary::cli {
@@ -47,6 +48,11 @@ void writeText(std::ostream& out, std::string_view text) {
 }  // namespace
 
 int reportFailure(const std::exception& failure, std::ostream& err) {
+  if (const auto* setError = dynamic_cast<const SetLoadError*>(&failure)) {
+    // FILE:LINE:COLUMN lines as they are, for editors to jump to.
+    err << setError->what() << '\n' << std::flush;
+    return setError->exitStatus;
+  }
   int status = kExitInternal;
   std::string message;
   if (dynamic_cast<const UsageError*>(&failure)) {
@@ -68,14 +74,16 @@ int reportFailure(const std::exception& failure, std::ostream& err) {
 }
 
 CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                                  std::ostream& err) {
+                                  std::ostream& err, const std::optional<std::filesystem::path>& setDirectory) {
   CommandLineOutcome outcome;
   try {
-    const Invocation invocation = parseCommandLine(arguments);
+    Invocation invocation = parseCommandLine(arguments);
+    invocation.setDirectory = setDirectory;
     switch (invocation.command) {
       case Command::interactive:
         outcome.interactive = true;
         outcome.seed = invocation.seed;
+        outcome.setPaths = invocation.setPaths;
         return outcome;
       case Command::help:
         writeText(out, helpText());

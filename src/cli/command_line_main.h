@@ -1,6 +1,8 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,13 +16,16 @@ namespace bestiary::cli {
 struct CommandLineOutcome {
   bool interactive = false;
   StartSeed seed;
+  std::vector<std::string> setPaths;  // --sets of the interactive program
   int exitStatus = 0;
 };
 
 // Parses and runs the arguments after the program name. Errors are one line
-// on err; nothing ever prompts.
+// on err (a bad set file one line per problem); nothing ever prompts.
+// setDirectory: where the user keeps sets without naming them.
 CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                                  std::ostream& err);
+                                  std::ostream& err,
+                                  const std::optional<std::filesystem::path>& setDirectory = std::nullopt);
 
 // Writes the one line for what stopped a command and returns its exit status:
 // 64 a usage mistake, 73 output that cannot be written, 70 anything else (a

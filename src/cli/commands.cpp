@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/entry_lookup.h"
 #include "cli/output_target.h"
+#include "cli/set_lookup.h"
 #include "cli/usage_error.h"
 #include "console/catalogue_reader.h"
 #include "console/clock.h"
@@ -19,10 +20,13 @@
 #include "files/file_batch.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
+#include "sets/set_export.h"
+#include "sets/set_sources.h"
 #include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
 #include "text/conversions.h"
+#include "text/cp437.h"
 
 namespace bestiary::cli {
 
@@ -59,38 +63,30 @@ const OutputFormat& formatNamed(const std::string& name) {
   return *format;
 }
 
-int setNumber(const std::string& text) {
+int catalogueSetNumber(const std::string& text) {
   const std::optional<long> set = wholeNumberIn(text, 1, kCatalogueSets);
-  if (set) return static_cast<int>(*set);
-  // The list of sets shows the encounters as the seventh; they have commands of their own.
-  const std::string encounters = text == std::to_string(kEncounterChoice)
-                                     ? " (set 7, the animal encounters: see habitats and encounter)"
-                                     : "";
-  throw UsageError("no set \"" + text + "\"; sets are 1-6" + encounters);
-}
-
-// A set loaded and rolled as the menu loads it after start-up.
-std::unique_ptr<CreatureTable> loadedSet(int set, RandomGenerator& random) {
-  auto table = std::make_unique<CreatureTable>();
-  CatalogueReader reader(builtinCatalogue());
-  TextScreen unseen;
-  loadMenuSet(reader, *table, random, unseen, static_cast<float>(set));
-  return table;
+  if (!set) throw UsageError("no built-in set \"" + text + "\"; catalogue writes sets 1-6");
+  return static_cast<int>(*set);
 }
 
 int creatureCountOf(const CreatureTable& table) { return static_cast<int>(roundToWhole(table.creatureCount)); }
 
-void listSets(OutputTarget& out) {
+void listSets(OutputTarget& out, const std::vector<UserSet>& userSets) {
   RandomGenerator random;
   for (int set = 1; set <= kCatalogueSets; ++set) {
-    const int count = creatureCountOf(*loadedSet(set, random));
+    const int count = creatureCountOf(*loadedSet({set}, random));
     out.write(std::to_string(set) + "\t" + std::string(kMenuTitles[set - 1]) + "\t" + std::to_string(count) + "\n");
   }
   out.write(std::to_string(kEncounterChoice) + "\t" + std::string(kMenuTitles[kEncounterChoice - 1]) + "\t" +
             std::to_string(kHabitatCount) + "\n");
+  // User sets add the file they come from.
+  for (std::size_t i = 0; i < userSets.size(); ++i) {
+    out.write(std::to_string(kFirstUserSet + static_cast<int>(i)) + "\t" + utf8Of(userSets[i].title) + "\t" +
+              std::to_string(userSets[i].creatureCount()) + "\t" + userSets[i].source.string() + "\n");
+  }
 }
 
-void listCreatures(int set, OutputTarget& out) {
+void listCreatures(const ChosenSet& set, OutputTarget& out) {
   RandomGenerator random;
   const auto table = loadedSet(set, random);
   for (int entry = 1; entry <= creatureCountOf(*table); ++entry) {
@@ -117,14 +113,14 @@ void writeFresh(const OutputFormat& format, const CreatureRecord& creature, std:
   stream->finish();
 }
 
-Output sheetOutput(const Invocation& invocation) {
-  const int set = setNumber(invocation.set);
+Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& userSets) {
+  const ChosenSet set = chooseSet(invocation.set, userSets);
   auto dice = std::make_shared<StartUpDice>(startUpDice(invocation.seed));
   std::shared_ptr<const CreatureTable> table = loadedSet(set, dice->random);
-  const int entry = findEntry(*table, invocation.entry, set);
+  const int entry = findEntry(*table, invocation.entry, set.number);
   const OutputFormat& format = formatNamed(invocation.format);
-  return [&format, set, dice, table, entry](OutputTarget& out) {
-    writeFresh(format, table->at(entry), modeLetterOf(static_cast<float>(set)), dice->seed, sinkOf(out));
+  return [&format, modeLetter = modeLetterOfSet(set), dice, table, entry](OutputTarget& out) {
+    writeFresh(format, table->at(entry), modeLetter, dice->seed, sinkOf(out));
   };
 }
 
@@ -197,14 +193,14 @@ Output profileOutput(const Invocation& invocation) {
   };
 }
 
-void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
-  const int set = setNumber(invocation.set);
+void exportFiles(const Invocation& invocation, std::ostream& standardOutput, const std::vector<UserSet>& userSets) {
+  const ChosenSet set = chooseSet(invocation.set, userSets);
   StartUpDice dice = startUpDice(invocation.seed);
   const auto table = loadedSet(set, dice.random);
   std::vector<int> entries;
   for (const std::string& named : invocation.entries) {
     // An entry named twice, by number or by name, is written once.
-    const int entry = findEntry(*table, named, set);
+    const int entry = findEntry(*table, named, set.number);
     if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
   }
   const OutputFormat& format = formatNamed(invocation.format);
@@ -222,7 +218,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
       // Every export ends in a restart, so each file starts from fresh values.
       const std::string name = exportFileStem(creature.name) + std::string(format.fileExtension);
       std::string bytes;
-      writeFresh(format, creature, modeLetterOf(static_cast<float>(set)), dice.seed,
+      writeFresh(format, creature, modeLetterOfSet(set), dice.seed,
                  [&bytes](std::string_view piece) { bytes += piece; });
       writeWholeFile(batch, name, bytes);
     }
@@ -245,18 +241,22 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput) {
 // Checks every argument of a command, the positional ones first, and returns
 // what writes its output, so that a mistake is reported before the output
 // file is opened or touched.
-Output outputOf(const Invocation& invocation) {
+Output outputOf(const Invocation& invocation, const std::vector<UserSet>& userSets) {
   switch (invocation.command) {
     case Command::sets:
-      return listSets;
+      return [&userSets](OutputTarget& out) { listSets(out, userSets); };
     case Command::list: {
-      const int set = setNumber(invocation.set);
+      const ChosenSet set = chooseSet(invocation.set, userSets);
       return [set](OutputTarget& out) { listCreatures(set, out); };
+    }
+    case Command::catalogue: {
+      const int set = catalogueSetNumber(invocation.set);
+      return [set](OutputTarget& out) { out.write(builtinSetFile(set)); };
     }
     case Command::habitats:
       return listHabitats;
     case Command::sheet:
-      return sheetOutput(invocation);
+      return sheetOutput(invocation, userSets);
     case Command::encounter:
       return encounterOutput(invocation);
     case Command::profile:
@@ -269,11 +269,14 @@ Output outputOf(const Invocation& invocation) {
 }  // namespace
 
 void runCommand(const Invocation& invocation, std::ostream& standardOutput) {
+  const bool takesSets = invocation.command == Command::sets || invocation.command == Command::list ||
+                         invocation.command == Command::sheet || invocation.command == Command::exportFiles;
+  const std::vector<UserSet> userSets = takesSets ? userSetsOf(invocation) : std::vector<UserSet>();
   if (invocation.command == Command::exportFiles) {
-    exportFiles(invocation, standardOutput);
+    exportFiles(invocation, standardOutput, userSets);
     return;
   }
-  const Output output = outputOf(invocation);
+  const Output output = outputOf(invocation, userSets);
   OutputTarget out(standardOutput, invocation.outputFile);
   output(out);
   out.finish();

@@ -12,11 +12,6 @@ namespace bestiary::cli {
 
 namespace {
 
-std::string lowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string namesOf(const CreatureTable& table, const std::vector<int>& entries) {
   std::string names;
   for (const int entry : entries) names += (names.empty() ? "" : ", ") + shownName(table.at(entry));
@@ -24,6 +19,11 @@ std::string namesOf(const CreatureTable& table, const std::vector<int>& entries)
 }
 
 }  // namespace
+
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
 
 std::string shownName(const CreatureRecord& creature) {
   std::string name = utf8Of(creature.name);

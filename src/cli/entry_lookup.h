@@ -12,6 +12,9 @@ namespace bestiary::cli {
 // an unknown or ambiguous name.
 int findEntry(const CreatureTable& table, const std::string& entry, int set);
 
+// ASCII letters in lower case, for comparing names the user types.
+std::string lowerCase(std::string text);
+
 // A name as the user sees it: UTF-8, without the trailing blanks it is stored with.
 std::string shownName(const CreatureRecord& creature);
 

@@ -7,7 +7,7 @@
 namespace bestiary::cli {
 
 std::string_view helpText() {
-  return R"(Usage: bestiary [--seed N]
+  return R"(Usage: bestiary [--seed N] [--sets PATH]...
        bestiary COMMAND [ARGUMENTS] [OPTIONS]
 
 Without a command, the interactive creature generator starts (it needs a
@@ -29,6 +29,12 @@ Commands:
                             the set when none is named) and prints the names;
                             --format json gives NAME.json, markdown NAME.md,
                             html NAME.html, text NAME.txt
+  catalogue SET             built-in set 1-6 as a set file (CSV), to start
+                            a set of one's own from
+
+User sets: --sets PATH (a CSV set file, or a directory of them; repeatable)
+and $XDG_DATA_HOME/bestiary/sets add sets numbered from 10, which SET takes by
+number or title; see man bestiary and docs/creature-sets.md.
 
 Options:
   --seed N      dice from seed N (0-65535) at every start instead of the clock;
@@ -62,8 +68,10 @@ Examples:
   bestiary encounter 5 --table --seed 42 --format markdown > savanna.md
   bestiary export 2 --format html --dir print
 
-Exit status: 0 done, 64 a wrong command line, 70 an internal fault, 73 output
-that cannot be written, 128+N ended by signal N.
+Exit status: 0 done, 64 a wrong command line, 65 a bad set file (one line
+per problem: FILE:LINE:COLUMN: what is wrong; the valid range), 66 a set file
+that cannot be read, 70 an internal fault, 73 output that cannot be written,
+128+N ended by signal N.
 )";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,7 @@
 
 namespace bestiary::cli {
 
-enum class Command { interactive, help, version, sets, list, habitats, sheet, encounter, profile, exportFiles };
+enum class Command { interactive, help, version, sets, list, habitats, sheet, encounter, profile, exportFiles, catalogue };
 
 // A parsed command line. The positional values are kept as typed; each
 // command checks its own against the catalogue.
@@ -24,6 +26,9 @@ struct Invocation {
   std::string format;  // text by default; doc for export, the files of key P
   std::string outputFile;  // empty: standard output
   std::string directory = ".";
+  std::vector<std::string> setPaths;  // --sets, in the order given
+  // Where the user keeps sets without naming them; not from the arguments.
+  std::optional<std::filesystem::path> setDirectory;
 };
 
 }  // namespace bestiary::cli

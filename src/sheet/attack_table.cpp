@@ -62,12 +62,16 @@ float damageMultiplier(const std::string& damageType) {
   return 1.0f;
 }
 
-float damageTotal(const CreatureRecord& creature) {
+}  // namespace
+
+float attackDamageTotal(const CreatureRecord& creature) {
   const float dice = creature.damageDice * 6.0f + creature.damageAdds;
   const float total = attributeModifier(creature.strength) +
                       floorValue(dice * damageMultiplier(creature.damageType) / 1.5f);
   return total < 0 ? 1.0f : total;
 }
+
+namespace {
 
 // Damage for one roll: the total scaled by the roll, in the float order each
 // layout has always used (one die multiplies first, more dice divide first).
@@ -104,7 +108,7 @@ std::string attackLabelAfter(const CreatureRecord& creature, std::string_view ca
 }
 
 void buildAttackTable(const CreatureRecord& creature, std::string_view carriedLabel, Sheet& sheet) {
-  const float total = damageTotal(creature);
+  const float total = attackDamageTotal(creature);
   const AttackLayout& layout = layoutFor(creature.damageDice);
   sheet.attackDice = layout.lowestRoll;
   sheet.attackLabel = attackLabelAfter(creature, carriedLabel);

@@ -14,6 +14,10 @@ namespace bestiary {
 // an unknown damage type keeps the carried label.
 std::string attackLabelAfter(const CreatureRecord& creature, std::string_view carriedLabel);
 
+// The damage the attack table shows for the highest roll, which no other roll
+// exceeds; at least 1.
+float attackDamageTotal(const CreatureRecord& creature);
+
 // The dice, the label and the damage of each roll.
 void buildAttackTable(const CreatureRecord& creature, std::string_view carriedLabel, Sheet& sheet);
 

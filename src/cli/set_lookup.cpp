@@ -1,0 +1,80 @@
+#include "cli/set_lookup.h"
+
+#include "catalogue/builtin_catalogue.h"
+#include "catalogue/menu_sets.h"
+#include "cli/command_line.h"
+#include "cli/entry_lookup.h"
+#include "cli/usage_error.h"
+#include "console/catalogue_reader.h"
+#include "console/text_screen.h"
+#include "sets/set_sources.h"
+#include "text/cp437.h"
+
+namespace bestiary::cli {
+
+namespace {
+
+std::string choices(const std::vector<UserSet>& userSets) {
+  if (userSets.empty()) return "sets are 1-6";
+  std::string titles;
+  for (const UserSet& set : userSets) titles += (titles.empty() ? "" : ", ") + utf8Of(set.title);
+  const int last = kFirstUserSet + static_cast<int>(userSets.size()) - 1;
+  return "sets are 1-6 and " + std::to_string(kFirstUserSet) +
+         (last > kFirstUserSet ? "-" + std::to_string(last) : "") + ", or a title: " + titles;
+}
+
+}  // namespace
+
+std::vector<UserSet> userSetsOf(const Invocation& invocation) {
+  const std::vector<std::filesystem::path> paths(invocation.setPaths.begin(), invocation.setPaths.end());
+  return loadUserSets(paths, invocation.setDirectory);
+}
+
+ChosenSet chooseSet(const std::string& text, const std::vector<UserSet>& userSets) {
+  const long lastUserSet = kFirstUserSet + static_cast<long>(userSets.size()) - 1;
+  if (const std::optional<long> set = wholeNumberIn(text, 1, kCatalogueSets)) return {static_cast<int>(*set)};
+  if (const std::optional<long> set = wholeNumberIn(text, kFirstUserSet, lastUserSet)) {
+    return {static_cast<int>(*set), &userSets[static_cast<std::size_t>(*set - kFirstUserSet)]};
+  }
+  const std::string wanted = lowerCase(text);
+  std::vector<int> beginning;
+  for (std::size_t i = 0; i < userSets.size() && !wanted.empty(); ++i) {
+    const std::string title = lowerCase(utf8Of(userSets[i].title));
+    const int number = kFirstUserSet + static_cast<int>(i);
+    if (title == wanted) return {number, &userSets[i]};
+    if (title.compare(0, wanted.size(), wanted) == 0) beginning.push_back(number);
+  }
+  if (beginning.size() == 1) return {beginning.front(), &userSets[static_cast<std::size_t>(beginning.front() - kFirstUserSet)]};
+  if (beginning.size() > 1) {
+    std::string titles;
+    for (const int number : beginning) {
+      titles += (titles.empty() ? "" : ", ") + std::to_string(number) + " " +
+                utf8Of(userSets[static_cast<std::size_t>(number - kFirstUserSet)].title);
+    }
+    throw UsageError("\"" + text + "\" is ambiguous; it begins " + titles);
+  }
+  // The list of sets shows the encounters as the seventh; they have commands of their own.
+  const std::string encounters = text == std::to_string(kEncounterChoice)
+                                     ? " (set 7, the animal encounters: see habitats and encounter)"
+                                     : "";
+  throw UsageError("no set \"" + text + "\"; " + choices(userSets) + encounters);
+}
+
+std::unique_ptr<CreatureTable> loadedSet(const ChosenSet& set, RandomGenerator& random) {
+  auto table = std::make_unique<CreatureTable>();
+  TextScreen unseen;
+  if (set.user) {
+    loadUserSet(*set.user, *table, random, unseen);
+  } else {
+    CatalogueReader reader(builtinCatalogue());
+    loadMenuSet(reader, *table, random, unseen, static_cast<float>(set.number));
+  }
+  return table;
+}
+
+std::string_view modeLetterOfSet(const ChosenSet& set) {
+  if (set.user) return set.user->modeLetter;
+  return bestiary::modeLetterOf(static_cast<float>(set.number));
+}
+
+}  // namespace bestiary::cli

@@ -1,0 +1,12 @@
+#include "sets/set_columns.h"
+
+namespace bestiary {
+
+int recordColumnNamed(std::string_view name) {
+  for (int i = 0; i < kRecordColumns; ++i) {
+    if (kSetColumns[i].name == name) return i;
+  }
+  return -1;
+}
+
+}  // namespace bestiary

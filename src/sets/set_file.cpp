@@ -1,0 +1,200 @@
+#include "sets/set_file.h"
+
+#include <algorithm>
+
+#include "catalogue/creature_loader.h"
+#include "sets/set_checks.h"
+#include "sets/set_columns.h"
+#include "text/csv_text.h"
+
+namespace bestiary {
+
+namespace {
+
+std::string lowerCaseTrimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::string trimmed(text.substr(first, text.find_last_not_of(' ') - first + 1));
+  for (char& c : trimmed) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return trimmed;
+}
+
+const std::string& columnList() {
+  static const std::string list = [] {
+    std::string names;
+    for (const SetColumn& column : kSetColumns) names += (names.empty() ? "" : ", ") + std::string(column.name);
+    return names + ", and " + std::string(kKindColumn) + " if wanted";
+  }();
+  return list;
+}
+
+bool isBlank(const CsvRow& row) {
+  return std::all_of(row.begin(), row.end(), [](const CsvField& field) { return field.value.empty(); });
+}
+
+class SetFileChecker {
+ public:
+  SetFileChecker(const std::filesystem::path& source, SetFileReading& reading)
+      : reading_(reading) {
+    set_.source = source;
+    set_.modeLetter = "A";
+  }
+
+  bool full() const { return reading_.problems.size() >= kMostProblems; }
+
+  void report(int line, std::string column, std::string message) {
+    if (!full()) reading_.problems.push_back({line, std::move(column), std::move(message)});
+  }
+
+  void checkTitle(const std::filesystem::path& source) {
+    std::string stem = source.stem().string();
+    std::replace(stem.begin(), stem.end(), '_', ' ');
+    if (const auto problem = bestiary::checkTitle(stem, set_.title)) report(1, "file name", *problem);
+  }
+
+  // Maps each field of the header to its column; false when the header is wrong.
+  bool readHeader(const CsvRow& header) {
+    const std::size_t before = reading_.problems.size();
+    std::vector<bool> seen(kRecordColumns, false);
+    for (const CsvField& field : header) {
+      const std::string name = lowerCaseTrimmed(field.value);
+      const int column = recordColumnNamed(name);
+      if (name == kKindColumn && kindField_ < 0) {
+        kindField_ = static_cast<int>(fields_.size());
+        fields_.push_back(-1);
+        continue;
+      }
+      if (column < 0 || seen[column]) {
+        const std::string label = name.empty() ? "field " + std::to_string(fields_.size() + 1) : field.value;
+        report(field.line, label,
+               std::string(column < 0 ? "is no column" : "is named twice") + "; the columns are " + columnList());
+        fields_.push_back(-1);
+        continue;
+      }
+      seen[column] = true;
+      fields_.push_back(column);
+    }
+    for (int column = 0; column < kRecordColumns; ++column) {
+      if (!seen[column]) {
+        report(header.front().line, std::string(kSetColumns[column].name),
+               "the header lacks this column; the columns are " + columnList());
+      }
+    }
+    return reading_.problems.size() == before;
+  }
+
+  // The column a field of a row stands in, as the header names it.
+  std::string columnNameOfField(std::size_t field) const {
+    if (field >= fields_.size()) return "field " + std::to_string(field + 1);
+    if (static_cast<int>(field) == kindField_) return std::string(kKindColumn);
+    if (fields_[field] < 0) return "field " + std::to_string(field + 1);
+    return std::string(kSetColumns[fields_[field]].name);
+  }
+
+  void readRow(const CsvRow& row) {
+    const int line = row.front().line;
+    if (row.size() != fields_.size()) {
+      report(line, columnNameOfField(std::min(row.size(), fields_.size())),
+             "the row has " + std::to_string(row.size()) + " fields; the header names " +
+                 std::to_string(fields_.size()));
+      return;
+    }
+    std::vector<std::string> items(kRecordColumns);
+    bool good = true;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (static_cast<int>(i) == kindField_) {
+        good = readKind(row[i]) && good;
+        continue;
+      }
+      const int column = fields_[i];
+      if (const auto problem = checkCell(column, row[i].value, items[column])) {
+        report(row[i].line, std::string(kSetColumns[column].name), *problem);
+        good = false;
+      }
+    }
+    if (good) good = reportColumns(line, checkRecord(items, 0));
+    if (good) good = reportColumns(line, checkLoaded(loadedAlone(items)));
+    if (good) set_.items.insert(set_.items.end(), items.begin(), items.end());
+    ++creatures_;
+    if (creatures_ == kMostCreatures + 1) {
+      report(line, "name", "the set has more than 80 creatures; a set has 1-80 (the index screen shows 80)");
+    }
+  }
+
+  void finish(int lastLine) {
+    if (creatures_ == 0) report(lastLine, "name", "the set has no creature; a set has 1-80");
+    if (reading_.problems.empty()) reading_.set = std::move(set_);
+  }
+
+ private:
+  bool readKind(const CsvField& field) {
+    const std::string kind = lowerCaseTrimmed(field.value);
+    if (kind != kPeople && kind != kAnimals) {
+      report(field.line, std::string(kKindColumn), "\"" + field.value + "\" is no kind; the kinds are people and animals");
+      return false;
+    }
+    if (!kind_.empty() && kind != kind_) {
+      report(field.line, std::string(kKindColumn),
+             kind + " differs from the first row's " + kind_ + "; a set has one kind, people or animals");
+      return false;
+    }
+    kind_ = kind;
+    set_.modeLetter = kind == kPeople ? "M" : "A";
+    return true;
+  }
+
+  bool reportColumns(int line, const std::vector<ColumnProblem>& problems) {
+    for (const ColumnProblem& problem : problems) {
+      report(line, std::string(kSetColumns[problem.column].name), problem.message);
+    }
+    return problems.empty();
+  }
+
+  // One record through the loader on its own.
+  const CreatureRecord& loadedAlone(const std::vector<std::string>& items) {
+    UserSetItems source(items);
+    loadCreatureSet(source, scratch_, random_, unseen_);
+    return scratch_.at(1);
+  }
+
+  SetFileReading& reading_;
+  UserSet set_;
+  std::vector<int> fields_;  // the record column of each field; -1 for kind or a wrong name
+  int kindField_ = -1;
+  std::string kind_;
+  int creatures_ = 0;
+  CreatureTable scratch_;
+  RandomGenerator random_;
+  TextScreen unseen_;
+};
+
+}  // namespace
+
+SetFileReading readSetFile(const std::filesystem::path& source, std::string_view bytes) {
+  SetFileReading reading;
+  SetFileChecker checker(source, reading);
+  checker.checkTitle(source);
+  const CsvText csv = readCsvText(bytes);
+  std::vector<const CsvRow*> rows;
+  for (const CsvRow& row : csv.rows) {
+    if (!isBlank(row)) rows.push_back(&row);
+  }
+  if (rows.empty() && !csv.problem) {
+    checker.report(1, "name", "the file has no header; its first row names the columns " + columnList());
+    return reading;
+  }
+  if (!rows.empty() && checker.readHeader(*rows.front())) {
+    for (std::size_t i = 1; i < rows.size() && !checker.full(); ++i) checker.readRow(*rows[i]);
+    if (!csv.problem) checker.finish(rows.back()->back().line);
+  }
+  if (csv.problem) checker.report(csv.problem->line, checker.columnNameOfField(csv.problem->field), csv.problem->message);
+  return reading;
+}
+
+std::string problemText(const std::filesystem::path& source, const SetProblem& problem) {
+  return source.string() + ":" + std::to_string(problem.line) + ":" + problem.column + ": " + problem.message;
+}
+
+}  // namespace bestiary

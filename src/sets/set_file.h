@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sets/user_set.h"
+
+namespace bestiary {
+
+// What is wrong with a set file, where: the line (1-based) and the column's
+// name, or "file name" for the set's title.
+struct SetProblem {
+  int line = 0;
+  std::string column;
+  std::string message;  // what is wrong; the valid range
+};
+
+// The set a file holds, or every problem found in it (up to a limit).
+struct SetFileReading {
+  std::optional<UserSet> set;
+  std::vector<SetProblem> problems;
+};
+
+// Reading stops after this many problems: the first ones show what to fix.
+inline constexpr std::size_t kMostProblems = 20;
+// The index screen shows 80 creatures in four columns of 20 rows above its
+// entry row; numbers past 99 would not fit its " ##." either.
+inline constexpr int kMostCreatures = 80;
+
+// Reads and checks the bytes of a set file. The title comes from the file
+// name: its stem, each underscore shown as a blank.
+SetFileReading readSetFile(const std::filesystem::path& source, std::string_view bytes);
+
+// "FILE:LINE:COLUMN: message", the form every problem is reported in.
+std::string problemText(const std::filesystem::path& source, const SetProblem& problem);
+
+}  // namespace bestiary

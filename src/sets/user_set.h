@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/catalogue_items.h"
+#include "console/random.h"
+#include "console/text_screen.h"
+#include "rules/creature_record.h"
+
+namespace bestiary {
+
+// A creature set of the user's, read from a set file and checked.
+struct UserSet {
+  std::string title;       // code page 437, as the menu lists it
+  std::string modeLetter;  // "M" for people, "A" for animals
+  std::filesystem::path source;
+  // 25 items per creature in the catalogue's order: texts in code page 437,
+  // numbers as the file writes them, so the catalogue's number reading gives
+  // exactly the values the built-in text would.
+  std::vector<std::string> items;
+
+  int creatureCount() const;
+};
+
+// The set's items one after another, then the record that ends every set.
+class UserSetItems : public CatalogueItems {
+ public:
+  explicit UserSetItems(const std::vector<std::string>& items);
+  std::string readCatalogueText() override;
+  float readCatalogueNumber() override;
+
+ private:
+  const std::string& next();
+
+  const std::vector<std::string>& items_;
+  std::size_t at_ = 0;
+};
+
+// Loads, converts and rolls the set with the catalogue's loader, the names
+// echoed on the screen as the built-in sets' are.
+void loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random, TextScreen& screen);
+
+}  // namespace bestiary

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bestiary {
+
+// One field of a comma-separated text and the line it starts on (1-based).
+struct CsvField {
+  std::string value;
+  int line = 0;
+};
+
+using CsvRow = std::vector<CsvField>;
+
+// What stops a text from being read: where, and why.
+struct CsvProblem {
+  int line = 0;
+  std::string message;
+  std::size_t field = 0;  // its position in the row, 0-based
+};
+
+struct CsvText {
+  std::vector<CsvRow> rows;
+  std::optional<CsvProblem> problem;  // set: rows holds those read before it
+};
+
+// Splits a comma-separated text the way spreadsheets write one: an optional
+// UTF-8 byte-order mark, line ends CR LF, LF or a lone CR; a field in double
+// quotes may hold commas, line breaks (each kept as one LF) and doubled quotes
+// (each one quote). A quote inside an unquoted field is an ordinary character.
+// A quote left open, or text after a closing quote, is a problem.
+CsvText readCsvText(std::string_view text);
+
+// One field as a spreadsheet reads it back: quoted when it holds a comma, a
+// quote, a line break, or blanks at either end.
+std::string csvField(std::string_view value);
+
+}  // namespace bestiary
