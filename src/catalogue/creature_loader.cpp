@@ -54,14 +54,14 @@ std::string readRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen& sc
   const std::string prefix = c.name.substr(0, 3);
   const std::size_t nameLength = c.name.size();
 
-  c.isRace = 0;
-  c.isPreconverted = 0;
+  c.isRace = false;
+  c.isPreconverted = false;
   if (c.name.substr(0, 2) == "AR") {
-    c.isRace = 1;
+    c.isRace = true;
     c.name = rightmostAfterPrefix(c.name, nameLength);
   }
   if (c.name.substr(0, 2) == "G4") {
-    c.isPreconverted = 1;
+    c.isPreconverted = true;
     c.name = rightmostAfterPrefix(c.name, nameLength);
   }
 
@@ -124,8 +124,8 @@ void applyRootRule(CreatureRecord& c) {
 void deriveMissingValues(CreatureRecord& c, float massDivisor) {
   if (c.hitPoints == 0) c.hitPoints = c.strength;
   if (c.hitPointsMax == 0) c.hitPointsMax = static_cast<float>(c.hitPoints * 1.1);
-  if (c.isRace == 1 || c.move == 0) c.move = (c.health + c.dexterity) / 4.0f * c.massFactor;
-  if (c.isRace == 1) {
+  if (c.isRace || c.move == 0) c.move = (c.health + c.dexterity) / 4.0f * c.massFactor;
+  if (c.isRace) {
     // Race rows give kilograms.
     c.weight = static_cast<float>(c.weight / kKilogramsPerPound);
     c.weightMax = static_cast<float>(c.weightMax / kKilogramsPerPound);
@@ -134,7 +134,7 @@ void deriveMissingValues(CreatureRecord& c, float massDivisor) {
   float weightRatio = 1;
   if (c.weightMax != c.weight) weightRatio = c.weightMax / c.weight;
 
-  if (c.isRace == 1 || c.strength == 0) {
+  if (c.isRace || c.strength == 0) {
     const double mass = static_cast<double>(c.weight) * kKilogramsPerPound * c.massFactor;
     c.strength = static_cast<float>(massPower(mass) / 2.0L / 1.5L + 3.0L);
     c.strengthMax = c.strength * weightRatio;
@@ -164,7 +164,7 @@ void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerat
     CreatureRecord& c = table.at(static_cast<float>(i));
     const std::string prefix = readRecord(reader, c, screen);
     const float massDivisor = c.legs > 2 ? 2.0f : 1.0f;
-    if (c.isPreconverted != 1) applyRootRule(c);
+    if (!c.isPreconverted) applyRootRule(c);
     deriveMissingValues(c, massDivisor);
     attachMeleeSkill(c);
 

@@ -129,7 +129,7 @@ CreatureRecord loadOne(const Row& row) {
 TEST(LoadCreatureSet, RaceRowDerivesEverythingFromItsWeightInKilograms) {
   const CreatureRecord c = loadOne(blue());
   EXPECT_EQ(c.name, "Blue");
-  EXPECT_EQ(c.isRace, 1);
+  EXPECT_TRUE(c.isRace);
   EXPECT_NEAR(c.weightMin, 110.86f, 0.005f);
   EXPECT_NEAR(c.weightMax, 133.04f, 0.005f);
   EXPECT_NEAR(c.strengthMin, 6.0753f, 0.00005f);
@@ -148,7 +148,7 @@ TEST(LoadCreatureSet, RaceRowDerivesEverythingFromItsWeightInKilograms) {
 TEST(LoadCreatureSet, AnimalRowTakesTheRootRule) {
   const CreatureRecord c = loadOne(allosaurus());
   EXPECT_EQ(c.name, "Allosaurus");
-  EXPECT_EQ(c.isRace, 0);
+  EXPECT_FALSE(c.isRace);
   EXPECT_EQ(c.strengthMin, 27);
   EXPECT_EQ(c.strengthMax, 31);
   EXPECT_EQ(c.hitPointsMin, 19);
@@ -294,7 +294,7 @@ TEST(LoadCreatureSet, PreconvertedRowsSkipTheRootRule) {
   megalodon.hitPoints = "55,65";
   const CreatureRecord c = loadOne(megalodon);
   EXPECT_EQ(c.name, "Megalodon");
-  EXPECT_EQ(c.isPreconverted, 1);
+  EXPECT_TRUE(c.isPreconverted);
   EXPECT_EQ(c.strengthMin, 33);
   EXPECT_NEAR(c.strengthMax, 46.667f, 0.0005f);
   EXPECT_EQ(c.hitPointsMin, 36);
@@ -309,9 +309,9 @@ TEST(LoadCreatureSet, PrefixesAreTwoCapitalLettersAndASeparator) {
   Loaded loaded;
   load(loaded, setText({argon, lower}));
   EXPECT_EQ(loaded.table.at(1).name, "ONAUT");
-  EXPECT_EQ(loaded.table.at(1).isRace, 1);
+  EXPECT_TRUE(loaded.table.at(1).isRace);
   EXPECT_EQ(loaded.table.at(2).name, "Ar-Wolf");
-  EXPECT_EQ(loaded.table.at(2).isRace, 0);
+  EXPECT_FALSE(loaded.table.at(2).isRace);
 }
 
 TEST(LoadCreatureSet, DexterityGivesMeleeLevelAndToHit) {
@@ -548,7 +548,7 @@ TEST(BuiltinCreatureSets, LoadTheirCountsWithoutPrefixes) {
     EXPECT_EQ(table.at(s.count).name, s.last) << s.set;
     EXPECT_EQ(table.at(s.count + 1).name, "XXX") << s.set;
   }
-  EXPECT_EQ(BuiltinSet(4).named("Megalodon").isPreconverted, 1);
+  EXPECT_TRUE(BuiltinSet(4).named("Megalodon").isPreconverted);
   EXPECT_EQ(BuiltinSet(3).loaded.table.at(27).name, "Heavy Warhorse ");
 }
 

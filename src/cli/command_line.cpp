@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cli/usage_error.h"
+#include "text/comma_list.h"
 
 namespace bestiary::cli {
 
@@ -52,9 +53,7 @@ const CommandInfo* commandNamed(const std::string& name) {
 }
 
 std::string commandNames() {
-  std::string names;
-  for (const CommandInfo& info : commandTable()) names += std::string(names.empty() ? "" : ", ") + info.name;
-  return names;
+  return commaList(commandTable(), [](const CommandInfo& info) { return info.name; });
 }
 
 bool takesOption(const CommandInfo& info, const std::string& name) {

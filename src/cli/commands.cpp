@@ -27,6 +27,7 @@
 #include "sheet/sheet_builder.h"
 #include "text/conversions.h"
 #include "text/cp437.h"
+#include "text/comma_list.h"
 
 namespace bestiary::cli {
 
@@ -132,11 +133,9 @@ long habitatNumber(const Invocation& invocation) {
 
 // The table formats, for the error line.
 std::string tableFormatNames() {
-  std::string names;
-  for (const OutputFormat& format : outputFormats()) {
-    if (format.writeEncounterTable) names += std::string(names.empty() ? "" : ", ") + std::string(format.name);
-  }
-  return names;
+  return commaList(outputFormats(), [](const OutputFormat& format) {
+    return format.writeEncounterTable ? format.name : std::string_view();
+  });
 }
 
 Output encounterTableOutput(const Invocation& invocation) {

@@ -7,15 +7,14 @@
 #include "cli/usage_error.h"
 #include "text/conversions.h"
 #include "text/cp437.h"
+#include "text/comma_list.h"
 
 namespace bestiary::cli {
 
 namespace {
 
 std::string namesOf(const CreatureTable& table, const std::vector<int>& entries) {
-  std::string names;
-  for (const int entry : entries) names += (names.empty() ? "" : ", ") + shownName(table.at(entry));
-  return names;
+  return commaList(entries, [&table](int entry) { return shownName(table.at(entry)); });
 }
 
 }  // namespace

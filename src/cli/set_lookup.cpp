@@ -9,6 +9,7 @@
 #include "console/text_screen.h"
 #include "sets/set_sources.h"
 #include "text/cp437.h"
+#include "text/comma_list.h"
 
 namespace bestiary::cli {
 
@@ -16,8 +17,7 @@ namespace {
 
 std::string choices(const std::vector<UserSet>& userSets) {
   if (userSets.empty()) return "sets are 1-6";
-  std::string titles;
-  for (const UserSet& set : userSets) titles += (titles.empty() ? "" : ", ") + utf8Of(set.title);
+  const std::string titles = commaList(userSets, [](const UserSet& set) { return utf8Of(set.title); });
   const int last = kFirstUserSet + static_cast<int>(userSets.size()) - 1;
   return "sets are 1-6 and " + std::to_string(kFirstUserSet) +
          (last > kFirstUserSet ? "-" + std::to_string(last) : "") + ", or a title: " + titles;
@@ -46,11 +46,9 @@ ChosenSet chooseSet(const std::string& text, const std::vector<UserSet>& userSet
   }
   if (beginning.size() == 1) return {beginning.front(), &userSets[static_cast<std::size_t>(beginning.front() - kFirstUserSet)]};
   if (beginning.size() > 1) {
-    std::string titles;
-    for (const int number : beginning) {
-      titles += (titles.empty() ? "" : ", ") + std::to_string(number) + " " +
-                utf8Of(userSets[static_cast<std::size_t>(number - kFirstUserSet)].title);
-    }
+    const std::string titles = commaList(beginning, [&userSets](int number) {
+      return std::to_string(number) + " " + utf8Of(userSets[static_cast<std::size_t>(number - kFirstUserSet)].title);
+    });
     throw UsageError("\"" + text + "\" is ambiguous; it begins " + titles);
   }
   // The list of sets shows the encounters as the seventh; they have commands of their own.

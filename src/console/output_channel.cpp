@@ -10,12 +10,11 @@
 #include "files/file_error.h"
 #include "files/file_writer.h"
 #include "text/fault.h"
-#include "text/number_text.h"
 
 namespace bestiary {
 namespace {
 
-enum class ChannelKind { kScreen, kFile, kMemory };
+enum class ChannelKind { kScreen, kFile };
 
 // Fault number of a failed open or create, by the system's error code.
 int openFaultOf(int error) {
@@ -56,9 +55,6 @@ Fault faultOf(const files::FileError& error) {
   return Fault(number, error.what());
 }
 
-// A little more than an exported sheet with its description.
-constexpr std::size_t kSheetBytes = 8 * 1024;
-
 bool namesScreen(std::string_view name) {
   if (name.size() < kScreenDevice.size()) return false;
   for (std::size_t i = 0; i < kScreenDevice.size(); ++i) {
@@ -77,9 +73,6 @@ bool usableFileName(std::string_view name) {
 struct OutputChannels::Channel {
   ChannelKind kind = ChannelKind::kScreen;
   std::unique_ptr<files::FileWriter> file;
-  std::int32_t column = 1;
-  // A memory channel gathers its bytes here, until they are taken.
-  std::string gathered;
 
   void write(std::string_view bytes) {
     try {
@@ -118,33 +111,6 @@ void OutputChannels::openFileChannel(std::string_view name, int number) {
   channels_[number] = std::move(channel);
 }
 
-void OutputChannels::openMemoryChannel(int number) {
-  if (find(number)) throw Fault(fault::kFileAlreadyOpen);
-  auto channel = std::make_unique<Channel>();
-  channel->kind = ChannelKind::kMemory;
-  // Room for a whole exported sheet, so that it is gathered without regrowing.
-  channel->gathered.reserve(kSheetBytes);
-  channels_[number] = std::move(channel);
-}
-
-OutputChannels::Channel& OutputChannels::memoryChannel(int number) {
-  Channel& target = channel(number);
-  if (target.kind != ChannelKind::kMemory) throw Fault(fault::kBadFileNameOrNumber);
-  return target;
-}
-
-std::string OutputChannels::takeMemoryBytes(int number) {
-  return std::exchange(memoryChannel(number).gathered, std::string());
-}
-
-std::string_view OutputChannels::memoryBytes(int number) { return memoryChannel(number).gathered; }
-
-void OutputChannels::emptyMemoryChannel(int number) {
-  Channel& target = memoryChannel(number);
-  target.gathered.clear();
-  target.column = 1;
-}
-
 bool OutputChannels::isOpen(int number) const { return find(number) != nullptr; }
 
 bool OutputChannels::isFile(int number) const {
@@ -163,49 +129,14 @@ const OutputChannels::Channel* OutputChannels::find(int number) const {
   return it == channels_.end() ? nullptr : it->second.get();
 }
 
-void OutputChannels::printToChannel(int number, std::string_view text, bool lineEnd, bool trailingSpace) {
+void OutputChannels::printToChannel(int number, std::string_view text, bool lineEnd) {
   Channel& target = channel(number);
   if (target.kind == ChannelKind::kScreen) {
     screen_.writeScreen(text, lineEnd);
     return;
   }
-  if (target.kind == ChannelKind::kMemory) {
-    // Gathered in place: a sheet makes hundreds of these small writes.
-    target.gathered += text;
-    if (trailingSpace) target.gathered += ' ';
-    if (lineEnd) target.gathered += "\r\n";
-  } else {
-    std::string bytes(text);
-    if (trailingSpace) bytes += ' ';
-    if (lineEnd) bytes += "\r\n";
-    target.write(bytes);
-  }
-  // A carriage return starts the count again; a line feed takes no column.
-  if (lineEnd) {
-    target.column = 1;
-    return;
-  }
-  // Most texts hold neither; find() looks for them far faster than a count.
-  std::string_view counted = text;
-  if (counted.find('\r') != std::string_view::npos) {
-    target.column = 1;
-    counted.remove_prefix(counted.rfind('\r') + 1);
-  }
-  const auto lineFeeds =
-      counted.find('\n') == std::string_view::npos ? 0 : std::count(counted.begin(), counted.end(), '\n');
-  target.column += static_cast<std::int32_t>(counted.size() - static_cast<std::size_t>(lineFeeds)) +
-                   (trailingSpace ? 1 : 0);
-}
-
-void OutputChannels::print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd) {
-  formatted_.clear();
-  layout.appendTo(formatted_, values);
-  print(formatted_, lineEnd);
-}
-
-void OutputChannels::printNumber(int number, float value, bool lineEnd) {
-  const bool file = channel(number).kind != ChannelKind::kScreen;
-  printToChannel(number, numberToText(value), lineEnd, file);
+  target.write(text);
+  if (lineEnd) target.write("\r\n");
 }
 
 void OutputChannels::closeChannel(int number) {
@@ -237,12 +168,6 @@ void OutputChannels::closeAllChannels() {
     }
   }
   if (firstFault) throw *firstFault;
-}
-
-int OutputChannels::fileColumn(int number) const {
-  const Channel* channel = find(number);
-  if (!channel || channel->kind == ChannelKind::kScreen) throw Fault(fault::kBadFileNameOrNumber);
-  return channel->column;
 }
 
 }  // namespace bestiary

@@ -55,10 +55,10 @@ class OutputChannelsTest : public ::testing::Test {
 
 TEST_F(OutputChannelsTest, ScreenChannelWritesWithoutTheFitRule) {
   screen.setPrintPosition(3, 70);
-  channels.printToChannel(kScreenChannel, std::string(15, 'w'), false, true);
+  channels.printToChannel(kScreenChannel, std::string(15, 'w'), false);
   EXPECT_EQ(screen.rowText(3).substr(69), std::string(11, 'w'));
   EXPECT_EQ(screen.rowText(4).substr(0, 5), "wwww ");
-  EXPECT_EQ(screen.column(), 5);  // the trailing blank is a file thing
+  EXPECT_EQ(screen.column(), 5);
 
   screen.setPrintPosition(6, 1);
   channels.printToChannel(kScreenChannel, std::string(80, 'r'), true);
@@ -82,27 +82,12 @@ TEST_F(OutputChannelsTest, AFileChannelNeverTakesItsNameForTheScreen) {
   EXPECT_EQ(screen.rowText(1), std::string(80, ' '));
 }
 
-TEST_F(OutputChannelsTest, NumberItemsGetATrailingBlankOnlyInTheFile) {
-  channels.openChannel("ARMOR.DOC", kFileChannel);
-  for (int number : {kFileChannel, kScreenChannel}) {
-    channels.printToChannel(number, "Armor,", false);
-    channels.printNumber(number, 3, true);
-  }
-  EXPECT_EQ(screen.rowText(1).substr(0, 9), "Armor, 3 ");
-  EXPECT_EQ(screen.row(), 2);
-  channels.closeChannel(kFileChannel);
-  EXPECT_EQ(contentsOf(directory / "ARMOR.DOC"), "Armor, 3 \r\n");
-}
-
 TEST_F(OutputChannelsTest, FileGetsBytesUnchangedAndLineEndsOnlyWhereAsked) {
   channels.openChannel("ROW.DOC", kFileChannel);
   channels.printToChannel(kFileChannel, std::string(80, '\xC4'), true);
-  EXPECT_EQ(channels.fileColumn(kFileChannel), 1);
   channels.printToChannel(kFileChannel, std::string(100, 'x'), false);
-  channels.printToChannel(kFileChannel, "ab", false, true);
-  EXPECT_EQ(channels.fileColumn(kFileChannel), 104);
+  channels.printToChannel(kFileChannel, "ab ", false);
   channels.printToChannel(kFileChannel, "c\rd\n", false);
-  EXPECT_EQ(channels.fileColumn(kFileChannel), 2);
   channels.closeAllChannels();
   EXPECT_FALSE(channels.isOpen(kScreenChannel));
   const std::string bytes = contentsOf(directory / "ROW.DOC");
@@ -113,7 +98,6 @@ TEST_F(OutputChannelsTest, FileGetsBytesUnchangedAndLineEndsOnlyWhereAsked) {
 TEST_F(OutputChannelsTest, ChannelFaults) {
   EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("SCRN:", kScreenChannel); }), 55);
   EXPECT_EQ(testing::faultRaisedBy([&] { channels.printToChannel(kFileChannel, "x", true); }), 52);
-  EXPECT_EQ(testing::faultRaisedBy([&] { channels.printNumber(kFileChannel, 1, true); }), 52);
   EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("", kFileChannel); }), 64);
   EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("../ESCAPE.DOC", kFileChannel); }), 64);
   EXPECT_EQ(testing::faultRaisedBy([&] { channels.openChannel("A/B.DOC", kFileChannel); }), 64);

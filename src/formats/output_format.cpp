@@ -6,6 +6,7 @@
 #include "formats/html_sheet.h"
 #include "formats/json_sheet.h"
 #include "formats/markdown_sheet.h"
+#include "text/comma_list.h"
 
 namespace bestiary {
 
@@ -61,9 +62,7 @@ const OutputFormat* outputFormatNamed(std::string_view name) {
 }
 
 std::string outputFormatNames() {
-  std::string names;
-  for (const OutputFormat& format : kFormats) names += std::string(names.empty() ? "" : ", ") + std::string(format.name);
-  return names;
+  return commaList(kFormats, [](const OutputFormat& format) { return format.name; });
 }
 
 }  // namespace bestiary

@@ -37,8 +37,8 @@ struct CreatureRecord {
   std::string abilities{};
   std::string description{};
   float meleeLevel = 0;
-  float isRace = 0;
-  float isPreconverted = 0;
+  bool isRace = false;
+  bool isPreconverted = false;
 };
 
 // The creature table: entry 0 is the working entry of the Traveller side,

@@ -39,7 +39,7 @@ TEST(CreatureTable, ClearEmptiesEveryEntryAndResetsTheCount) {
     c.strength = 7;
     c.weightMax = 170;
     c.skills = "Tracking-4";
-    c.isPreconverted = 1;
+    c.isPreconverted = true;
   }
   table.creatureCount = 46;
   table.clear();
@@ -49,7 +49,7 @@ TEST(CreatureTable, ClearEmptiesEveryEntryAndResetsTheCount) {
     EXPECT_EQ(c.strength, 0);
     EXPECT_EQ(c.weightMax, 0);
     EXPECT_EQ(c.skills, "");
-    EXPECT_EQ(c.isPreconverted, 0);
+    EXPECT_FALSE(c.isPreconverted);
   }
   EXPECT_EQ(table.creatureCount, 199);
 }

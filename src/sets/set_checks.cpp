@@ -180,7 +180,7 @@ void add(std::vector<ColumnProblem>& problems, int column, std::string message) 
 }
 
 // Strength and hit points come from the weight and mass factor on a race row.
-int rangeColumn(const CreatureRecord& c, int ownColumn) { return c.isRace == 1 ? kWeightHigh : ownColumn; }
+int rangeColumn(const CreatureRecord& c, int ownColumn) { return c.isRace ? kWeightHigh : ownColumn; }
 
 // An attribute's value ("###") and its modifier ("##") on the sheet's top row.
 void checkAttribute(std::vector<ColumnProblem>& problems, const CreatureRecord& c, float value, int column,
@@ -205,7 +205,7 @@ void checkNumbers(std::vector<ColumnProblem>& problems, const CreatureRecord& c)
   }
   // Move: three digits on the sheet, and five sixths of it in two for a major wound.
   if (!fits(c.move, -99, 999) || !fits(c.move / 6.0f * 5.0f, -9, 99)) {
-    add(problems, c.isRace == 1 || c.move != floorValue(c.move) ? kMassFactor : kMove,
+    add(problems, c.isRace || c.move != floorValue(c.move) ? kMassFactor : kMove,
         "the move reaches " + figure(c.move) + "; the wound grid shows five sixths of it in two digits, so at "
         "most 119");
   }

@@ -6,6 +6,7 @@
 #include "sets/set_checks.h"
 #include "sets/set_columns.h"
 #include "text/csv_text.h"
+#include "text/comma_list.h"
 
 namespace bestiary {
 
@@ -23,9 +24,7 @@ std::string lowerCaseTrimmed(std::string_view text) {
 
 const std::string& columnList() {
   static const std::string list = [] {
-    std::string names;
-    for (const SetColumn& column : kSetColumns) names += (names.empty() ? "" : ", ") + std::string(column.name);
-    return names + ", and " + std::string(kKindColumn) + " if wanted";
+    return commaList(kSetColumns, [](const SetColumn& column) { return column.name; }) + ", and " + std::string(kKindColumn) + " if wanted";
   }();
   return list;
 }
