@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,16 +20,25 @@
 namespace bestiary {
 namespace {
 
-// The number a printed field shows: "- 3", " 27", "1,234.50", "+ 0".
-double printedNumber(const std::string& field) {
+// A printed field as bare digits with its sign: "- 3" -> "-3", " 27" -> "27",
+// "1,234.50" -> "1234.50", "+ 0" and " -0" -> "0".
+std::string bareDigits(const std::string& field) {
   std::string digits;
-  bool negative = false;
   for (const char c : field) {
-    if (c == '-') negative = true;
-    if ((c >= '0' && c <= '9') || c == '.') digits += c;
+    if (c == '-' || c == '.' || (c >= '0' && c <= '9')) digits += c;
   }
-  const double value = std::strtod(digits.c_str(), nullptr);
-  return negative ? -value : value;
+  if (digits.find_first_not_of("-0.") == std::string::npos && digits.starts_with('-')) digits.erase(0, 1);
+  return digits;
+}
+
+// The shown value written with as many decimals as the field prints.
+std::string shownDigits(float shown, const std::string& field) {
+  const auto point = field.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(field.size() - point - 1);
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(shown),
+                                 std::chars_format::fixed, decimals).ptr;
+  return std::string(buffer, end);
 }
 
 void forEachNumber(const Sheet& sheet, const std::function<void(const SheetNumber&, const char*)>& check) {
@@ -56,7 +65,7 @@ void forEachNumber(const Sheet& sheet, const std::function<void(const SheetNumbe
 
 void expectShownIsPrinted(const Sheet& sheet) {
   forEachNumber(sheet, [&](const SheetNumber& number, const char* what) {
-    EXPECT_EQ(static_cast<double>(number.shown), static_cast<double>(static_cast<float>(printedNumber(number.text))))
+    EXPECT_EQ(shownDigits(number.shown, number.text), bareDigits(number.text))
         << sheet.name << ": " << what << " printed \"" << number.text << "\" shown " << number.shown;
     EXPECT_FALSE(number.shown == 0 && std::signbit(number.shown)) << sheet.name << ": " << what;
   });
