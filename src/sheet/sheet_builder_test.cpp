@@ -1,4 +1,5 @@
 #include "sheet/sheet_builder.h"
+#include "sheet/test_sheet_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -71,32 +72,6 @@ TEST(SheetBuilder, LabelPassesOnlyThroughTheCaller) {
   EXPECT_EQ(buildSheet(unknown, "M", "").attackLabel, "");
 }
 
-// Every number of a sheet, in the order the export file prints them. A number
-// the sheet gains belongs here too.
-template <typename Visit>
-void forEachNumber(Sheet& sheet, Visit visit) {
-  for (SheetAttribute& attribute : sheet.attributes) {
-    visit(std::string(attribute.name), attribute.value);
-    visit(std::string(attribute.name) + " modifier", attribute.modifier);
-  }
-  if (sheet.hasArmour) visit("armour", sheet.armour);
-  visit("move", sheet.move);
-  visit("weight", sheet.weight);
-  for (SheetHitLocation& location : sheet.hitLocations) {
-    visit(std::string(location.location) + " penalty", location.penalty);
-    visit(std::string(location.location) + " points", location.points);
-  }
-  for (SheetWoundRow& wound : sheet.wounds) visit(std::string(wound.label), wound.marks);
-  SheetWoundEffects& effects = sheet.woundEffects;
-  visit("major above", effects.majorAbove);
-  visit("major torso speed", effects.majorTorsoSpeed);
-  visit("major legs speed", effects.majorLegsSpeed);
-  visit("severe above", effects.severeAbove);
-  visit("crippled above", effects.crippledAbove);
-  visit("crippled to", effects.crippledTo);
-  for (SheetAttackRoll& roll : sheet.attackRolls) visit("damage " + std::to_string(roll.roll), roll.damage);
-  visit("melee level", sheet.trailer.meleeLevel);
-}
 
 std::string documentOf(const Sheet& sheet) {
   std::string bytes;
@@ -111,7 +86,7 @@ TEST(SheetBuilder, EveryNumberPrintsItsTextAsItStands) {
   Sheet sheet = buildSheet(troll(), "M", "");
   const std::string original = documentOf(sheet);
   std::size_t count = 0;
-  forEachNumber(sheet, [&](const std::string&, SheetNumber&) { ++count; });
+  testing::forEachNumber(sheet, [&](const std::string&, SheetNumber&) { ++count; });
   ASSERT_EQ(count, 8u + 1 + 2 + 20 + 4 + 6 + 11 + 1);  // with armour, two dice
 
   for (std::size_t target = 0; target < count; ++target) {
@@ -119,7 +94,7 @@ TEST(SheetBuilder, EveryNumberPrintsItsTextAsItStands) {
     std::string name;
     std::string text;
     std::size_t index = 0;
-    forEachNumber(marked, [&](const std::string& what, SheetNumber& number) {
+    testing::forEachNumber(marked, [&](const std::string& what, SheetNumber& number) {
       if (index++ != target) return;
       name = what;
       text = number.text;
@@ -140,7 +115,7 @@ TEST(SheetBuilder, ShownValuesAreNeverNegativeZero) {
   Sheet sheet = buildSheet(creature, "M", "");
   EXPECT_EQ(sheet.move.text, " -0");
   std::size_t zeros = 0;
-  forEachNumber(sheet, [&](const std::string& what, SheetNumber& number) {
+  testing::forEachNumber(sheet, [&](const std::string& what, SheetNumber& number) {
     if (number.shown != 0) return;
     ++zeros;
     EXPECT_FALSE(std::signbit(number.shown)) << what;

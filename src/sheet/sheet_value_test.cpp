@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "console/text_screen.h"
 #include "sheet/encounter_sheets.h"
 #include "sheet/sheet_builder.h"
+#include "sheet/test_sheet_numbers.h"
 
 // The sheet as a whole: its profile code, and every number's printed text
 // against the value the other formats show.
@@ -41,30 +41,8 @@ std::string shownDigits(float shown, const std::string& field) {
   return std::string(buffer, end);
 }
 
-void forEachNumber(const Sheet& sheet, const std::function<void(const SheetNumber&, const char*)>& check) {
-  for (const SheetAttribute& attribute : sheet.attributes) {
-    check(attribute.value, "attribute");
-    check(attribute.modifier, "modifier");
-  }
-  if (sheet.hasArmour) check(sheet.armour, "armour");
-  check(sheet.move, "move");
-  check(sheet.weight, "weight");
-  for (const SheetHitLocation& location : sheet.hitLocations) {
-    check(location.penalty, "penalty");
-    check(location.points, "points");
-  }
-  for (const SheetWoundRow& row : sheet.wounds) check(row.marks, "wound marks");
-  const SheetWoundEffects& effects = sheet.woundEffects;
-  for (const SheetNumber* number : {&effects.majorAbove, &effects.majorTorsoSpeed, &effects.majorLegsSpeed,
-                                    &effects.severeAbove, &effects.crippledAbove, &effects.crippledTo}) {
-    check(*number, "wound effect");
-  }
-  for (const SheetAttackRoll& roll : sheet.attackRolls) check(roll.damage, "damage");
-  check(sheet.trailer.meleeLevel, "melee level");
-}
-
 void expectShownIsPrinted(const Sheet& sheet) {
-  forEachNumber(sheet, [&](const SheetNumber& number, const char* what) {
+  testing::forEachNumber(sheet, [&](const std::string& what, const SheetNumber& number) {
     EXPECT_EQ(shownDigits(number.shown, number.text), bareDigits(number.text))
         << sheet.name << ": " << what << " printed \"" << number.text << "\" shown " << number.shown;
     EXPECT_FALSE(number.shown == 0 && std::signbit(number.shown)) << sheet.name << ": " << what;
