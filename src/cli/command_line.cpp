@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cli/command_table.h"
 #include "cli/usage_error.h"
 #include "text/comma_list.h"
 
@@ -13,37 +14,6 @@ namespace bestiary::cli {
 namespace {
 
 constexpr long kHighestSeed = 65535;
-
-struct CommandInfo {
-  Command command;
-  const char* name;
-  const char* usage;
-  // The positional arguments in order.
-  std::vector<const char*> positionals;
-  // The options besides -h and --seed, in the order the error line names them.
-  std::vector<const char*> options;
-  // The last positional argument takes any number of words (export's ENTRY...).
-  bool lastTakesMany = false;
-};
-
-const std::vector<CommandInfo>& commandTable() {
-  static const std::vector<CommandInfo> commands = {
-      {Command::sets, "sets", "bestiary sets [-o FILE]", {}, {"-o"}},
-      {Command::list, "list", "bestiary list SET [-o FILE]", {"SET"}, {"-o"}},
-      {Command::habitats, "habitats", "bestiary habitats [-o FILE]", {}, {"-o"}},
-      {Command::sheet, "sheet", "bestiary sheet SET ENTRY [--seed N] [--format F] [-o FILE]", {"SET", "ENTRY"},
-       {"--format", "-o"}},
-      {Command::encounter, "encounter",
-       "bestiary encounter HABITAT [--count N | --table] [--seed N] [--format F] [-o FILE]", {"HABITAT"},
-       {"--count", "--table", "--format", "-o"}},
-      {Command::profile, "profile", "bestiary profile CODE [--seed N] [--format F] [-o FILE]", {"CODE"},
-       {"--format", "-o"}},
-      {Command::exportFiles, "export", "bestiary export SET [ENTRY...] [--seed N] [--format F] [--dir DIR]",
-       {"SET", "ENTRY"}, {"--dir", "--format"}, true},
-      {Command::catalogue, "catalogue", "bestiary catalogue SET [-o FILE]", {"SET"}, {"-o"}},
-  };
-  return commands;
-}
 
 const CommandInfo* commandNamed(const std::string& name) {
   for (const CommandInfo& info : commandTable()) {

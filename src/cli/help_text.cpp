@@ -1,5 +1,9 @@
 #include "cli/help_text.h"
 
+#include <string>
+
+#include "cli/command_table.h"
+
 #ifndef BESTIARY_VERSION
 #error "BESTIARY_VERSION must name the project version"
 #endif
@@ -7,7 +11,7 @@
 namespace bestiary::cli {
 
 std::string_view helpText() {
-  return R"(Usage: bestiary [--seed N] [--sets PATH]...
+  static const std::string text = R"(Usage: bestiary [--seed N] [--sets PATH]...
        bestiary COMMAND [ARGUMENTS] [OPTIONS]
 
 Without a command, the interactive creature generator starts (it needs a
@@ -15,23 +19,7 @@ terminal of at least 80x25). A command writes to standard output, or to FILE
 with -o, and never needs a terminal.
 
 Commands:
-  sets                      the seven sets: number, title, number of creatures
-  list SET                  the creatures of set 1-6: number and name
-  habitats                  the fifteen habitats of the animal encounters
-  sheet SET ENTRY           the sheet of one creature; ENTRY is its number or
-                            name (any case; a unique beginning is enough)
-  encounter HABITAT         animals of habitat 1-15, as the generator shows
-                            them; with --table, the habitat's 2D6 table
-  profile CODE              the sheet of a character profile (six characters
-                            0-9 or A-F: strength, dexterity, endurance,
-                            intelligence, education, social standing)
-  export SET [ENTRY...]     writes NAME.DOC for each entry (every creature of
-                            the set when none is named) and prints the names;
-                            --format json gives NAME.json, markdown NAME.md,
-                            html NAME.html, text NAME.txt
-  catalogue SET             built-in set 1-6 as a set file (CSV), to start
-                            a set of one's own from
-
+)" + commandHelp() + R"(
 User sets: --sets PATH (a CSV set file, or a directory of them; repeatable)
 and $XDG_DATA_HOME/bestiary/sets add sets numbered from 10, which SET takes by
 number or title; see man bestiary and docs/creature-sets.md.
@@ -73,6 +61,7 @@ per problem: FILE:LINE:COLUMN: what is wrong; the valid range), 66 a set file
 that cannot be read, 70 an internal fault, 73 output that cannot be written,
 128+N ended by signal N.
 )";
+  return text;
 }
 
 std::string_view versionText() { return "bestiary " BESTIARY_VERSION "\n"; }

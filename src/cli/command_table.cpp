@@ -1,0 +1,52 @@
+#include "cli/command_table.h"
+
+namespace bestiary::cli {
+
+const std::vector<CommandInfo>& commandTable() {
+  static const std::vector<CommandInfo> commands = {
+      {Command::sets, "sets", "bestiary sets [-o FILE]", {}, {"-o"}, false,
+       {"the seven sets: number, title, number of creatures"}},
+      {Command::list, "list", "bestiary list SET [-o FILE]", {"SET"}, {"-o"}, false,
+       {"the creatures of set 1-6: number and name"}},
+      {Command::habitats, "habitats", "bestiary habitats [-o FILE]", {}, {"-o"}, false,
+       {"the fifteen habitats of the animal encounters"}},
+      {Command::sheet, "sheet", "bestiary sheet SET ENTRY [--seed N] [--format F] [-o FILE]", {"SET", "ENTRY"},
+       {"--format", "-o"}, false,
+       {"the sheet of one creature; ENTRY is its number or", "name (any case; a unique beginning is enough)"}},
+      {Command::encounter, "encounter",
+       "bestiary encounter HABITAT [--count N | --table] [--seed N] [--format F] [-o FILE]", {"HABITAT"},
+       {"--count", "--table", "--format", "-o"}, false,
+       {"animals of habitat 1-15, as the generator shows", "them; with --table, the habitat's 2D6 table"}},
+      {Command::profile, "profile", "bestiary profile CODE [--seed N] [--format F] [-o FILE]", {"CODE"},
+       {"--format", "-o"}, false,
+       {"the sheet of a character profile (six characters", "0-9 or A-F: strength, dexterity, endurance,",
+        "intelligence, education, social standing)"}},
+      {Command::exportFiles, "export", "bestiary export SET [ENTRY...] [--seed N] [--format F] [--dir DIR]",
+       {"SET", "ENTRY"}, {"--dir", "--format"}, true,
+       {"writes NAME.DOC for each entry (every creature of", "the set when none is named) and prints the names;",
+        "--format json gives NAME.json, markdown NAME.md,", "html NAME.html, text NAME.txt"}},
+      {Command::catalogue, "catalogue", "bestiary catalogue SET [-o FILE]", {"SET"}, {"-o"}, false,
+       {"built-in set 1-6 as a set file (CSV), to start", "a set of one's own from"}},
+  };
+  return commands;
+}
+
+std::string commandHelp() {
+  constexpr std::size_t kSummaryColumn = 28;
+  std::string help;
+  for (const CommandInfo& info : commandTable()) {
+    std::string line = std::string("  ") + info.name;
+    for (const char* positional : info.positionals) {
+      const bool many = info.lastTakesMany && positional == info.positionals.back();
+      line += many ? std::string(" [") + positional + "...]" : std::string(" ") + positional;
+    }
+    for (const char* summary : info.summary) {
+      line.resize(kSummaryColumn, ' ');
+      help += line + summary + "\n";
+      line.clear();
+    }
+  }
+  return help;
+}
+
+}  // namespace bestiary::cli
