@@ -54,7 +54,7 @@ void loadSet(int set, CreatureTable& creatures, RandomGenerator& random, TextScr
   CatalogueReader reader(builtinCatalogue());
   reader.seekCatalogue(creatureSetOffset(set));
   creatures.clear();
-  loadCreatureSet(reader, creatures, random, screen);
+  loadCreatureSet(reader, creatures, random, &screen);
 }
 
 void BM_LoadSet(benchmark::State& state) {

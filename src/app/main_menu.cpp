@@ -90,9 +90,9 @@ const UserSet* userSetOf(const Session& session, float choice) {
 void loadSet(Session& session, float choice) {
   session.step = "Loading creature set";
   if (session.userSet) {
-    loadUserSet(*session.userSet, session.creatures, session.random, session.console.screen());
+    loadUserSet(*session.userSet, session.creatures, session.random, &session.console.screen());
   } else {
-    loadMenuSet(session.catalogue, session.creatures, session.random, session.console.screen(), choice);
+    loadMenuSet(session.catalogue, session.creatures, session.random, &session.console.screen(), choice);
   }
   printCountLine(session.console.screen(), session.creatures.creatureCount);
   if (session.creatures.creatureCount == 0) throw Restart{};

@@ -47,10 +47,12 @@ std::string meleeSkillText(float meleeLevel) {
 
 // Reads one record's 25 items into the entry, converting the attributes to the
 // sheet's scale on the way. Returns the first three characters of the name as read.
-std::string readRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen& screen) {
+std::string readRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen* echo) {
   c.name = reader.readCatalogueText();
-  screen.printText(c.name, false);
-  screen.nextZone();
+  if (echo) {
+    echo->printText(c.name, false);
+    echo->nextZone();
+  }
   const std::string prefix = c.name.substr(0, 3);
   const std::size_t nameLength = c.name.size();
 
@@ -157,12 +159,11 @@ void attachMeleeSkill(CreatureRecord& c) {
 
 }  // namespace
 
-void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random,
-                     TextScreen& screen) {
+void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo) {
   float loaded = 0;
   for (int i = 1; i <= kMaxRecords; ++i) {
     CreatureRecord& c = table.at(static_cast<float>(i));
-    const std::string prefix = readRecord(reader, c, screen);
+    const std::string prefix = readRecord(reader, c, echo);
     const float massDivisor = c.legs > 2 ? 2.0f : 1.0f;
     if (!c.isPreconverted) applyRootRule(c);
     deriveMissingValues(c, massDivisor);

@@ -11,9 +11,9 @@ namespace bestiary {
 // Loads the set whose first record the reader stands at into entries 1 to N (and
 // its terminator into N + 1), converting every value to the sheet's scale and
 // rolling each creature that has a weight range. Echoes the names in 14-column
-// zones on the screen and sets creatureCount = N. Does not print the count line.
-void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random,
-                     TextScreen& screen);
+// zones on the echo screen, when there is one (the interactive program's), and
+// sets creatureCount = N. Does not print the count line.
+void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo);
 
 // Rolls strength, hit points and weight of one entry inside its ranges with one
 // shared random fraction, then recomputes its damage.

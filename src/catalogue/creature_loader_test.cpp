@@ -116,7 +116,7 @@ struct Loaded {
 
 void load(Loaded& loaded, const std::string& text) {
   CatalogueReader reader(text);
-  loadCreatureSet(reader, loaded.table, loaded.random, loaded.screen);
+  loadCreatureSet(reader, loaded.table, loaded.random, &loaded.screen);
 }
 
 // Loads a set of one row and returns its entry.
@@ -378,7 +378,7 @@ TEST(LoadCreatureSet, CountsUpToTheTerminatorAndLoadsItAfterTheSet) {
   end.name = "XXXtra";  // a terminator whatever follows its three letters
   const std::string text = setText({blue(), allosaurus(), end}, allosaurus().text());
   CatalogueReader reader(text);
-  loadCreatureSet(reader, loaded.table, loaded.random, loaded.screen);
+  loadCreatureSet(reader, loaded.table, loaded.random, &loaded.screen);
   EXPECT_EQ(loaded.table.creatureCount, 2);
   EXPECT_EQ(loaded.table.at(3).name, "XXXtra");
   EXPECT_EQ(loaded.table.at(4).name, "");
@@ -391,7 +391,7 @@ TEST(LoadCreatureSet, NoTerminatorWithin199RecordsLoadsNothing) {
   Loaded loaded;
   const std::string text = setText(rows);  // the terminator is the 200th record
   CatalogueReader reader(text);
-  loadCreatureSet(reader, loaded.table, loaded.random, loaded.screen);
+  loadCreatureSet(reader, loaded.table, loaded.random, &loaded.screen);
   EXPECT_EQ(loaded.table.creatureCount, 0);
   EXPECT_EQ(loaded.table.at(199).name, "Plain");
   EXPECT_EQ(reader.cursor(), text.size() - kTerminator.size());
@@ -518,7 +518,7 @@ struct BuiltinSet {
   explicit BuiltinSet(int set) {
     CatalogueReader reader(builtinCatalogue());
     reader.seekCatalogue(creatureSetOffset(set));
-    loadCreatureSet(reader, loaded.table, loaded.random, loaded.screen);
+    loadCreatureSet(reader, loaded.table, loaded.random, &loaded.screen);
   }
   const CreatureRecord& named(const std::string& name) const {
     for (int i = 1; i <= loaded.table.creatureCount; ++i) {

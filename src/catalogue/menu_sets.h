@@ -21,7 +21,7 @@ inline constexpr std::array<std::string_view, 7> kMenuTitles = {
 // Loads the set of a menu choice exactly as the menu does: the reader goes to
 // the first set, then to set 2 to 6 when the choice is exactly that number, and
 // the set is loaded and rolled from there (names echoed on the screen).
-void loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random, TextScreen& screen,
+void loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo,
                  float choice);
 
 // "M" for the first set, "A" for every other choice.

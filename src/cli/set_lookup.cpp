@@ -6,7 +6,6 @@
 #include "cli/entry_lookup.h"
 #include "cli/usage_error.h"
 #include "console/catalogue_reader.h"
-#include "console/text_screen.h"
 #include "sets/set_sources.h"
 #include "text/cp437.h"
 #include "text/comma_list.h"
@@ -60,12 +59,11 @@ ChosenSet chooseSet(const std::string& text, const std::vector<UserSet>& userSet
 
 std::unique_ptr<CreatureTable> loadedSet(const ChosenSet& set, RandomGenerator& random) {
   auto table = std::make_unique<CreatureTable>();
-  TextScreen unseen;
   if (set.user) {
-    loadUserSet(*set.user, *table, random, unseen);
+    loadUserSet(*set.user, *table, random, nullptr);
   } else {
     CatalogueReader reader(builtinCatalogue());
-    loadMenuSet(reader, *table, random, unseen, static_cast<float>(set.number));
+    loadMenuSet(reader, *table, random, nullptr, static_cast<float>(set.number));
   }
   return table;
 }

@@ -154,7 +154,7 @@ class SetFileChecker {
   // One record through the loader on its own.
   const CreatureRecord& loadedAlone(const std::vector<std::string>& items) {
     UserSetItems source(items);
-    loadCreatureSet(source, scratch_, random_, unseen_);
+    loadCreatureSet(source, scratch_, random_, nullptr);
     return scratch_.at(1);
   }
 
@@ -166,7 +166,6 @@ class SetFileChecker {
   int creatures_ = 0;
   CreatureTable scratch_;
   RandomGenerator random_;
-  TextScreen unseen_;
 };
 
 }  // namespace

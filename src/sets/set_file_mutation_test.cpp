@@ -61,7 +61,7 @@ void drawEverySheet(const UserSet& set) {
   CreatureTable table;
   RandomGenerator random;
   TextScreen screen;
-  loadUserSet(set, table, random, screen);
+  loadUserSet(set, table, random, nullptr);
   ASSERT_EQ(table.creatureCount, static_cast<float>(set.creatureCount()));
   std::string attackLabel;
   for (int entry = 1; entry <= set.creatureCount(); ++entry) {

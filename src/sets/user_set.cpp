@@ -44,9 +44,9 @@ float UserSetItems::readCatalogueNumber() {
   return reader.readCatalogueNumber();
 }
 
-void loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random, TextScreen& screen) {
+void loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random, TextScreen* echo) {
   UserSetItems items(set.items);
-  loadCreatureSet(items, table, random, screen);
+  loadCreatureSet(items, table, random, echo);
 }
 
 }  // namespace bestiary

@@ -39,7 +39,7 @@ class UserSetItems : public CatalogueItems {
 };
 
 // Loads, converts and rolls the set with the catalogue's loader, the names
-// echoed on the screen as the built-in sets' are.
-void loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random, TextScreen& screen);
+// echoed on the echo screen, when there is one, as the built-in sets' are.
+void loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random, TextScreen* echo);
 
 }  // namespace bestiary

@@ -9,7 +9,6 @@
 #include "catalogue/creature_loader.h"
 #include "console/catalogue_reader.h"
 #include "console/random.h"
-#include "console/text_screen.h"
 #include "sheet/encounter_sheets.h"
 #include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_numbers.h"
@@ -75,8 +74,7 @@ TEST(SheetValue, EveryCatalogueSheetShowsWhatItPrints) {
     CatalogueReader reader(builtinCatalogue());
     reader.seekCatalogue(creatureSetOffset(set));
     CreatureTable table;
-    TextScreen unseen;
-    loadCreatureSet(reader, table, random, unseen);
+    loadCreatureSet(reader, table, random, nullptr);
     ASSERT_GT(table.creatureCount, 0) << "set " << set;
     for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
       expectShownIsPrinted(buildSheet(table.at(entry), set == 1 ? "M" : "A", ""));
