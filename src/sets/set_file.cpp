@@ -75,11 +75,14 @@ class SetFileChecker {
       seen[column] = true;
       fields_.push_back(column);
     }
+    // The whole list of columns once, with the first that is missing.
+    bool listed = false;
     for (int column = 0; column < kRecordColumns; ++column) {
-      if (!seen[column]) {
-        report(header.front().line, std::string(kSetColumns[column].name),
-               "the header lacks this column; the columns are " + columnList());
-      }
+      if (seen[column]) continue;
+      report(header.front().line, std::string(kSetColumns[column].name),
+             "the header lacks this column; " +
+                 (listed ? std::string("every column above is needed") : "the columns are " + columnList()));
+      listed = true;
     }
     return reading_.problems.size() == before;
   }

@@ -180,6 +180,14 @@ TEST(SetFile, TheHeaderNamesEveryColumnOnceInAnyOrder) {
   EXPECT_NE(wrong.problems[1].message.find("is named twice"), std::string::npos);
   EXPECT_EQ(wrong.problems[2].column, "legs");
   EXPECT_NE(wrong.problems[2].message.find("the header lacks this column"), std::string::npos);
+
+  // Many columns missing: the list of columns is given once, not for each.
+  const SetFileReading sparse = readSetFile("s.csv", "name,strength_low\nX,1\n");
+  ASSERT_EQ(sparse.problems.size(), 20u);
+  EXPECT_NE(sparse.problems[0].message.find("the columns are name, strength_low"), std::string::npos);
+  for (std::size_t i = 1; i < sparse.problems.size(); ++i) {
+    EXPECT_EQ(sparse.problems[i].message, "the header lacks this column; every column above is needed");
+  }
 }
 
 TEST(SetFile, RowsMatchTheHeaderAndBlankRowsAreSkipped) {
