@@ -13,45 +13,64 @@ constexpr std::size_t kLineCapacity = 77;  // 76 characters and the space broken
 constexpr std::size_t kTextWidth = 76;
 constexpr std::size_t kMaxLines = 200;
 
-// Splits off lines of at most 77 characters, each ending at its last space.
-std::vector<std::string> brokenLines(std::string_view text) {
-  std::vector<std::string> lines;
+// Calls lineDone(line, last) for each line of at most 77 characters, each
+// ending at its last space.
+template <typename LineDone>
+void forEachBrokenLine(std::string_view text, LineDone lineDone) {
   std::string_view rest = text;
+  std::size_t count = 0;
   while (rest.size() > kLineCapacity) {
     std::size_t length = kLineCapacity;
     while (length > 1 && rest[length - 1] != ' ') --length;
     // Without any space to break at, the line is cut at the box's width so the
     // text still fits inside the frame.
     if (rest[length - 1] != ' ') length = kTextWidth;
-    lines.emplace_back(rest.substr(0, length));
+    lineDone(rest.substr(0, length), false);
     rest.remove_prefix(length);
-    if (lines.size() >= kMaxLines) throw Fault(fault::kSubscriptOutOfRange);
+    if (++count >= kMaxLines) throw Fault(fault::kSubscriptOutOfRange);
   }
-  lines.emplace_back(rest);
-  return lines;
+  lineDone(rest, true);
 }
 
-// Widens the leftmost gaps first, pass after pass, until the line is 77 long.
-void justify(std::string& line) {
-  auto slack = kLineCapacity - std::min(line.size(), kLineCapacity);
-  while (slack > 0) {
-    bool widened = false;
-    for (std::size_t i = 0; i < line.size() && slack > 0; ++i) {
-      if (line[i] != ' ') continue;
-      line.insert(i + 1, 1, ' ');
-      ++i;
-      --slack;
-      widened = true;
+// Appends the line widened to 77 characters: pass after pass, each space
+// from the left gets one more until the slack is used up, so every space
+// gets the same share and the leftmost ones one more.
+void appendJustified(std::string& out, std::string_view line) {
+  const std::size_t slack = kLineCapacity - std::min(line.size(), kLineCapacity);
+  const auto spaceCount = static_cast<std::size_t>(std::count(line.begin(), line.end(), ' '));
+  // A line cut without a space has nothing to widen.
+  if (slack == 0 || spaceCount == 0) {
+    out += line;
+    return;
+  }
+  const std::size_t share = slack / spaceCount;
+  std::size_t withOneMore = slack % spaceCount;
+  // Each word with the space after it and that space's widening.
+  for (std::size_t start = 0; start < line.size();) {
+    const std::size_t space = line.find(' ', start);
+    if (space == std::string_view::npos) {
+      out += line.substr(start);
+      break;
     }
-    if (!widened) return;  // a line cut without a space has nothing to widen
+    out += line.substr(start, space - start);
+    out.append(1 + share + (withOneMore > 0 ? 1 : 0), ' ');
+    if (withOneMore > 0) --withOneMore;
+    start = space + 1;
   }
 }
 
 }  // namespace
 
 std::vector<std::string> justifiedLines(std::string_view text) {
-  std::vector<std::string> lines = brokenLines(text);
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) justify(lines[i]);
+  std::vector<std::string> lines;
+  forEachBrokenLine(text, [&lines](std::string_view line, bool last) {
+    lines.emplace_back();
+    if (last) {
+      lines.back() = line;
+    } else {
+      appendJustified(lines.back(), line);
+    }
+  });
   return lines;
 }
 
@@ -68,16 +87,21 @@ void printDescriptionBox(SheetPrinter& out, std::string_view text) {
   out.print(kBorder, false);
   out.print(kTopRight, true);
 
-  const std::vector<std::string> lines = justifiedLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string line = lines[i];
-    const bool last = i + 1 == lines.size();
-    if (!last && !line.empty() && line.back() == ' ') line.pop_back();
-    if (last && line.size() < kTextWidth) {
-      line.append(kTextWidth - line.size(), ' ');
+  // A text too long for the box faults before any of its lines is printed.
+  forEachBrokenLine(text, [](std::string_view, bool) {});
+  forEachBrokenLine(text, [&out](std::string_view line, bool last) {
+    std::string& row = out.pieceBuffer();
+    row += kLeft;
+    if (last) {
+      row += line;
+      if (line.size() < kTextWidth) row.append(kTextWidth - line.size(), ' ');
+    } else {
+      appendJustified(row, line);
+      if (row.size() > kLeft.size() && row.back() == ' ') row.pop_back();
     }
-    out.print(kLeft + line + kRight, true);
-  }
+    row += kRight;
+    out.print(row, true);
+  });
 
   out.print(kBottomLeft, false);
   out.print(kBorder, false);
