@@ -103,9 +103,13 @@ void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet) {
   const float dexterity = floorValue(creature.dexterity);
   const float hitPoints = floorValue(creature.hitPoints);
   sheet.name = creature.name;
-  sheet.profileCode = profileDigit(strength) + profileDigit(dexterity) + profileDigit(hitPoints) +
-                      profileDigit(creature.intelligence) + profileDigit(0) + profileDigit(0);
-  sheet.title = creature.name + " - " + sheet.profileCode;
+  sheet.profileCode.clear();
+  for (const float digit : {strength, dexterity, hitPoints, creature.intelligence, 0.0f, 0.0f}) {
+    sheet.profileCode += profileDigit(digit);
+  }
+  sheet.title.clear();
+  sheet.title.reserve(sheet.name.size() + 3 + sheet.profileCode.size());
+  sheet.title.append(sheet.name).append(" - ").append(sheet.profileCode);
 
   const auto& cells = attributeCells();
   const float values[4] = {strength, dexterity, hitPoints, creature.intelligence};
