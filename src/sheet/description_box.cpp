@@ -1,6 +1,7 @@
 #include "sheet/description_box.h"
 
 #include <algorithm>
+#include <array>
 
 #include "text/cp437.h"
 #include "text/fault.h"
@@ -32,30 +33,38 @@ void forEachBrokenLine(std::string_view text, LineDone lineDone) {
   lineDone(rest, true);
 }
 
-// Appends the line widened to 77 characters: pass after pass, each space
-// from the left gets one more until the slack is used up, so every space
-// gets the same share and the leftmost ones one more.
+// Appends the line widened to 77 characters, the leftmost gaps first, pass
+// after pass.
 void appendJustified(std::string& out, std::string_view line) {
-  const std::size_t slack = kLineCapacity - std::min(line.size(), kLineCapacity);
-  const auto spaceCount = static_cast<std::size_t>(std::count(line.begin(), line.end(), ' '));
-  // A line cut without a space has nothing to widen.
-  if (slack == 0 || spaceCount == 0) {
-    out += line;
-    return;
+  std::size_t slack = kLineCapacity - std::min(line.size(), kLineCapacity);
+  // The runs of spaces in order: a line of 77 characters has at most 39.
+  std::array<std::size_t, kLineCapacity> gaps{};
+  std::size_t gapCount = 0;
+  for (std::size_t at = 0; at < line.size() && gapCount < gaps.size(); ++at) {
+    if (line[at] != ' ') continue;
+    if (at == 0 || line[at - 1] != ' ') ++gapCount;
+    ++gaps[gapCount - 1];
   }
-  const std::size_t share = slack / spaceCount;
-  std::size_t withOneMore = slack % spaceCount;
-  // Each word with the space after it and that space's widening.
-  for (std::size_t start = 0; start < line.size();) {
-    const std::size_t space = line.find(' ', start);
-    if (space == std::string_view::npos) {
-      out += line.substr(start);
-      break;
+  // Each pass gives every space from the left one more after it while slack
+  // lasts, and the spaces given count as spaces in the next pass: a run of n
+  // spaces takes up to n more.
+  while (slack > 0 && gapCount > 0) {
+    for (std::size_t gap = 0; gap < gapCount && slack > 0; ++gap) {
+      const std::size_t more = std::min(gaps[gap], slack);
+      gaps[gap] += more;
+      slack -= more;
     }
-    out += line.substr(start, space - start);
-    out.append(1 + share + (withOneMore > 0 ? 1 : 0), ' ');
-    if (withOneMore > 0) --withOneMore;
-    start = space + 1;
+  }
+  std::size_t gap = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    if (line[at] != ' ') {
+      const std::size_t wordEnd = std::min(line.find(' ', at), line.size());
+      out += line.substr(at, wordEnd - at);
+      at = wordEnd;
+      continue;
+    }
+    out.append(gaps[gap++], ' ');
+    while (at < line.size() && line[at] == ' ') ++at;
   }
 }
 
