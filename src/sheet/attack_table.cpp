@@ -81,14 +81,19 @@ float rollDamage(const AttackLayout& layout, float roll, float total) {
   return floorValue(total / layout.highestRoll * roll);
 }
 
-std::string spaces(float count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string(); }
+void appendSpaces(std::string& out, float count) {
+  if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
+}
 
-std::string nameCell(float width, const std::string& label) {
+void appendNameCell(std::string& out, float width, const std::string& label) {
   static const std::string kBar = cp437("│");
   const float length = static_cast<float>(label.size());
   const float left = floorValue((width - length) / 2.0f);
   const float right = width - left - length;
-  return kBar + spaces(left) + label + spaces(right);
+  out += kBar;
+  appendSpaces(out, left);
+  out += label;
+  appendSpaces(out, right);
 }
 
 const AttackLayout& layoutFor(float dice) {
@@ -124,7 +129,9 @@ void printAttackTable(SheetPrinter& out, const Sheet& sheet) {
   out.print(layout.topRule, true);
   out.print(layout.heading, true);
   out.print(layout.headingRule, true);
-  out.print(nameCell(layout.nameWidth, sheet.attackLabel), false);
+  std::string& nameCell = out.pieceBuffer();
+  appendNameCell(nameCell, layout.nameWidth, sheet.attackLabel);
+  out.print(nameCell, false);
   for (const SheetAttackRoll& roll : sheet.attackRolls) out.print(layout.cell, {roll.damage.text}, false);
   out.print(kBar, true);
   // What follows the table decides how its last line ends.

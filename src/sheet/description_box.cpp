@@ -1,6 +1,7 @@
 #include "sheet/description_box.h"
 
 #include <algorithm>
+#include <array>
 
 #include "text/cp437.h"
 #include "text/fault.h"
@@ -13,45 +14,72 @@ constexpr std::size_t kLineCapacity = 77;  // 76 characters and the space broken
 constexpr std::size_t kTextWidth = 76;
 constexpr std::size_t kMaxLines = 200;
 
-// Splits off lines of at most 77 characters, each ending at its last space.
-std::vector<std::string> brokenLines(std::string_view text) {
-  std::vector<std::string> lines;
+// Calls lineDone(line, last) for each line of at most 77 characters, each
+// ending at its last space.
+template <typename LineDone>
+void forEachBrokenLine(std::string_view text, LineDone lineDone) {
   std::string_view rest = text;
+  std::size_t count = 0;
   while (rest.size() > kLineCapacity) {
     std::size_t length = kLineCapacity;
     while (length > 1 && rest[length - 1] != ' ') --length;
     // Without any space to break at, the line is cut at the box's width so the
     // text still fits inside the frame.
     if (rest[length - 1] != ' ') length = kTextWidth;
-    lines.emplace_back(rest.substr(0, length));
+    lineDone(rest.substr(0, length), false);
     rest.remove_prefix(length);
-    if (lines.size() >= kMaxLines) throw Fault(fault::kSubscriptOutOfRange);
+    if (++count >= kMaxLines) throw Fault(fault::kSubscriptOutOfRange);
   }
-  lines.emplace_back(rest);
-  return lines;
+  lineDone(rest, true);
 }
 
-// Widens the leftmost gaps first, pass after pass, until the line is 77 long.
-void justify(std::string& line) {
-  auto slack = kLineCapacity - std::min(line.size(), kLineCapacity);
-  while (slack > 0) {
-    bool widened = false;
-    for (std::size_t i = 0; i < line.size() && slack > 0; ++i) {
-      if (line[i] != ' ') continue;
-      line.insert(i + 1, 1, ' ');
-      ++i;
-      --slack;
-      widened = true;
+// Appends the line widened to 77 characters, the leftmost gaps first, pass
+// after pass.
+void appendJustified(std::string& out, std::string_view line) {
+  std::size_t slack = kLineCapacity - std::min(line.size(), kLineCapacity);
+  // The runs of spaces in order: a line of 77 characters has at most 39.
+  std::array<std::size_t, kLineCapacity> gaps{};
+  std::size_t gapCount = 0;
+  for (std::size_t at = 0; at < line.size() && gapCount < gaps.size(); ++at) {
+    if (line[at] != ' ') continue;
+    if (at == 0 || line[at - 1] != ' ') ++gapCount;
+    ++gaps[gapCount - 1];
+  }
+  // Each pass gives every space from the left one more after it while slack
+  // lasts, and the spaces given count as spaces in the next pass: a run of n
+  // spaces takes up to n more.
+  while (slack > 0 && gapCount > 0) {
+    for (std::size_t gap = 0; gap < gapCount && slack > 0; ++gap) {
+      const std::size_t more = std::min(gaps[gap], slack);
+      gaps[gap] += more;
+      slack -= more;
     }
-    if (!widened) return;  // a line cut without a space has nothing to widen
+  }
+  std::size_t gap = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    if (line[at] != ' ') {
+      const std::size_t wordEnd = std::min(line.find(' ', at), line.size());
+      out += line.substr(at, wordEnd - at);
+      at = wordEnd;
+      continue;
+    }
+    out.append(gaps[gap++], ' ');
+    while (at < line.size() && line[at] == ' ') ++at;
   }
 }
 
 }  // namespace
 
 std::vector<std::string> justifiedLines(std::string_view text) {
-  std::vector<std::string> lines = brokenLines(text);
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) justify(lines[i]);
+  std::vector<std::string> lines;
+  forEachBrokenLine(text, [&lines](std::string_view line, bool last) {
+    lines.emplace_back();
+    if (last) {
+      lines.back() = line;
+    } else {
+      appendJustified(lines.back(), line);
+    }
+  });
   return lines;
 }
 
@@ -68,16 +96,21 @@ void printDescriptionBox(SheetPrinter& out, std::string_view text) {
   out.print(kBorder, false);
   out.print(kTopRight, true);
 
-  const std::vector<std::string> lines = justifiedLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string line = lines[i];
-    const bool last = i + 1 == lines.size();
-    if (!last && !line.empty() && line.back() == ' ') line.pop_back();
-    if (last && line.size() < kTextWidth) {
-      line.append(kTextWidth - line.size(), ' ');
+  // A text too long for the box faults before any of its lines is printed.
+  forEachBrokenLine(text, [](std::string_view, bool) {});
+  forEachBrokenLine(text, [&out](std::string_view line, bool last) {
+    std::string& row = out.pieceBuffer();
+    row += kLeft;
+    if (last) {
+      row += line;
+      if (line.size() < kTextWidth) row.append(kTextWidth - line.size(), ' ');
+    } else {
+      appendJustified(row, line);
+      if (row.size() > kLeft.size() && row.back() == ' ') row.pop_back();
     }
-    out.print(kLeft + line + kRight, true);
-  }
+    row += kRight;
+    out.print(row, true);
+  });
 
   out.print(kBottomLeft, false);
   out.print(kBorder, false);

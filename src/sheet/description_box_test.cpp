@@ -52,6 +52,15 @@ TEST(DescriptionBox, LaterPassesWidenAlreadyWidenedGapsByTwo) {
                                    std::string(20, 'z') + spaces(56)}));
 }
 
+TEST(DescriptionBox, ARunOfSpacesGrowsAsAWholeInEachPass) {
+  // Gaps of 1, 2, 1 and 1 spaces with 65 to share: every pass doubles each
+  // gap from the left, so the double gap takes twice the share of the others.
+  const std::string text = "aa a  b aaa " + std::string(70, 'c');
+  EXPECT_EQ(justifiedLines(text), (std::vector<std::string>{"aa" + spaces(16) + "a" + spaces(32) + "b" + spaces(14) +
+                                                                "aaa" + spaces(8),
+                                                            std::string(70, 'c')}));
+}
+
 TEST(DescriptionBox, SingleRowIsFilledToTheBoxWidth) {
   EXPECT_EQ(writtenBox("Grazes."), box({"Grazes." + spaces(69)}));
   EXPECT_EQ(writtenBox(std::string(76, 'a')), box({std::string(76, 'a')}));

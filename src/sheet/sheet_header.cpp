@@ -68,16 +68,23 @@ float weightInUnit(float weightKg) {
 
 void printTitle(SheetPrinter& out, const std::string& title) {
   const auto pad = roundToWhole((78.0f - static_cast<float>(title.size())) * 0.5f);
-  const std::string lead = pad + 1 > 0 ? std::string(pad + 1, ' ') : std::string();
-  out.print(lead + title, true);
+  std::string& line = out.pieceBuffer();
+  if (pad + 1 > 0) line.append(static_cast<std::size_t>(pad + 1), ' ');
+  line += title;
+  out.print(line, true);
 }
 
 // The reach right-aligned in ten characters; a longer one pushes the bar out.
-std::string reachCell(const std::string& reach) {
+void printReachCell(SheetPrinter& out, const std::string& reach) {
   static const std::string kOpen = cp437("│ Range:");
   static const std::string kClose = cp437(" │");
   const std::size_t pad = reach.size() < 10 ? 10 - reach.size() : 0;
-  return kOpen + std::string(pad, ' ') + reach + kClose;
+  std::string& cell = out.pieceBuffer();
+  cell += kOpen;
+  cell.append(pad, ' ');
+  cell += reach;
+  cell += kClose;
+  out.print(cell, true);
 }
 
 }  // namespace
@@ -96,9 +103,13 @@ void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet) {
   const float dexterity = floorValue(creature.dexterity);
   const float hitPoints = floorValue(creature.hitPoints);
   sheet.name = creature.name;
-  sheet.profileCode = profileDigit(strength) + profileDigit(dexterity) + profileDigit(hitPoints) +
-                      profileDigit(creature.intelligence) + profileDigit(0) + profileDigit(0);
-  sheet.title = creature.name + " - " + sheet.profileCode;
+  sheet.profileCode.clear();
+  for (const float digit : {strength, dexterity, hitPoints, creature.intelligence, 0.0f, 0.0f}) {
+    sheet.profileCode += profileDigit(digit);
+  }
+  sheet.title.clear();
+  sheet.title.reserve(sheet.name.size() + 3 + sheet.profileCode.size());
+  sheet.title.append(sheet.name).append(" - ").append(sheet.profileCode);
 
   const auto& cells = attributeCells();
   const float values[4] = {strength, dexterity, hitPoints, creature.intelligence};
@@ -141,7 +152,7 @@ void printSheetHeader(SheetPrinter& out, const Sheet& sheet) {
   }
   out.print(moveLayout(), {sheet.move.text}, false);
   out.print(weightUnitFor(sheet.weightKg).layout, {sheet.weight.text}, false);
-  out.print(reachCell(sheet.range), true);
+  printReachCell(out, sheet.range);
 }
 
 }  // namespace bestiary

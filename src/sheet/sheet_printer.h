@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "text/numeric_template.h"
@@ -18,6 +19,12 @@ class SheetPrinter {
   // A template with its fields' printed texts in place.
   void print(const NumericTemplate& layout, std::initializer_list<std::string_view> fieldTexts, bool lineEnd);
   bool toFile() const { return toFile_; }
+  // An empty buffer to put one printed piece together in, kept between
+  // pieces so that rows cost no allocation; valid until the next print.
+  std::string& pieceBuffer() {
+    filled_.clear();
+    return filled_;
+  }
 
  private:
   bool toFile_;

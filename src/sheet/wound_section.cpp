@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 
 #include "sheet/sheet_number.h"
@@ -12,7 +14,9 @@ namespace bestiary {
 namespace {
 
 // Spaces for a count that may come out negative.
-std::string spaces(float count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string(); }
+void appendSpaces(std::string& out, float count) {
+  if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
+}
 
 const std::string& woundSeparator() {
   static const std::string kSeparator =
@@ -48,7 +52,9 @@ const NumericTemplate& layoutOf(const SheetWoundRow& row) {
 
 void printWoundRow(SheetPrinter& out, const SheetWoundRow& row) {
   out.print(layoutOf(row), {row.marks.text}, false);
-  out.print(woundMarks(row.marks.value), true);
+  std::string& marks = out.pieceBuffer();
+  appendWoundMarks(marks, row.marks.value);
+  out.print(marks, true);
 }
 
 void printTextLines(SheetPrinter& out, const Sheet& sheet) {
@@ -64,8 +70,12 @@ void printTextLines(SheetPrinter& out, const Sheet& sheet) {
   } else {
     out.print(kScreenOpen, true);
   }
-  if (!sheet.skills.empty()) out.print(centredTextLine(sheet.skills), true);
-  if (!sheet.abilities.empty()) out.print(centredTextLine(sheet.abilities), true);
+  for (const std::string& text : {std::cref(sheet.skills), std::cref(sheet.abilities)}) {
+    if (text.empty()) continue;
+    std::string& line = out.pieceBuffer();
+    appendCentredTextLine(line, text);
+    out.print(line, true);
+  }
 }
 
 const NumericTemplate& major2() {
@@ -142,30 +152,60 @@ void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
 
 }  // namespace
 
-std::string woundMarks(float count) {
+void appendWoundMarks(std::string& out, float count) {
   static const std::string kBar = cp437("│");
   // Fewer marks stand further apart.
   std::size_t spacing = 0;
   for (const float limit : {5.0f, 9.0f, 13.0f, 17.0f, 21.0f, 32.0f}) {
     if (count < limit) ++spacing;
   }
-  std::string marks;
-  for (float i = 1; i <= count; i = i + 1.0f) {
-    if (!marks.empty()) marks.append(spacing, ' ');
-    marks += 'o';
-  }
-  const float gap = 68.0f - static_cast<float>(marks.size());
+  std::size_t markCount = 0;
+  for (float i = 1; i <= count; i = i + 1.0f) ++markCount;
+  const std::size_t width = markCount == 0 ? 0 : markCount + (markCount - 1) * spacing;
+  const float gap = 68.0f - static_cast<float>(width);
   const float left = floorValue(gap / 2.0f);
   const float right = gap - left;
-  return spaces(left) + marks + spaces(right) + kBar;
+  appendSpaces(out, left);
+  // The marks are the start of an endless "o", spacing blanks, "o", ...
+  static const auto kMarkRuns = [] {
+    std::array<std::string, 7> runs;
+    for (std::size_t blanks = 0; blanks < runs.size(); ++blanks) {
+      while (runs[blanks].size() < 68 * (blanks + 1)) runs[blanks] += 'o' + std::string(blanks, ' ');
+    }
+    return runs;
+  }();
+  const std::string& run = kMarkRuns[spacing];
+  if (width <= run.size()) {
+    out.append(run, 0, width);
+  } else {
+    for (std::size_t mark = 0; mark < markCount; ++mark) out.append(mark > 0 ? spacing : 0, ' ') += 'o';
+  }
+  appendSpaces(out, right);
+  out += kBar;
 }
 
-std::string centredTextLine(std::string_view text) {
+std::string woundMarks(float count) {
+  std::string marks;
+  appendWoundMarks(marks, count);
+  return marks;
+}
+
+void appendCentredTextLine(std::string& out, std::string_view text) {
   static const std::string kBar = cp437("│");
   const float length = static_cast<float>(text.size());
   const auto left = static_cast<float>(roundToWhole((78.0f - length) * 0.5f));
   const float right = 78.0f - left - length;
-  return kBar + spaces(left) + std::string(text) + spaces(right) + kBar;
+  out += kBar;
+  appendSpaces(out, left);
+  out += text;
+  appendSpaces(out, right);
+  out += kBar;
+}
+
+std::string centredTextLine(std::string_view text) {
+  std::string line;
+  appendCentredTextLine(line, text);
+  return line;
 }
 
 void buildWoundSection(const CreatureRecord& creature, Sheet& sheet) {

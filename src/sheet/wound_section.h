@@ -20,7 +20,9 @@ void printWoundSection(SheetPrinter& out, const Sheet& sheet);
 // The right part of a wound row: one mark per point centred in 68 characters,
 // then the closing bar.
 std::string woundMarks(float count);
+void appendWoundMarks(std::string& out, float count);
 // A free-text row: the text centred between two bars.
 std::string centredTextLine(std::string_view text);
+void appendCentredTextLine(std::string& out, std::string_view text);
 
 }  // namespace bestiary

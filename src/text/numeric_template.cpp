@@ -83,6 +83,15 @@ void appendGrouped(std::string_view digits, std::string& output) {
   }
 }
 
+// roundedWhole() for a float, inline as sheets round hundreds: below 2^63
+// the signed conversion is a single instruction.
+std::optional<std::uint64_t> roundedMagnitude(float value) {
+  const double magnitude = std::fabs(static_cast<double>(value));
+  if (!(magnitude < 0x1p63)) return roundedWhole(static_cast<double>(value));
+  const auto whole = static_cast<std::int64_t>(magnitude);
+  return static_cast<std::uint64_t>(whole) + (magnitude - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+}
+
 // Sheets format thousands of values, so the field is written straight into
 // the output.
 void appendField(const NumericField& field, float value, std::string& output) {
@@ -102,7 +111,7 @@ void appendField(const NumericField& field, float value, std::string& output) {
   std::array<char, 20> wholeDigits;
   RoundedDecimal rounded;
   std::string_view integerDigits;
-  if (const auto whole = field.decimals == 0 ? roundedWhole(static_cast<double>(value)) : std::nullopt) {
+  if (const auto whole = field.decimals == 0 ? roundedMagnitude(value) : std::nullopt) {
     const auto end = std::to_chars(wholeDigits.data(), wholeDigits.data() + wholeDigits.size(), *whole).ptr;
     // Below 1 there is no integer digit at all.
     if (*whole != 0) integerDigits = std::string_view(wholeDigits.data(), static_cast<std::size_t>(end - wholeDigits.data()));
