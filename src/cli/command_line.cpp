@@ -30,15 +30,15 @@ const std::vector<CommandInfo>& commandTable() {
       {Command::sets, "sets", "bestiary sets [-o FILE]", {}, {"-o"}},
       {Command::list, "list", "bestiary list SET [-o FILE]", {"SET"}, {"-o"}},
       {Command::habitats, "habitats", "bestiary habitats [-o FILE]", {}, {"-o"}},
-      {Command::sheet, "sheet", "bestiary sheet SET ENTRY [--seed N] [--format F] [-o FILE]", {"SET", "ENTRY"},
-       {"--format", "-o"}},
+      {Command::sheet, "sheet", "bestiary sheet SET ENTRY [--seed N] [--format F] [--paper P] [-o FILE]", {"SET", "ENTRY"},
+       {"--format", "--paper", "-o"}},
       {Command::encounter, "encounter",
-       "bestiary encounter HABITAT [--count N | --table] [--seed N] [--format F] [-o FILE]", {"HABITAT"},
-       {"--count", "--table", "--format", "-o"}},
-      {Command::profile, "profile", "bestiary profile CODE [--seed N] [--format F] [-o FILE]", {"CODE"},
-       {"--format", "-o"}},
-      {Command::exportFiles, "export", "bestiary export SET [ENTRY...] [--seed N] [--format F] [--dir DIR]",
-       {"SET", "ENTRY"}, {"--dir", "--format"}, true},
+       "bestiary encounter HABITAT [--count N | --table] [--seed N] [--format F] [--paper P] [-o FILE]",
+       {"HABITAT"}, {"--count", "--table", "--format", "--paper", "-o"}},
+      {Command::profile, "profile", "bestiary profile CODE [--seed N] [--format F] [--paper P] [-o FILE]", {"CODE"},
+       {"--format", "--paper", "-o"}},
+      {Command::exportFiles, "export", "bestiary export SET [ENTRY...] [--seed N] [--format F] [--paper P] [--dir DIR]",
+       {"SET", "ENTRY"}, {"--dir", "--format", "--paper"}, true},
       {Command::catalogue, "catalogue", "bestiary catalogue SET [-o FILE]", {"SET"}, {"-o"}},
   };
   return commands;
@@ -72,6 +72,7 @@ const char* valueNameOf(const std::string& option) {
   if (option == "-o") return "FILE";
   if (option == "--format") return "F";
   if (option == "--dir") return "DIR";
+  if (option == "--paper") return "P";
   if (option == "--sets") return "PATH";
   return "N";
 }
@@ -202,6 +203,8 @@ class Reader {
       invocation_.format = value;
     } else if (name == "--dir") {
       invocation_.directory = value;
+    } else if (name == "--paper") {
+      invocation_.paper = value;
     } else {
       invocation_.outputFile = value;
     }

@@ -24,6 +24,7 @@ struct Invocation {
   bool table = false;  // encounter: the habitat's 2D6 table instead of sheets
   std::string profileCode;
   std::string format;  // text by default; doc for export, the files of key P
+  std::string paper;   // "a4" or "letter"; empty: the locale's
   std::string outputFile;  // empty: standard output
   std::string directory = ".";
   std::vector<std::string> setPaths;  // --sets, in the order given

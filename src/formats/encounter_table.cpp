@@ -2,6 +2,7 @@
 
 #include "catalogue/builtin_catalogue.h"
 #include "formats/html_sheet.h"
+#include "formats/json_sheet.h"
 #include "formats/json_writer.h"
 #include "formats/markdown_sheet.h"
 #include "formats/plain_number.h"
@@ -131,42 +132,26 @@ std::string encounterTableJson(const EncounterTable& table) {
     json.string(utf8);
   };
   json.beginObject();
-  json.key("format_version");
-  json.integer(1);
-  json.key("seed");
-  if (table.seed) {
-    json.integer(*table.seed);
-  } else {
-    json.null();
-  }
+  writeJsonSeed(json, table.seed);
   number("habitat_number", table.habitatNumber);
   text("habitat", utf8Of(table.habitat));
+  number("encounter_number", table.rows.front().sheet.animal->encounterNumber);
   json.key("rows");
   json.beginArray();
   for (const EncounterTableRow& row : table.rows) {
     json.beginObject();
     json.key("roll");
     json.integer(row.roll);
-    number("number_met", row.numberMet);
-    text("social", row.social);
-    text("subtype", row.subtype);
-    text("movement", row.movement);
-    number("weight_kg", row.weightKg);
-    text("weight_shown", row.weight);
-    json.key("hits");
-    json.beginObject();
-    number("minor", row.minor);
-    number("wounded", row.wounded);
-    number("serious", row.serious);
-    json.endObject();
+    writeJsonText(json, "name", row.sheet.name);
+    writeJsonText(json, "profile_code", row.sheet.profileCode);
+    writeJsonAnimalKind(json, *row.sheet.animal);
+    writeJsonWeight(json, row.sheet);
+    writeJsonWounds(json, row.sheet);
     number("armour", row.armour);
-    text("weapon", row.weapon);
-    number("attack_dice", row.attackDice);
+    writeJsonAttack(json, row.sheet);
     number("damage_lowest", row.damageLowest);
     number("damage_highest", row.damageHighest);
     text("behaviour_code", row.behaviourCode);
-    text("name", utf8Of(row.sheet.name));
-    text("profile_code", utf8Of(row.sheet.profileCode));
     json.endObject();
   }
   json.endArray();

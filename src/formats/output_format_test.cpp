@@ -28,7 +28,7 @@ TEST(OutputFormat, NamesExtensionsStreamsAndTables) {
     EXPECT_EQ(format->fileExtension, c.extension);
     EXPECT_EQ(format->writeEncounterTable != nullptr, c.table) << c.name;
     std::string bytes;
-    const auto stream = format->openStream([&bytes](std::string_view piece) { bytes += piece; }, 4);
+    const auto stream = format->openStream([&bytes](std::string_view piece) { bytes += piece; }, StreamOptions{4});
     stream->add(sheet);
     stream->finish();
     EXPECT_NE(bytes.find(c.mark), std::string::npos) << c.name;
