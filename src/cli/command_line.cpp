@@ -33,12 +33,12 @@ const std::vector<CommandInfo>& commandTable() {
       {Command::sheet, "sheet", "bestiary sheet SET ENTRY [--seed N] [--format F] [--paper P] [-o FILE]", {"SET", "ENTRY"},
        {"--format", "--paper", "-o"}},
       {Command::encounter, "encounter",
-       "bestiary encounter HABITAT [--count N | --table] [--seed N] [--format F] [--paper P] [-o FILE]",
-       {"HABITAT"}, {"--count", "--table", "--format", "--paper", "-o"}},
+       "bestiary encounter HABITAT [--count N [--booklet] | --table] [--seed N] [--format F] [--paper P] [-o FILE]",
+       {"HABITAT"}, {"--count", "--table", "--booklet", "--format", "--paper", "-o"}},
       {Command::profile, "profile", "bestiary profile CODE [--seed N] [--format F] [--paper P] [-o FILE]", {"CODE"},
        {"--format", "--paper", "-o"}},
-      {Command::exportFiles, "export", "bestiary export SET [ENTRY...] [--seed N] [--format F] [--paper P] [--dir DIR]",
-       {"SET", "ENTRY"}, {"--dir", "--format", "--paper"}, true},
+      {Command::exportFiles, "export", "bestiary export SET [ENTRY...] [--seed N] [--format F] [--paper P] [--booklet] [--dir DIR]",
+       {"SET", "ENTRY"}, {"--dir", "--format", "--paper", "--booklet"}, true},
       {Command::catalogue, "catalogue", "bestiary catalogue SET [-o FILE]", {"SET"}, {"-o"}},
   };
   return commands;
@@ -114,6 +114,9 @@ class Reader {
       return invocation_;
     }
     if (command_) refuseMissing();
+    if (invocation_.table && invocation_.booklet) {
+      throw UsageError("--table and --booklet do not go together: a booklet starts with the table");
+    }
     if (invocation_.table && countGiven_) {
       throw UsageError("--table and --count do not go together: a table always has eleven rows");
     }
@@ -185,9 +188,9 @@ class Reader {
                        (name == "--seed" ? std::string(" (one seed for the whole run)") : std::string()));
     }
     given_.push_back(name);
-    if (name == "--table") {
-      if (attached) throw UsageError("--table takes no value");
-      invocation_.table = true;
+    if (name == "--table" || name == "--booklet") {
+      if (attached) throw UsageError(name + " takes no value");
+      (name == "--table" ? invocation_.table : invocation_.booklet) = true;
       return;
     }
     if (name == "--seed") {

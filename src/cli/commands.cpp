@@ -19,6 +19,7 @@
 #include "console/clock.h"
 #include "encounter/character_profile.h"
 #include "files/file_batch.h"
+#include "formats/booklet.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
 #include "formats/paper.h"
@@ -202,6 +203,41 @@ bool isProfileCode(const std::string& code) {
   return true;
 }
 
+const OutputFormat& bookletFormat(const Invocation& invocation) {
+  const OutputFormat& format = formatNamed(invocation.format);
+  if (!hasBooklet(format)) throw UsageError("a booklet is html or markdown: give --format html or --format markdown");
+  return format;
+}
+
+std::string seedOptionOf(int seed) { return " --seed " + std::to_string(seed); }
+
+// The habitat's 2D6 table, then every animal on a page of its own. The dice
+// are rolled three times from the same start: for the table, for the names
+// of the contents, and for the sheets.
+void writeEncounterBooklet(long habitat, long count, const StartSeed& seed, Paper paper, const OutputFormat& format,
+                           OutputTarget& out) {
+  StartUpDice dice = startUpDice(seed);
+  RandomGenerator tableDice = dice.random;
+  const EncounterTable table = rollEncounterTable(static_cast<float>(habitat), dice.seed, tableDice);
+  BookletCover cover;
+  cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(count) +
+                (count == 1 ? " animal" : " animals");
+  cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + " --count " + std::to_string(count) +
+                    " --booklet --format " + std::string(format.name) + seedOptionOf(dice.seed);
+  cover.frontMatter = format.name == "html" ? encounterTableHtmlSection(table) : encounterTableMarkdown(table);
+  RandomGenerator nameDice = dice.random;
+  EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
+  for (long i = 0; i < count; ++i) cover.contents.push_back(utf8Of(names.next(nameDice).name));
+  const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper}, std::move(cover));
+  EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
+  int place = 0;
+  streamSheets(*stream, count, [&] {
+    Sheet sheet = sheets.next(dice.random);
+    sheet.origin.entry = ++place;
+    return sheet;
+  });
+}
+
 Output encounterOutput(const Invocation& invocation) {
   if (invocation.table) return encounterTableOutput(invocation);
   const long habitat = habitatNumber(invocation);
@@ -209,6 +245,12 @@ Output encounterOutput(const Invocation& invocation) {
                                          "a count is 1-" + std::to_string(kMostAnimals));
   const OutputFormat& format = formatNamed(invocation.format);
   const Paper paper = paperOf(invocation);
+  if (invocation.booklet) {
+    const OutputFormat& booklet = bookletFormat(invocation);
+    return [&booklet, habitat, count, seed = invocation.seed, paper](OutputTarget& out) {
+      writeEncounterBooklet(habitat, count, seed, paper, booklet, out);
+    };
+  }
   return [&format, habitat, count, seed = invocation.seed, paper](OutputTarget& out) {
     writeEncounter(habitat, count, seed, paper, format, out);
   };
@@ -242,6 +284,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   }
   const OutputFormat& format = formatNamed(invocation.format);
   const StreamOptions options{dice.seed, false, paperOf(invocation)};
+  if (invocation.booklet) bookletFormat(invocation);
   if (invocation.entries.empty()) {
     for (int entry = 1; entry <= creatureCountOf(*table); ++entry) entries.push_back(entry);
   }
@@ -252,6 +295,28 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   files::FileBatch batch(directory);
   std::optional<OutputError> failure;
   try {
+    if (invocation.booklet) {
+      // One file: the cover and contents, then each creature as export writes it.
+      const std::string title = utf8Of(setTitleOf(set));
+      BookletCover cover{"Set " + std::to_string(set.number) + " " + title,
+                         "bestiary export " + invocation.set + " --booklet --format " + std::string(format.name) +
+                             seedOptionOf(dice.seed),
+                         {},
+                         {}};
+      for (const int entry : entries) cover.contents.push_back(utf8Of(table->at(entry).name));
+      std::string bytes;
+      const auto booklet = openBooklet(format, [&bytes](std::string_view piece) { bytes += piece; },
+                                       StreamOptions{dice.seed, true, options.paper}, std::move(cover));
+      for (const int entry : entries) {
+        Sheet sheet = buildSheet(table->at(entry), modeLetterOfSet(set), "");
+        sheet.origin = setOrigin(set, entry);
+        booklet->add(sheet);
+      }
+      booklet->finish();
+      writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
+                                std::string(format.fileExtension), bytes);
+      entries.clear();
+    }
     for (const int entry : entries) {
       const CreatureRecord& creature = table->at(entry);
       // Every export ends in a restart, so each file starts from fresh values.

@@ -27,7 +27,7 @@ TEST(HtmlSheet, PageIsSelfContainedAndEscaped) {
   EXPECT_EQ(html.find("src="), std::string::npos);
   EXPECT_EQ(html.find("url("), std::string::npos);
   EXPECT_EQ(html.find("@import"), std::string::npos);
-  EXPECT_NE(html.find("<h1>Grey &lt;Wolf&gt; | Pack &amp; \xc3\xbc" "ber</h1>"), std::string::npos);
+  EXPECT_NE(html.find("<h1>Grey &lt;Wolf&gt; | Pack &amp; \xc3\xbc" "ber - 89A300</h1>"), std::string::npos);
   EXPECT_NE(html.find("the alpha &lt;leads&gt; &amp; the rest"), std::string::npos);
   EXPECT_NE(html.find("<meta name=\"viewport\" content=\"width=device-width"), std::string::npos);
 }

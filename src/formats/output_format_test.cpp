@@ -21,7 +21,7 @@ TEST(OutputFormat, NamesExtensionsStreamsAndTables) {
   random.seedFromNumber(4);
   const Sheet sheet = EncounterSheets(builtinHabitatTable(), 5).next(random);
   for (const Case& c : {Case{"text", ".txt", "\n┌─", true}, Case{"doc", ".DOC", "\r\n\xDA\xC4", false},
-                        Case{"json", ".json", "{\n  \"format_version\": 1,\n  \"seed\": 4,", true},
+                        Case{"json", ".json", "{\n  \"format_version\": 2,\n  \"seed\": 4,", true},
                         Case{"markdown", ".md", "# ", true}, Case{"html", ".html", "<!DOCTYPE html>", true}}) {
     const OutputFormat* format = outputFormatNamed(c.name);
     ASSERT_NE(format, nullptr) << c.name;
