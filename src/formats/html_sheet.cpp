@@ -25,8 +25,10 @@ th { background: #eee; }
 td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 .scroll { overflow-x: auto; max-width: 100%; }
 .columns { display: flex; flex-wrap: wrap; gap: 0 5mm; align-items: flex-start; }
-.columns > div { flex: 1 1 16em; min-width: 0; }
-.boxes { letter-spacing: 0.3mm; line-height: 1.3; }
+.columns > div { flex: 0 1 auto; min-width: 0; }
+.columns > div + div { flex: 1 1 14em; }
+.columns > div + div table { width: 100%; }
+.boxes { line-height: 1.3; word-spacing: -0.1em; }
 .effects td { font-size: 8pt; }
 p.description { text-align: justify; }
 footer.origin { margin-top: 3mm; border-top: 0.3mm solid #000; padding-top: 1mm; font-size: 8pt; }
@@ -77,7 +79,8 @@ std::string woundTrack(const Sheet& sheet) {
   std::string html = "<h2>Wounds</h2><table>";
   for (const SheetWoundRow& wound : sheet.wounds) {
     std::string boxes;
-    for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += "\u2610";
+    // Spaced so that a long row wraps inside its cell.
+    for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += mark > 0 ? " \u2610" : "\u2610";
     html += "<tr><th>" + std::string(wound.label) + "</th>" + cell(printed(wound.marks), true) +
             "<td class=\"boxes\">" + boxes + "</td></tr>";
   }

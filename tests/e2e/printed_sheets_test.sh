@@ -36,7 +36,7 @@ for i, sheet in enumerate(sheets):
     problems = []
     if sheet["name"].split()[0] not in words:
         problems.append("no name " + sheet["name"])
-    row = [sheet["attack"]["label"].split()[-1]] + [str(r["damage"]) for r in sheet["attack"]["rolls"]]
+    row = sheet["attack"]["label"].split()[-1:] + [str(r["damage"]) for r in sheet["attack"]["rolls"]]
     if not any(line.split()[-len(row):] == row for line in page.splitlines() if line.split()):
         problems.append("no attack row " + " ".join(row))
     if f"seed {sheet['seed']}" not in " ".join(words):
@@ -80,7 +80,7 @@ for name in "${!commands[@]}"; do
     [[ $(pages_of "$name-$paper.pdf") == 1 ]] || fail "$name on $paper: $(pages_of "$name-$paper.pdf") pages"
     size=$(pdfinfo "$name-$paper.pdf" | grep '^Page size')
     case $paper in
-      a4) [[ $size == *"595"*"x 841"* ]] || fail "$name on A4: $size" ;;
+      a4) [[ $size == *"(A4)"* ]] || fail "$name on A4: $size" ;;
       letter) [[ $size == *"612 x 792"* ]] || fail "$name on Letter: $size" ;;
     esac
     check_pages "$name-$paper.pdf" "$name.json" 1
@@ -93,12 +93,13 @@ expect_status 0 "set booklet"
 booklet=$(ls booklet/*.html)
 [[ $(wc -l <out) == 1 && $booklet == booklet/3-*.html ]] || fail "booklet file: $(cat out)"
 cp "$booklet" set3.html
+run export 3 --format json --seed 9 --dir json3
+expect_status 0 "set 3 as json"
 print_pdf set3.html
 count=$(ls json3 | wc -l)
 [[ $(pages_of set3.pdf) == $((2 + count)) ]] || fail "set booklet: $(pages_of set3.pdf) pages for $count creatures"
 python3 -c 'import json,sys,glob
-print(json.dumps([json.load(open(f)) | {"seed": 9} for f in sys.argv[2:]]))' x $(for e in $(seq 1 "$count"); do
-  grep -l "\"entry\": $e," json3/*.json; done) >set3.json
+print(json.dumps(sorted((json.load(open(f)) for f in glob.glob("json3/*.json")), key=lambda d: d["entry"])))' >set3.json
 check_pages set3.pdf set3.json 3
 pdftotext -f 2 -l 2 set3.pdf - | grep -q Contents || fail "no contents page"
 
@@ -112,13 +113,21 @@ pdftotext -f 3 -l 3 -layout habitat.pdf - | grep -q '2D6' || fail "no 2D6 table 
 check_pages habitat.pdf habitat.json 4
 
 # On a phone's 390 px the page does not scroll sideways: wide tables scroll
-# inside their own box.
-for page in humanoid-a4 habitat set3; do
-  sed 's|</body>|<script>document.body.setAttribute("data-scroll", document.documentElement.scrollWidth + " " + window.innerWidth)</script></body>|' \
-    "$page.html" >"$page-probe.html"
-  widths=$(chromium --headless --no-sandbox --disable-gpu --window-size=390,844 --dump-dom "file://$WORK/$page-probe.html" \
-    2>/dev/null | grep -o 'data-scroll="[0-9]* [0-9]*"' | grep -o '[0-9]* [0-9]*')
-  read -r scroll width <<<"$widths"
+# inside their own box. Headless chromium's window is never narrower than 500
+# px, so the page is shown in a 390 px frame and reports its own widths.
+widths_at_390() {  # page.html [extra style] -> "scrollWidth clientWidth"
+  sed "s|</body>|<style>${2:-}</style><script>parent.document.body.setAttribute('data-scroll', document.documentElement.scrollWidth + ' ' + document.documentElement.clientWidth)</script></body>|" \
+    "$1" >"probe-$1"
+  echo "<!DOCTYPE html><html><body><iframe src=\"probe-$1\" style=\"width:390px;height:800px;border:0\"></iframe></body></html>" \
+    >"frame-$1"
+  chromium --headless --no-sandbox --disable-gpu --allow-file-access-from-files --virtual-time-budget=3000 \
+    --dump-dom "file://$WORK/frame-$1" 2>/dev/null | grep -o 'data-scroll="[0-9]* [0-9]*"' | grep -o '[0-9]* [0-9]*'
+}
+for page in humanoid-a4 animal-letter habitat set3; do
+  read -r scroll width <<<"$(widths_at_390 "$page.html")"
   [[ -n $scroll && $scroll == "$width" ]] || fail "$page at 390 px: scroll width $scroll, page width $width"
 done
+# The probe sees a table cut off when the tables may not scroll.
+read -r scroll width <<<"$(widths_at_390 habitat.html '.scroll { overflow-x: visible !important; }')"
+[[ -n $scroll && $scroll -gt $width ]] || fail "the probe missed a wide table: $scroll against $width"
 echo "printed sheets test passed"
