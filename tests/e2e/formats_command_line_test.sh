@@ -8,14 +8,14 @@ trap 'umount -l "$WORK/full" 2>/dev/null; rm -rf "$WORK"' EXIT
 run sheet 5 tarasque --seed 42 --format json
 expect_status 0 "sheet as JSON"
 [[ $(head -n 1 out) == "{" && $(tail -n 1 out) == "}" ]] || fail "JSON is not one object: [$(head -n 3 out)]"
-grep -qx '  "format_version": 1,' out || fail "JSON lacks its format version"
+grep -qx '  "format_version": 2,' out || fail "JSON lacks its format version"
 grep -qx '  "seed": 42,' out || fail "JSON lacks the seed"
 grep -qx '  "name": "Tarasque",' out || fail "JSON lacks the name"
 cp out tarasque.json
 
 run sheet 5 tarasque --seed 42 --format markdown
 expect_status 0 "sheet as Markdown"
-[[ $(head -n 1 out) == "# Tarasque" ]] || fail "Markdown heading is [$(head -n 1 out)]"
+[[ $(head -n 1 out) == "# Tarasque - P9R300" ]] || fail "Markdown heading is [$(head -n 1 out)]"
 grep -q '^| --- |' out || fail "Markdown has no table"
 
 run sheet 5 tarasque --seed 42 --format html
