@@ -11,6 +11,13 @@ namespace {
 
 std::string anchorOf(std::size_t index) { return "creature-" + std::to_string(index + 1); }
 
+// A contents line: the name without the blanks a stored name may carry.
+std::string entryText(const std::string& name) {
+  const auto first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 class HtmlBooklet final : public SheetStreamWriter {
  public:
   HtmlBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover)
@@ -21,7 +28,7 @@ class HtmlBooklet final : public SheetStreamWriter {
     if (!cover.rollAgain.empty()) html += "<p>Rolled again with <code>" + htmlText(cover.rollAgain) + "</code></p>";
     html += "</section>\n<section class=\"page\"><h1>Contents</h1><ol>";
     for (std::size_t i = 0; i < cover.contents.size(); ++i) {
-      html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(cover.contents[i]) + "</a></li>";
+      html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(entryText(cover.contents[i])) + "</a></li>";
     }
     html += "</ol></section>\n";
     if (!cover.frontMatter.empty()) html += "<section class=\"page\">" + cover.frontMatter + "</section>\n";
@@ -45,7 +52,7 @@ class MarkdownBooklet final : public SheetStreamWriter {
     if (!cover.rollAgain.empty()) md += "Rolled again with `" + cover.rollAgain + "`\n\n";
     md += "---\n\n## Contents\n\n";
     for (std::size_t i = 0; i < cover.contents.size(); ++i) {
-      md += std::to_string(i + 1) + ". [" + markdownEscaped(cover.contents[i]) + "](#" + anchorOf(i) + ")\n";
+      md += std::to_string(i + 1) + ". [" + markdownEscaped(entryText(cover.contents[i])) + "](#" + anchorOf(i) + ")\n";
     }
     md += "\n";
     if (!cover.frontMatter.empty()) md += "---\n\n" + cover.frontMatter + "\n";
