@@ -7,8 +7,9 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 PACKAGES := cmake g++ libgtest-dev libncurses-dev nlohmann-json3-dev tmux libbenchmark-dev
 # Only the tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF;
-# GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would.
-TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema
+# GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
+# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown.
+TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm
 
 .PHONY: run test test-asan build configure deps test-deps bench install clean
 
