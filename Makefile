@@ -7,8 +7,9 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 PACKAGES := cmake g++ libgtest-dev libncurses-dev nlohmann-json3-dev tmux libbenchmark-dev
 # Only the tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF;
-# GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would.
-TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui
+# GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
+# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown.
+TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm
 
 .PHONY: run test test-asan build configure deps test-deps bench install clean
 
@@ -37,8 +38,9 @@ configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 # The binary to $(PREFIX)/bin and the manual page to $(PREFIX)/share/man/man1,
-# under $(DESTDIR) when staging a package.
-install: build
+# under $(DESTDIR) when staging a package; builds the program alone, no test.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target bestiary
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Installs the Debian packages that are missing (needs root, as on a fresh machine).

@@ -41,6 +41,7 @@ const char* valueNameOf(const std::string& option) {
   if (option == "-o") return "FILE";
   if (option == "--format") return "F";
   if (option == "--dir") return "DIR";
+  if (option == "--paper") return "P";
   if (option == "--sets") return "PATH";
   return "N";
 }
@@ -82,6 +83,9 @@ class Reader {
       return invocation_;
     }
     if (command_) refuseMissing();
+    if (invocation_.table && invocation_.booklet) {
+      throw UsageError("--table and --booklet do not go together: a booklet starts with the table");
+    }
     if (invocation_.table && countGiven_) {
       throw UsageError("--table and --count do not go together: a table always has eleven rows");
     }
@@ -153,9 +157,9 @@ class Reader {
                        (name == "--seed" ? std::string(" (one seed for the whole run)") : std::string()));
     }
     given_.push_back(name);
-    if (name == "--table") {
-      if (attached) throw UsageError("--table takes no value");
-      invocation_.table = true;
+    if (name == "--table" || name == "--booklet") {
+      if (attached) throw UsageError(name + " takes no value");
+      (name == "--table" ? invocation_.table : invocation_.booklet) = true;
       return;
     }
     if (name == "--seed") {
@@ -171,6 +175,8 @@ class Reader {
       invocation_.format = value;
     } else if (name == "--dir") {
       invocation_.directory = value;
+    } else if (name == "--paper") {
+      invocation_.paper = value;
     } else {
       invocation_.outputFile = value;
     }

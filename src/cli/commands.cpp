@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,8 +19,10 @@
 #include "console/clock.h"
 #include "encounter/character_profile.h"
 #include "files/file_batch.h"
+#include "formats/booklet.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
+#include "formats/paper.h"
 #include "sets/set_export.h"
 #include "sets/set_sources.h"
 #include "sheet/encounter_sheets.h"
@@ -62,6 +65,21 @@ const OutputFormat& formatNamed(const std::string& name) {
   const OutputFormat* format = outputFormatNamed(name);
   if (!format) throw UsageError("unknown format \"" + name + "\"; formats: " + outputFormatNames());
   return *format;
+}
+
+// The paper --paper names, or else the locale's (LC_ALL, LC_PAPER, LANG, the
+// first that is set, as the C library reads them).
+Paper paperOf(const Invocation& invocation) {
+  if (invocation.paper.empty()) {
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+      const char* locale = std::getenv(variable);
+      if (locale && *locale) return paperOfLocale(locale);
+    }
+    return Paper::a4;
+  }
+  const std::optional<Paper> paper = paperNamed(invocation.paper);
+  if (!paper) throw UsageError("unknown paper \"" + invocation.paper + "\"; papers: a4, letter");
+  return *paper;
 }
 
 int catalogueSetNumber(const std::string& text) {
@@ -108,11 +126,20 @@ ByteSink sinkOf(OutputTarget& out) {
 
 // One creature on a fresh sheet, as after a start-up.
 void writeFresh(const OutputFormat& format, const CreatureRecord& creature, std::string_view modeLetter,
-                int seed, ByteSink sink) {
-  const auto stream = format.openStream(std::move(sink), seed);
-  stream->add(buildSheet(creature, modeLetter, ""));
+                const StreamOptions& options, SheetOrigin origin, ByteSink sink) {
+  const auto stream = format.openStream(std::move(sink), options);
+  Sheet sheet = buildSheet(creature, modeLetter, "");
+  sheet.origin = std::move(origin);
+  stream->add(sheet);
   stream->finish();
 }
+
+// The set's title in code page 437, as the menu shows it.
+std::string setTitleOf(const ChosenSet& set) {
+  return set.user ? set.user->title : std::string(kMenuTitles[set.number - 1]);
+}
+
+SheetOrigin setOrigin(const ChosenSet& set, int entry) { return {set.number, setTitleOf(set), entry, ""}; }
 
 Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& userSets) {
   const ChosenSet set = chooseSet(invocation.set, userSets);
@@ -120,8 +147,10 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
   std::shared_ptr<const CreatureTable> table = loadedSet(set, dice->random);
   const int entry = findEntry(*table, invocation.entry, set.number);
   const OutputFormat& format = formatNamed(invocation.format);
-  return [&format, modeLetter = modeLetterOfSet(set), dice, table, entry](OutputTarget& out) {
-    writeFresh(format, table->at(entry), modeLetter, dice->seed, sinkOf(out));
+  const Paper paper = paperOf(invocation);
+  return [&format, set, modeLetter = modeLetterOfSet(set), dice, table, entry, paper](OutputTarget& out) {
+    writeFresh(format, table->at(entry), modeLetter, StreamOptions{dice->seed, false, paper}, setOrigin(set, entry),
+               sinkOf(out));
   };
 }
 
@@ -151,12 +180,18 @@ Output encounterTableOutput(const Invocation& invocation) {
   };
 }
 
-void writeEncounter(long habitat, long count, const StartSeed& seed, const OutputFormat& format,
+void writeEncounter(long habitat, long count, const StartSeed& seed, Paper paper, const OutputFormat& format,
                     OutputTarget& out) {
   StartUpDice dice = startUpDice(seed);
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
-  const auto stream = format.openStream(sinkOf(out), dice.seed);
-  streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
+  // The caller asked for animals: a list however many.
+  const auto stream = format.openStream(sinkOf(out), StreamOptions{dice.seed, true, paper});
+  int place = 0;
+  streamSheets(*stream, count, [&] {
+    Sheet sheet = sheets.next(dice.random);
+    sheet.origin.entry = ++place;
+    return sheet;
+  });
 }
 
 bool isProfileCode(const std::string& code) {
@@ -167,14 +202,56 @@ bool isProfileCode(const std::string& code) {
   return true;
 }
 
+const OutputFormat& bookletFormat(const Invocation& invocation) {
+  const OutputFormat& format = formatNamed(invocation.format);
+  if (!hasBooklet(format)) throw UsageError("a booklet is html or markdown: give --format html or --format markdown");
+  return format;
+}
+
+std::string seedOptionOf(int seed) { return " --seed " + std::to_string(seed); }
+
+// The habitat's 2D6 table, then every animal on a page of its own. The dice
+// are rolled three times from the same start: for the table, for the names
+// of the contents, and for the sheets.
+void writeEncounterBooklet(long habitat, long count, const StartSeed& seed, Paper paper, const OutputFormat& format,
+                           OutputTarget& out) {
+  StartUpDice dice = startUpDice(seed);
+  RandomGenerator tableDice = dice.random;
+  const EncounterTable table = rollEncounterTable(static_cast<float>(habitat), dice.seed, tableDice);
+  BookletCover cover;
+  cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(count) +
+                (count == 1 ? " animal" : " animals");
+  cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + " --count " + std::to_string(count) +
+                    " --booklet --format " + std::string(format.name) + seedOptionOf(dice.seed);
+  cover.frontMatter = format.name == "html" ? encounterTableHtmlSection(table) : encounterTableMarkdown(table);
+  RandomGenerator nameDice = dice.random;
+  EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
+  for (long i = 0; i < count; ++i) cover.contents.push_back(utf8Of(names.next(nameDice).name));
+  const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper}, std::move(cover));
+  EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
+  int place = 0;
+  streamSheets(*stream, count, [&] {
+    Sheet sheet = sheets.next(dice.random);
+    sheet.origin.entry = ++place;
+    return sheet;
+  });
+}
+
 Output encounterOutput(const Invocation& invocation) {
   if (invocation.table) return encounterTableOutput(invocation);
   const long habitat = habitatNumber(invocation);
   const long count = wholeNumberArgument("count", invocation.count, 1, kMostAnimals,
                                          "a count is 1-" + std::to_string(kMostAnimals));
   const OutputFormat& format = formatNamed(invocation.format);
-  return [&format, habitat, count, seed = invocation.seed](OutputTarget& out) {
-    writeEncounter(habitat, count, seed, format, out);
+  const Paper paper = paperOf(invocation);
+  if (invocation.booklet) {
+    const OutputFormat& booklet = bookletFormat(invocation);
+    return [&booklet, habitat, count, seed = invocation.seed, paper](OutputTarget& out) {
+      writeEncounterBooklet(habitat, count, seed, paper, booklet, out);
+    };
+  }
+  return [&format, habitat, count, seed = invocation.seed, paper](OutputTarget& out) {
+    writeEncounter(habitat, count, seed, paper, format, out);
   };
 }
 
@@ -184,11 +261,13 @@ Output profileOutput(const Invocation& invocation) {
                      "\"; a code is six characters 0-9 or A-F, such as 777777");
   }
   const OutputFormat& format = formatNamed(invocation.format);
-  return [&format, code = invocation.profileCode, seed = invocation.seed](OutputTarget& out) {
+  const Paper paper = paperOf(invocation);
+  return [&format, code = invocation.profileCode, seed = invocation.seed, paper](OutputTarget& out) {
     StartUpDice dice = startUpDice(seed);
     CreatureRecord entry0;
     convertCharacterProfile(code, entry0, dice.random);
-    writeFresh(format, entry0, modeLetterOf(kProfileChoice), dice.seed, sinkOf(out));
+    writeFresh(format, entry0, modeLetterOf(kProfileChoice), StreamOptions{dice.seed, false, paper},
+               SheetOrigin{0, "", 0, code}, sinkOf(out));
   };
 }
 
@@ -203,21 +282,46 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
     if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
   }
   const OutputFormat& format = formatNamed(invocation.format);
+  const StreamOptions options{dice.seed, false, paperOf(invocation)};
+  if (invocation.booklet) bookletFormat(invocation);
   if (invocation.entries.empty()) {
     for (int entry = 1; entry <= creatureCountOf(*table); ++entry) entries.push_back(entry);
   }
   const std::filesystem::path directory = invocation.directory;
   // The files are synced together once; those written before a failure are
   // still committed and listed before the failure is reported.
+  makeDirectory(directory);
   files::FileBatch batch(directory);
   std::optional<OutputError> failure;
   try {
+    if (invocation.booklet) {
+      // One file: the cover and contents, then each creature as export writes it.
+      const std::string title = utf8Of(setTitleOf(set));
+      BookletCover cover{"Set " + std::to_string(set.number) + " " + title,
+                         "bestiary export " + invocation.set + " --booklet --format " + std::string(format.name) +
+                             seedOptionOf(dice.seed),
+                         {},
+                         {}};
+      for (const int entry : entries) cover.contents.push_back(utf8Of(table->at(entry).name));
+      std::string bytes;
+      const auto booklet = openBooklet(format, [&bytes](std::string_view piece) { bytes += piece; },
+                                       StreamOptions{dice.seed, true, options.paper}, std::move(cover));
+      for (const int entry : entries) {
+        Sheet sheet = buildSheet(table->at(entry), modeLetterOfSet(set), "");
+        sheet.origin = setOrigin(set, entry);
+        booklet->add(sheet);
+      }
+      booklet->finish();
+      writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
+                                std::string(format.fileExtension), bytes);
+      entries.clear();
+    }
     for (const int entry : entries) {
       const CreatureRecord& creature = table->at(entry);
       // Every export ends in a restart, so each file starts from fresh values.
       const std::string name = exportFileStem(creature.name) + std::string(format.fileExtension);
       std::string bytes;
-      writeFresh(format, creature, modeLetterOfSet(set), dice.seed,
+      writeFresh(format, creature, modeLetterOfSet(set), options, setOrigin(set, entry),
                  [&bytes](std::string_view piece) { bytes += piece; });
       writeWholeFile(batch, name, bytes);
     }

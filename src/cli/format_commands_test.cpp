@@ -33,7 +33,7 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 TEST(SheetJson, FromTheCommandReadsBackAsTheSheetShowsIt) {
   const json sheet = json::parse(outputOf({"sheet", "5", "tarasque", "--seed", "42", "--format", "json"}));
   ASSERT_TRUE(sheet.is_object());
-  EXPECT_EQ(sheet["format_version"], 1);
+  EXPECT_EQ(sheet["format_version"], 2);
   EXPECT_EQ(sheet["seed"], 42);
   EXPECT_EQ(sheet["title"], "Tarasque - P9R300");
   EXPECT_EQ(sheet["mode"], "A");
@@ -42,7 +42,10 @@ TEST(SheetJson, FromTheCommandReadsBackAsTheSheetShowsIt) {
   EXPECT_EQ(sheet["attributes"]["intelligence"]["modifier"], -1);
   EXPECT_EQ(sheet["weight_shown"]["value"], 900);
   EXPECT_EQ(sheet["weight_shown"]["unit"], "kg");
-  EXPECT_EQ(sheet["range"], "C,1,2 3+");
+  EXPECT_EQ(sheet["range"], json({{"reaches", {"C", "1", "2"}}, {"to_hit", 3}}));
+  EXPECT_EQ(sheet["source"], "set");
+  EXPECT_EQ(sheet["set_number"], 5);
+  EXPECT_EQ(sheet["entry"], 10);
   EXPECT_EQ(sheet["melee_level"], 4);
   EXPECT_FALSE(sheet.contains("animal"));
   // The same creature in every other way of asking for it.
@@ -69,14 +72,22 @@ TEST(EncounterJson, SeveralAnimalsAreOneArrayInTheOrderOfTheStream) {
   std::size_t from = 0;
   for (const json& animal : animals) {
     EXPECT_EQ(animal["seed"], 7);
-    EXPECT_EQ(animal["animal"]["habitat"], "Grassland, Savanna");
+    EXPECT_EQ(animal["habitat"], "Grassland, Savanna");
     EXPECT_EQ(animal["skills"], animal["animal"]["behaviour"]);
     // Each name closes its own record in the text stream, in the same order.
-    const std::size_t at = text.find("\nCT,1\n" + animal["name"].get<std::string>() + "\n", from);
+    // (The record keeps the blanks the JSON name is trimmed of.)
+    const std::size_t at = text.find(animal["name"].get<std::string>() + "\n", from);
     ASSERT_NE(at, std::string::npos) << animal["name"];
+    const std::size_t record = text.rfind("\nCT,1\n", at);
+    ASSERT_NE(record, std::string::npos);
+    EXPECT_EQ(text.find_first_not_of(' ', record + 6), at) << animal["name"];
     from = at + 1;
   }
-  EXPECT_TRUE(json::parse(outputOf({"encounter", "5", "--seed", "7", "--format", "json"})).is_object());
+  // A list was asked for: one animal is an array of one.
+  const json one = json::parse(outputOf({"encounter", "5", "--seed", "7", "--format", "json"}));
+  ASSERT_TRUE(one.is_array());
+  EXPECT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0], animals[0]);
 }
 
 TEST(SheetDocuments, SeveralAnimalsMakeOneMarkdownAndOneHtmlDocument) {
@@ -122,13 +133,18 @@ TEST(EncounterTable, RowsAreTheFirstElevenAnimalsOfTheStream) {
     EXPECT_EQ(row["weight_kg"], animal["weight_kg"]);
     EXPECT_EQ(row["number_met"], animal["animal"]["number_met"]);
     EXPECT_EQ(row["damage_highest"], animal["attack"]["rolls"].back()["damage"]);
+    // One shape per key, in a row as on the sheet.
+    for (const char* key : {"weight_shown", "wounds", "attack"}) EXPECT_EQ(row[key], animal[key]) << key;
+    for (const char* key : {"type", "subtype", "social", "movement"}) EXPECT_EQ(row[key], animal["animal"][key]) << key;
   }
 }
 
 TEST(EncounterTable, EveryTableFormatShowsTheElevenRows) {
   const std::string text = outputOf({"encounter", "5", "--table", "--seed", "42"});
-  EXPECT_EQ(text.substr(0, text.find('\n')), "Habitat 5: Grassland, Savanna, seed 42");
-  EXPECT_EQ(countOf(text, "\n"), 13u);  // caption, headings, eleven rows
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Habitat 5: Grassland, Savanna, encounter 8-, seed 42");
+  // Caption and headings, each animal on two lines (three where its description wraps), the legend.
+  EXPECT_GE(countOf(text, "\n"), 2u + 22u + 2u);
+  EXPECT_NE(text.find("\nMet: how many are met."), std::string::npos);
   const std::string markdown = outputOf({"encounter", "5", "--table", "--seed", "42", "--format", "markdown"});
   EXPECT_EQ(countOf(markdown, "\n|"), 13u);  // headings, the delimiter row, eleven rows
   const std::string html = outputOf({"encounter", "5", "--table", "--seed", "42", "--format", "html"});
@@ -166,6 +182,58 @@ TEST(HtmlPrinted, EachExportedSheetFillsOnePage) {
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_TRUE(bestiary::testing::holdsWords(pages[i], sheets[i]["name"])) << pages[i];
     EXPECT_TRUE(hasAttackRow(pages[i], sheets[i])) << pages[i];
+  }
+}
+
+// A booklet is one document: title and seed, contents linking to every
+// creature, then the sheets in the order of the contents.
+TEST(Booklet, ASetIsOneFileWithContentsLinkingToEverySheet) {
+  ScratchDirectory scratch;
+  const std::string directory = scratch.path().string() + "/new/print";
+  const std::string names = outputOf({"export", "2", "--booklet", "--format", "html", "--seed", "9", "--dir", directory});
+  ASSERT_EQ(scratch.files().size(), 1u);
+  EXPECT_EQ(names, directory + "/2-Dinosaurs.html\n");
+  const std::string booklet = scratch.file("new/print/2-Dinosaurs.html");
+  const json sheets = json::parse("[" + [] {
+    std::string joined;
+    for (int entry = 1; entry <= 3; ++entry) {
+      joined += (entry > 1 ? "," : "") + outputOf({"sheet", "2", std::to_string(entry), "--format", "json"});
+    }
+    return joined;
+  }() + "]");
+  EXPECT_NE(booklet.find("<h1>Set 2 Dinosaurs</h1><p>Seed 9</p>"), std::string::npos);
+  std::size_t at = booklet.find("<h1>Contents</h1>");
+  ASSERT_NE(at, std::string::npos);
+  for (int entry = 1; entry <= 3; ++entry) {
+    const std::string anchor = "creature-" + std::to_string(entry);
+    const std::string name = sheets[entry - 1]["name"];
+    EXPECT_NE(booklet.find("<a href=\"#" + anchor + "\">" + name + "</a>"), std::string::npos) << name;
+    const std::size_t section = booklet.find("<section class=\"sheet\" id=\"" + anchor + "\"><h1>" + name, at);
+    ASSERT_NE(section, std::string::npos) << name;
+    at = section;
+  }
+  EXPECT_NE(booklet.find("bestiary sheet 2 3 --seed 9"), std::string::npos);
+}
+
+TEST(Booklet, AHabitatBookletStartsWithItsTable) {
+  const std::string markdown =
+      outputOf({"encounter", "5", "--count", "2", "--booklet", "--format", "markdown", "--seed", "3"});
+  const json animals = json::parse(outputOf({"encounter", "5", "--count", "2", "--format", "json", "--seed", "3"}));
+  const std::size_t table = markdown.find("# Habitat 5: Grassland, Savanna, encounter 8-, seed 3");
+  const std::size_t first = markdown.find("<a id=\"creature-1\"></a>");
+  ASSERT_NE(table, std::string::npos);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_LT(table, first);
+  EXPECT_NE(markdown.find("1. [" + animals[0]["name"].get<std::string>() + "](#creature-1)"), std::string::npos);
+  EXPECT_NE(markdown.find("`bestiary encounter 5 --count 2 --seed 3`"), std::string::npos);
+}
+
+TEST(Booklet, OnlyHtmlAndMarkdownAndNotWithTheTable) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"encounter", "5", "--booklet"}, {"export", "2", "--booklet", "--format", "json"},
+        {"encounter", "5", "--table", "--booklet", "--format", "html"}, {"sheet", "2", "1", "--paper", "legal"}}) {
+    const auto result = run(arguments);
+    EXPECT_EQ(result.status, 64) << arguments[1] << " " << result.err;
   }
 }
 

@@ -36,6 +36,9 @@ Options:
   --count N     how many animals encounter shows (default 1)
   --table       encounter: eleven rows for the 2D6 rolls 2-12, the first
                 eleven animals in order (formats text, json, markdown, html)
+  --booklet     export, encounter: one html or markdown document of the whole
+                set or encounter: title page, contents, a page per creature
+  --paper P     a4 or letter, the page of an html sheet (default: the locale's)
   -o FILE       write to FILE instead of standard output (- for standard
                 output); links are followed, FIFOs and devices written to
   --            ends the options: what follows are arguments

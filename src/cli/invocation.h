@@ -22,8 +22,10 @@ struct Invocation {
   std::string habitat;
   std::string count = "1";
   bool table = false;  // encounter: the habitat's 2D6 table instead of sheets
+  bool booklet = false;  // export, encounter: one document with a title page and contents
   std::string profileCode;
   std::string format;  // text by default; doc for export, the files of key P
+  std::string paper;   // "a4" or "letter"; empty: the locale's
   std::string outputFile;  // empty: standard output
   std::string directory = ".";
   std::vector<std::string> setPaths;  // --sets, in the order given

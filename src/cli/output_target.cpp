@@ -49,6 +49,12 @@ void OutputTarget::finish() {
   }
 }
 
+void makeDirectory(const std::filesystem::path& directory) {
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error) failOn(directory.string(), error.value());
+}
+
 void writeWholeFile(files::FileBatch& batch, const std::string& name, std::string_view bytes) {
   try {
     batch.add(name, bytes);

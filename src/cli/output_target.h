@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,6 +28,10 @@ class OutputTarget {
   std::string file_;
   std::unique_ptr<files::FileWriter> writer_;
 };
+
+// Creates the directory, with its parents, when it is missing; OutputError
+// naming it when it cannot be made.
+void makeDirectory(const std::filesystem::path& directory);
 
 // Adds one whole file to a batch written into one directory the same safe way.
 void writeWholeFile(files::FileBatch& batch, const std::string& name, std::string_view bytes);

@@ -15,6 +15,8 @@ struct AnimalDetails {
   std::string social;     // "solitary", "small group 3", ...
   float numberMet = 0;
   std::string movement;   // "" (walker) or a code such as "F-6"
+  std::string socialWord; // the organisation alone: "solitary", "small group"
+  float encounterNumber = 0;  // the habitat's: an encounter on this roll or less
 };
 
 }  // namespace bestiary

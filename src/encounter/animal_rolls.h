@@ -34,6 +34,7 @@ struct AnimalRolls {
   std::string socialText;     // "solitary", "small group 3", ...
   float socialModifier = 0;   // added to the intelligence roll
   float socialCount = 1;      // how many are met: the count the social text ends with
+  std::string socialWord;     // the organisation alone: "small group"
   std::string movementCode;   // "" or three characters such as "S-6"
   std::string movementLetter; // "", "A", "F", "S" or "T"
   float movementSizeModifier = 0;

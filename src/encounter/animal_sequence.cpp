@@ -1,6 +1,7 @@
 #include "encounter/animal_sequence.h"
 
 #include "encounter/animal_generator.h"
+#include "encounter/habitat_screen.h"
 
 namespace bestiary {
 
@@ -33,6 +34,8 @@ AnimalDetails AnimalSequence::details(const CreatureRecord& entry0) const {
   details.type = typeName(rolls_.type);
   details.subtype = std::string(subtypeName(rolls_.subtype));
   details.social = rolls_.socialText;
+  details.socialWord = rolls_.socialWord;
+  details.encounterNumber = habitatEncounterNumber(habitatRow(habitats_, rolls_.habitatNumber));
   details.numberMet = rolls_.socialCount;
   details.movement = rolls_.movementCode;
   return details;

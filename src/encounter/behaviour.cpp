@@ -87,9 +87,9 @@ float socialRollModifier(AnimalSubtype subtype) {
 
 SocialOrganisation socialOrganisation(float socialRoll, RandomGenerator& random) {
   const auto counted = [](const char* word, float count, float modifier) {
-    return SocialOrganisation{word + numberToText(count), modifier, count};
+    return SocialOrganisation{word + numberToText(count), modifier, count, word};
   };
-  if (socialRoll <= 5) return {"solitary", 1, 1};
+  if (socialRoll <= 5) return {"solitary", 1, 1, "solitary"};
   if (socialRoll <= 8) return counted("pair bonding", countOf(3, 1, random), 1);
   if (socialRoll <= 10) return counted("small group", countOf(5, 1, random), 1);
   if (socialRoll <= 12) return counted("large group", countOf(6, 3, random), 1);
@@ -162,6 +162,7 @@ void generateBehaviour(AnimalRolls& animal, const HabitatRow& habitat,
   animal.socialText = std::move(social.text);
   animal.socialModifier = social.intelligenceModifier;
   animal.socialCount = social.count;
+  animal.socialWord = std::move(social.word);
   entry0.skills += "  *  Social : " + animal.socialText;
 
   animal.movementCode = movementCodeFor(animal.habitatNumber, roll2D(random));

@@ -23,6 +23,7 @@ struct SocialOrganisation {
   std::string text;  // "solitary", or a word and its count: "pair bonding 2"
   float intelligenceModifier = 0;
   float count = 1;  // how many are met: 1 when solitary
+  std::string word;  // the organisation without its count: "pair bonding"
 };
 
 // The social organisation of a social roll; draws the fractions of the count.

@@ -79,6 +79,9 @@ TEST(Social, BandsTheirCountsAndIntelligenceModifiers) {
     const SocialOrganisation social = socialOrganisation(c.roll, random);
     EXPECT_EQ(social.text, c.text) << "roll " << c.roll;
     EXPECT_EQ(social.intelligenceModifier, c.modifier) << "roll " << c.roll;
+    // The organisation alone, for tools that read it apart from its count.
+    const std::string text = c.text;
+    EXPECT_EQ(social.word, text.substr(0, text == "solitary" ? text.size() : text.rfind(' '))) << "roll " << c.roll;
   }
 }
 

@@ -19,8 +19,10 @@ void printHabitatScreen(TextScreen& screen, const HabitatTable& habitats) {
   screen.printText("", true);
 }
 
+float habitatEncounterNumber(const HabitatRow& habitat) { return floorValue(habitat.encounterNumber / 1.5f); }
+
 std::string habitatSkillsLine(const HabitatRow& habitat) {
-  return "Enc.:" + numberToText(floorValue(habitat.encounterNumber / 1.5f)) +
+  return "Enc.:" + numberToText(habitatEncounterNumber(habitat)) +
          "-  *  Habitat: " + habitat.name;
 }
 

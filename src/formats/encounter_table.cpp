@@ -1,7 +1,11 @@
 #include "formats/encounter_table.h"
 
+#include <cstdio>
+#include <sstream>
+
 #include "catalogue/builtin_catalogue.h"
 #include "formats/html_sheet.h"
+#include "formats/json_sheet.h"
 #include "formats/json_writer.h"
 #include "formats/markdown_sheet.h"
 #include "formats/plain_number.h"
@@ -45,30 +49,81 @@ EncounterTableRow tableRow(int roll, Sheet sheet) {
   return row;
 }
 
-// The columns every format shows, as text.
-std::vector<std::string> columns(const EncounterTableRow& row) {
-  return {std::to_string(row.roll),
-          plainNumber(row.numberMet),
-          row.social,
-          row.subtype + " " + row.movement,
-          row.weight,
-          plainNumber(row.minor) + "/" + plainNumber(row.wounded) + "/" + plainNumber(row.serious),
-          row.armour > 0 ? plainNumber(row.armour) : "none",
-          row.weapon + " " + plainNumber(row.attackDice) + "D6: " + plainNumber(row.damageLowest) + "-" +
-              plainNumber(row.damageHighest),
-          row.behaviourCode};
+// The unit every weight of the table is given in: tonnes once one animal
+// weighs a tonne, kilograms otherwise.
+struct TableWeightUnit {
+  std::string_view name;
+  float kilograms;
+};
+
+TableWeightUnit weightUnitOf(const EncounterTable& table) {
+  for (const EncounterTableRow& row : table.rows) {
+    if (row.weightKg >= 1000) return {"t", 1000};
+  }
+  return {"kg", 1};
 }
 
-const std::vector<std::string>& headings() {
-  static const std::vector<std::string> kHeadings{"2D6",  "Met",    "Social",          "Animal", "Weight",
-                                                  "Hits", "Armour", "Weapon, damage", "Code"};
-  return kHeadings;
+std::string weightIn(const EncounterTableRow& row, TableWeightUnit unit) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(row.weightKg / unit.kilograms));
+  return text;
+}
+
+std::string damageText(const EncounterTableRow& row) {
+  return plainNumber(row.attackDice) + "D6: " + plainNumber(row.damageLowest) + "-" + plainNumber(row.damageHighest);
+}
+
+// The columns of the wide tables (Markdown, HTML), as text; the first
+// numberColumns stand right.
+constexpr std::size_t kNumberColumns = 3;
+
+std::vector<std::string> columns(const EncounterTableRow& row, TableWeightUnit unit) {
+  return {std::to_string(row.roll),
+          plainNumber(row.numberMet),
+          weightIn(row, unit),
+          row.behaviourCode,
+          row.subtype + " " + row.movement,
+          row.social,
+          plainNumber(row.minor) + "/" + plainNumber(row.wounded) + "/" + plainNumber(row.serious),
+          row.armour > 0 ? plainNumber(row.armour) : "none",
+          row.weapon + " " + damageText(row),
+          utf8Of(row.sheet.name)};
+}
+
+std::vector<std::string> headings(TableWeightUnit unit) {
+  return {"2D6", "Met", "Weight " + std::string(unit.name), "Type", "Animal", "Social", "Wounds", "Armour",
+          "Weapon, damage", "Description"};
 }
 
 std::string caption(const EncounterTable& table) {
   std::string text = "Habitat " + plainNumber(table.habitatNumber) + ": " + utf8Of(table.habitat);
+  if (!table.rows.empty() && table.rows.front().sheet.animal) {
+    text += ", encounter " + plainNumber(table.rows.front().sheet.animal->encounterNumber) + "-";
+  }
   if (table.seed) text += ", seed " + std::to_string(*table.seed);
   return text;
+}
+
+std::string legend(TableWeightUnit unit) {
+  return "Met: how many are met. Type: H herbivore, O omnivore, C carnivore. Animal: subtype and movement "
+         "(walker; S swimming, A amphibian, F flying, T triphibian with the size modifier). Wounds: marks of "
+         "the minor/wounded/serious rows. Damage: the attack's dice, lowest-highest. Weights in " +
+         std::string(unit.name == "t" ? "tonnes" : "kilograms") + ".";
+}
+
+// Words filled into lines of at most width columns, each after the indent.
+std::string wrapped(const std::string& words, std::size_t indent, std::size_t width) {
+  std::string text;
+  std::string line(indent, ' ');
+  std::istringstream in(words);
+  for (std::string word; in >> word;) {
+    if (line.size() > indent && line.size() + 1 + word.size() > width) {
+      text += line + "\n";
+      line.assign(indent, ' ');
+    }
+    line += (line.size() > indent ? " " : "") + word;
+  }
+  return text + line + "\n";
 }
 
 }  // namespace
@@ -85,38 +140,52 @@ EncounterTable rollEncounterTable(float habitatNumber, std::optional<int> seed, 
 }
 
 std::string encounterTableText(const EncounterTable& table) {
-  std::vector<std::vector<std::string>> lines{headings()};
-  for (const EncounterTableRow& row : table.rows) lines.push_back(columns(row));
-  std::vector<std::size_t> widths(headings().size(), 0);
+  // Each animal on two lines so that a row fits 80 columns: the numbers, then
+  // its full description and social organisation.
+  constexpr std::size_t kWidth = 80;
+  const TableWeightUnit unit = weightUnitOf(table);
+  const std::vector<std::string> heads{"2D6", "Met", std::string(unit.name), "T", "Animal", "Wounds", "Arm", "Damage"};
+  std::vector<std::vector<std::string>> lines{heads};
+  for (const EncounterTableRow& row : table.rows) {
+    lines.push_back({std::to_string(row.roll), plainNumber(row.numberMet), weightIn(row, unit), row.behaviourCode,
+                     row.subtype + " " + row.movement,
+                     plainNumber(row.minor) + "/" + plainNumber(row.wounded) + "/" + plainNumber(row.serious),
+                     row.armour > 0 ? plainNumber(row.armour) : "-", damageText(row)});
+  }
+  std::vector<std::size_t> widths(heads.size(), 0);
   for (const auto& line : lines) {
     for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], line[i].size());
   }
   std::string text = caption(table) + "\n";
-  for (const auto& line : lines) {
+  for (std::size_t l = 0; l < lines.size(); ++l) {
     std::string out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    for (std::size_t i = 0; i < lines[l].size(); ++i) {
       // Numbers stand right in their column, words left.
-      const std::string pad(widths[i] - line[i].size(), ' ');
-      out += (i < 2 ? pad + line[i] : line[i] + pad) + "  ";
+      const std::string pad(widths[i] - lines[l][i].size(), ' ');
+      out += (i < kNumberColumns ? pad + lines[l][i] : lines[l][i] + pad) + "  ";
     }
     out.erase(out.find_last_not_of(' ') + 1);
     text += out + "\n";
+    if (l == 0) continue;
+    const EncounterTableRow& row = table.rows[l - 1];
+    text += wrapped(utf8Of(row.sheet.name) + "; " + row.social, 5, kWidth);
   }
-  return text;
+  return text + wrapped(legend(unit), 0, kWidth);
 }
 
 std::string encounterTableMarkdown(const EncounterTable& table) {
+  const TableWeightUnit unit = weightUnitOf(table);
   std::string md = "# " + markdownEscaped(caption(table)) + "\n\n|";
-  for (const std::string& heading : headings()) md += " " + heading + " |";
+  for (const std::string& heading : headings(unit)) md += " " + heading + " |";
   md += "\n|";
-  for (std::size_t i = 0; i < headings().size(); ++i) md += i < 2 ? " ---: |" : " --- |";
+  for (std::size_t i = 0; i < headings(unit).size(); ++i) md += i < kNumberColumns ? " ---: |" : " --- |";
   md += "\n";
   for (const EncounterTableRow& row : table.rows) {
     md += "|";
-    for (const std::string& column : columns(row)) md.append(" ").append(markdownEscaped(column)).append(" |");
+    for (const std::string& column : columns(row, unit)) md.append(" ").append(markdownEscaped(column)).append(" |");
     md += "\n";
   }
-  return md;
+  return md + "\n" + markdownEscaped(legend(unit)) + "\n";
 }
 
 std::string encounterTableJson(const EncounterTable& table) {
@@ -131,42 +200,26 @@ std::string encounterTableJson(const EncounterTable& table) {
     json.string(utf8);
   };
   json.beginObject();
-  json.key("format_version");
-  json.integer(1);
-  json.key("seed");
-  if (table.seed) {
-    json.integer(*table.seed);
-  } else {
-    json.null();
-  }
+  writeJsonSeed(json, table.seed);
   number("habitat_number", table.habitatNumber);
   text("habitat", utf8Of(table.habitat));
+  number("encounter_number", table.rows.front().sheet.animal->encounterNumber);
   json.key("rows");
   json.beginArray();
   for (const EncounterTableRow& row : table.rows) {
     json.beginObject();
     json.key("roll");
     json.integer(row.roll);
-    number("number_met", row.numberMet);
-    text("social", row.social);
-    text("subtype", row.subtype);
-    text("movement", row.movement);
-    number("weight_kg", row.weightKg);
-    text("weight_shown", row.weight);
-    json.key("hits");
-    json.beginObject();
-    number("minor", row.minor);
-    number("wounded", row.wounded);
-    number("serious", row.serious);
-    json.endObject();
+    writeJsonText(json, "name", row.sheet.name);
+    writeJsonText(json, "profile_code", row.sheet.profileCode);
+    writeJsonAnimalKind(json, *row.sheet.animal);
+    writeJsonWeight(json, row.sheet);
+    writeJsonWounds(json, row.sheet);
     number("armour", row.armour);
-    text("weapon", row.weapon);
-    number("attack_dice", row.attackDice);
+    writeJsonAttack(json, row.sheet);
     number("damage_lowest", row.damageLowest);
     number("damage_highest", row.damageHighest);
     text("behaviour_code", row.behaviourCode);
-    text("name", utf8Of(row.sheet.name));
-    text("profile_code", utf8Of(row.sheet.profileCode));
     json.endObject();
   }
   json.endArray();
@@ -174,20 +227,24 @@ std::string encounterTableJson(const EncounterTable& table) {
   return bytes + "\n";
 }
 
-std::string encounterTableHtml(const EncounterTable& table) {
-  std::string html = "<section class=\"sheet\"><h1>" + htmlText(caption(table)) + "</h1><table><tr>";
-  for (const std::string& heading : headings()) html += "<th>" + htmlText(heading) + "</th>";
+std::string encounterTableHtmlSection(const EncounterTable& table) {
+  const TableWeightUnit unit = weightUnitOf(table);
+  std::string html = "<h1>" + htmlText(caption(table)) + "</h1><div class=\"scroll\"><table><tr>";
+  for (const std::string& heading : headings(unit)) html += "<th>" + htmlText(heading) + "</th>";
   html += "</tr>";
   for (const EncounterTableRow& row : table.rows) {
     html += "<tr>";
-    const std::vector<std::string> cells = columns(row);
+    const std::vector<std::string> cells = columns(row, unit);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      html += (i < 2 ? "<td class=\"n\">" : "<td>") + htmlText(cells[i]) + "</td>";
+      html += (i < kNumberColumns ? "<td class=\"n\">" : "<td>") + htmlText(cells[i]) + "</td>";
     }
     html += "</tr>";
   }
-  html += "</table></section>\n";
-  return htmlPage(caption(table), html);
+  return html + "</table></div><p>" + htmlText(legend(unit)) + "</p>";
+}
+
+std::string encounterTableHtml(const EncounterTable& table) {
+  return htmlPage(caption(table), "<section class=\"sheet\">" + encounterTableHtmlSection(table) + "</section>\n");
 }
 
 }  // namespace bestiary

@@ -46,5 +46,7 @@ std::string encounterTableText(const EncounterTable& table);
 std::string encounterTableMarkdown(const EncounterTable& table);
 std::string encounterTableJson(const EncounterTable& table);
 std::string encounterTableHtml(const EncounterTable& table);
+// The HTML table alone, as a section of a page (a booklet's).
+std::string encounterTableHtmlSection(const EncounterTable& table);
 
 }  // namespace bestiary

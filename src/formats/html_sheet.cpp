@@ -2,120 +2,163 @@
 
 #include "formats/document_stream.h"
 #include "formats/plain_number.h"
+#include "formats/sheet_origin_text.h"
+#include "formats/wound_effect_rows.h"
 #include "text/cp437.h"
 
 namespace bestiary {
 
 namespace {
 
-// A page break before every sheet but the first; a sheet never splits.
-constexpr const char* kStyle = R"(@page { size: A4; margin: 12mm; }
-html, body { color: #000; background: #fff; }
+// Print: one sheet a page, never split. Screen: margins, a readable width,
+// wide tables scrolling inside their box, sheets set apart by a rule.
+constexpr const char* kStyle = R"(html, body { color: #000; background: #fff; }
 body { font-family: sans-serif; font-size: 9pt; margin: 0; }
 section.sheet { break-inside: avoid; page-break-inside: avoid; }
-section.sheet + section.sheet { break-before: page; page-break-before: always; }
-h1 { font-size: 14pt; margin: 0 0 2mm 0; }
-h2 { font-size: 10pt; margin: 3mm 0 1mm 0; }
+section.sheet + section.sheet, section.page + section.sheet, section.page + section.page { break-before: page; page-break-before: always; }
+h1 { font-size: 14pt; margin: 0 0 1.5mm 0; }
+h2 { font-size: 10pt; margin: 2.5mm 0 1mm 0; }
 p { margin: 1mm 0; }
 table { border-collapse: collapse; margin: 1mm 0; }
-th, td { border: 0.3mm solid #000; padding: 0.4mm 1.5mm; }
-td.n { text-align: right; font-variant-numeric: tabular-nums; }
-.side { display: inline-block; vertical-align: top; margin-right: 4mm; }
+th, td { border: 0.3mm solid #000; padding: 0.3mm 1.2mm; }
+th { background: #eee; }
+td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+.scroll { overflow-x: auto; max-width: 100%; }
+.columns { display: flex; flex-wrap: wrap; gap: 0 5mm; align-items: flex-start; }
+.columns > div { flex: 0 1 auto; min-width: 0; }
+.columns > div + div { flex: 1 1 14em; }
+.columns > div + div table { width: 100%; }
+.boxes { line-height: 1.3; word-spacing: -0.1em; }
+.effects td { font-size: 8pt; }
 p.description { text-align: justify; }
+footer.origin { margin-top: 3mm; border-top: 0.3mm solid #000; padding-top: 1mm; font-size: 8pt; }
+@media print { footer.origin { position: relative; } }
+@media screen {
+  body { max-width: 50rem; margin: 1rem auto; padding: 0 1rem; font-size: 11pt; }
+  section.sheet + section.sheet, section.page + section.sheet { border-top: 0.4rem double #555; margin-top: 2rem; padding-top: 1rem; }
+}
 )";
 
 std::string cell(const std::string& text, bool number = false) {
   return number ? "<td class=\"n\">" + text + "</td>" : "<td>" + text + "</td>";
 }
 
+std::string printed(const SheetNumber& number) { return htmlText(printedNumber(number)); }
+
 std::string text(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
 
+std::string scrolling(const std::string& table) { return "<div class=\"scroll\">" + table + "</div>"; }
+
 std::string attributesTable(const Sheet& sheet) {
-  std::string html = "<table><tr><th>Attribute</th><th>Value</th><th>Modifier</th></tr>";
+  std::string heading = "<tr>";
+  std::string values = "<tr>";
   for (const SheetAttribute& attribute : sheet.attributes) {
-    html += "<tr>" + cell(std::string(attribute.name)) + cell(plainNumber(attribute.value.shown), true) +
-            cell(plainNumber(attribute.modifier.shown), true) + "</tr>";
+    heading += "<th>" + std::string(attribute.name) + "</th><th class=\"n\">mod</th>";
+    values += cell(printed(attribute.value), true) + cell(printed(attribute.modifier), true);
   }
-  html += "</table>";
-  html += "<table><tr><th>Armour</th><th>Move</th><th>Weight</th><th>Range</th></tr><tr>" +
-          cell(sheet.hasArmour ? plainNumber(sheet.armour.shown) : "none", true) + cell(plainNumber(sheet.move.shown), true) +
-          cell(weightText(sheet.weight.shown, sheet.weightUnit), true) + cell(text(sheet.range)) + "</tr></table>";
+  std::string html = scrolling("<table>" + heading + "</tr>" + values + "</tr></table>");
+  html += scrolling("<table><tr><th>Armour</th><th>Move</th><th>Weight</th><th>Range</th></tr><tr>" +
+                    cell(sheet.hasArmour ? printed(sheet.armour) : "No Armor", true) + cell(printed(sheet.move), true) +
+                    cell(weightText(sheet.weight.shown, sheet.weightUnit), true) + cell(text(sheet.range)) +
+                    "</tr></table>");
   return html;
 }
 
 std::string hitLocationTable(const Sheet& sheet) {
-  std::string html = "<h2>Hit locations (" + std::string(sheet.bodyPlan) + ")</h2><table>";
-  html += "<tr><th>Roll</th><th>Location</th><th>Penalty</th><th>Points</th></tr>";
+  std::string html = "<h2>Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)</h2><table>";
+  html += "<tr><th>Roll</th><th>Location</th><th class=\"n\">To hit</th><th class=\"n\">Points</th></tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
     html += "<tr>" + cell(htmlText(std::string(location.rolls))) + cell(htmlText(std::string(location.location))) +
-            cell(plainNumber(location.penalty.shown), true) + cell(plainNumber(location.points.shown), true) + "</tr>";
+            cell(printed(location.penalty), true) + cell(printed(location.points), true) + "</tr>";
   }
   return html + "</table>";
 }
 
-std::string woundTables(const Sheet& sheet) {
-  std::string html = "<h2>Wounds</h2><table><tr><th>Wound</th><th>Marks</th></tr>";
+// One box to tick for every mark the sheet's wound row shows.
+std::string woundTrack(const Sheet& sheet) {
+  std::string html = "<h2>Wounds</h2><table>";
   for (const SheetWoundRow& wound : sheet.wounds) {
-    html += "<tr>" + cell(std::string(wound.label)) + cell(plainNumber(wound.marks.shown), true) + "</tr>";
+    std::string boxes;
+    // Spaced so that a long row wraps inside its cell.
+    for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += mark > 0 ? " \u2610" : "\u2610";
+    html += "<tr><th>" + std::string(wound.label) + "</th>" + cell(printed(wound.marks), true) +
+            "<td class=\"boxes\">" + boxes + "</td></tr>";
   }
-  html += "</table>";
-  const SheetWoundEffects& e = sheet.woundEffects;
-  html += "<table><tr><th>Damage</th><th>Head</th><th>Arms</th><th>Torso</th><th>Legs</th></tr>";
-  html += "<tr>" + cell("&gt;" + plainNumber(e.majorAbove.shown) + " major") + cell("DM-1 on all checks") +
-          cell("DM-1 on all actions involving arms") +
-          cell("DM-1 on all phys. checks, speed " + plainNumber(e.majorTorsoSpeed.shown) + " m") +
-          cell("DM-1 on all move checks, speed " + plainNumber(e.majorLegsSpeed.shown) + " m") + "</tr>";
-  html += "<tr>" + cell("&gt;" + plainNumber(e.severeAbove.shown) + " severe") + cell("DM-2 on all checks") +
-          cell("DM-2 on all actions involving arms") + cell("DM-2 on all phys. checks, crawling only") +
-          cell("Leg disabled, no movement") + "</tr>";
-  html += "<tr>" + cell("&gt;" + plainNumber(e.crippledAbove.shown) + " to " + plainNumber(e.crippledTo.shown)) +
-          cell("Unconscious") + cell("Arm crippled, no action") + cell("Crippled! Incapacitated!") +
-          cell("Leg crippled, no movement") + "</tr></table>";
-  return html;
+  return html + "</table>";
+}
+
+std::string woundEffectGrid(const Sheet& sheet) {
+  std::string html = "<table class=\"effects\"><tr>";
+  for (const char* heading : kWoundEffectHeadings) html += "<th>" + std::string(heading) + "</th>";
+  html += "</tr>";
+  for (const WoundEffectRow& row : woundEffectRows(sheet.woundEffects)) {
+    html += "<tr>";
+    for (const std::string& effect : row) html += cell(htmlText(effect));
+    html += "</tr>";
+  }
+  return "<h2>Wound effects (1D6 location)</h2>" + scrolling(html + "</table>");
 }
 
 std::string attackTable(const Sheet& sheet) {
   std::string heading = "<tr><th>" + plainNumber(sheet.attackDice) + "D6</th>";
   std::string damage = "<tr>" + cell(text(sheet.attackLabel));
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
-    heading += "<th>" + plainNumber(roll.roll) + "</th>";
-    damage += cell(plainNumber(roll.damage.shown), true);
+    heading += "<th class=\"n\">" + plainNumber(roll.roll) + "</th>";
+    damage += cell(printed(roll.damage), true);
   }
-  return "<h2>Attacks</h2><table>" + heading + "</tr>" + damage + "</tr></table>";
+  return "<h2>Attacks</h2>" + scrolling("<table>" + heading + "</tr>" + damage + "</tr></table>");
 }
 
-std::string sheetSection(const Sheet& sheet) {
-  std::string html = "<section class=\"sheet\">";
-  html += "<h1>" + text(sheet.name) + "</h1>";
-  html += "<p>Profile <b>" + text(sheet.profileCode) + "</b>, mode " + htmlText(sheet.modeLetter) +
-          ", melee level " + plainNumber(sheet.trailer.meleeLevel.value) + "</p>";
+std::string animalLine(const AnimalDetails& animal) {
+  return "<p><b>" + text(animal.type) + " " + text(animal.subtype) + "</b>, " +
+         text(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " + text(animal.social) +
+         "; encounter " + plainNumber(animal.encounterNumber) + "- in " + text(animal.habitat) + "</p>";
+}
+
+std::string footer(const Sheet& sheet, std::optional<int> seed) {
+  std::string origin = htmlText(originText(sheet));
+  std::string line = origin.empty() ? "Profile " + text(sheet.profileCode) : origin;
+  if (seed) line += " &middot; seed " + std::to_string(*seed);
+  const std::string again = rollAgainCommand(sheet, seed);
+  if (!again.empty()) line += " &middot; <code>" + htmlText(again) + "</code>";
+  return "<footer class=\"origin\">" + line + "</footer>";
+}
+
+std::string sheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor) {
+  std::string html = "<section class=\"sheet\"" + (anchor.empty() ? "" : " id=\"" + anchor + "\"") + ">";
+  html += "<h1>" + text(sheet.title) + "</h1>";
+  html += "<p>Mode " + htmlText(sheet.modeLetter) + ", melee level " +
+          plainNumber(sheet.trailer.meleeLevel.value) + "</p>";
   html += attributesTable(sheet);
-  html += "<div class=\"side\">" + hitLocationTable(sheet) + "</div>";
-  html += "<div class=\"side\">" + woundTables(sheet) + "</div>";
-  if (!sheet.skills.empty()) html += "<p><b>Skills:</b> " + text(sheet.skills) + "</p>";
-  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + text(sheet.abilities) + "</p>";
+  html += "<div class=\"columns\"><div>" + hitLocationTable(sheet) + "</div><div>" + woundTrack(sheet) +
+          "</div></div>";
+  html += woundEffectGrid(sheet);
   html += attackTable(sheet);
   if (sheet.animal) {
-    html += "<p><b>Habitat:</b> " + text(sheet.animal->habitat) + "</p>";
-    html += "<p><b>Behaviour:</b> " + text(sheet.animal->behaviour) + "</p>";
+    html += animalLine(*sheet.animal);
+  } else if (!sheet.skills.empty()) {
+    html += "<p><b>Skills:</b> " + text(sheet.skills) + "</p>";
   }
+  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + text(sheet.abilities) + "</p>";
   if (!sheet.description.empty()) {
     html += "<h2>Description</h2><p class=\"description\">" + text(sheet.description) + "</p>";
   }
-  return html + "</section>\n";
+  return html + footer(sheet, seed) + "</section>\n";
 }
 
 // A page titled after its creature, or "Creature sheets" for several.
 class HtmlStream final : public DocumentStream {
  public:
-  using DocumentStream::DocumentStream;
+  HtmlStream(ByteSink sink, const StreamOptions& options) : DocumentStream(std::move(sink)), options_(options) {}
 
  private:
   void writeHead(const Sheet* first, bool several) override {
-    bytes() += htmlPageHead(first && !several ? utf8Of(first->name) : "Creature sheets");
+    bytes() += htmlPageHead(first && !several ? utf8Of(first->name) : "Creature sheets", options_.paper);
   }
-  void writeSheet(const Sheet& sheet, std::size_t) override { bytes() += sheetSection(sheet); }
+  void writeSheet(const Sheet& sheet, std::size_t) override { bytes() += sheetSection(sheet, options_.seed, ""); }
   void writeTail(bool) override { bytes() += htmlPageTail(); }
+
+  StreamOptions options_;
 };
 
 }  // namespace
@@ -135,19 +178,25 @@ std::string htmlText(const std::string& utf8Text) {
   return html;
 }
 
-std::string htmlPageHead(const std::string& title) {
-  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + htmlText(title) +
-         "</title>\n<style>\n" + kStyle + "</style>\n</head>\n<body>\n";
+std::string htmlPageHead(const std::string& title, Paper paper) {
+  const std::string page = std::string("@page { size: ") + (paper == Paper::letter ? "letter" : "A4") + "; margin: 12mm; }\n";
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+         htmlText(title) + "</title>\n<style>\n" + page + kStyle + "</style>\n</head>\n<body>\n";
 }
 
 std::string htmlPageTail() { return "</body>\n</html>\n"; }
 
-std::string htmlPage(const std::string& title, const std::string& sections) {
-  return htmlPageHead(title) + sections + htmlPageTail();
+std::string htmlPage(const std::string& title, const std::string& sections, Paper paper) {
+  return htmlPageHead(title, paper) + sections + htmlPageTail();
 }
 
-std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink) {
-  return std::make_unique<HtmlStream>(std::move(sink));
+std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor) {
+  return sheetSection(sheet, seed, anchor);
+}
+
+std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink, const StreamOptions& options) {
+  return std::make_unique<HtmlStream>(std::move(sink), options);
 }
 
 }  // namespace bestiary

@@ -1,23 +1,30 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "formats/output_format.h"
 
 namespace bestiary {
 
-// The sheets as one self-contained HTML page fit to print: black on white,
-// no external files, fonts or scripts, each sheet on an A4 page of its own.
-std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink);
+// The sheets as one self-contained HTML page to play from: black on white,
+// no external files, fonts or scripts; printed, each sheet on a page of its
+// own of the chosen paper with a footer saying what rolls it again; on
+// screen, with margins and a readable width.
+std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink, const StreamOptions& options);
+
+// One sheet as a section of such a page; anchor, when not empty, is its id
+// for links to it.
+std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor);
 
 // Text escaped for HTML content and attribute values.
 std::string htmlText(const std::string& utf8Text);
 
-// The page around the given body sections, with the print style sheet, and
-// its two halves.
-std::string htmlPage(const std::string& title, const std::string& sections);
-std::string htmlPageHead(const std::string& title);
+// The page around the given body sections, with the style sheet, and its
+// two halves.
+std::string htmlPage(const std::string& title, const std::string& sections, Paper paper = Paper::a4);
+std::string htmlPageHead(const std::string& title, Paper paper = Paper::a4);
 std::string htmlPageTail();
 
 }  // namespace bestiary

@@ -1,5 +1,6 @@
 #include "formats/json_sheet.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -10,15 +11,39 @@ namespace bestiary {
 
 namespace {
 
-// Sheet texts are code page 437; JSON is UTF-8.
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Sheet texts are code page 437; JSON is UTF-8. Names are written without the
+// blanks the sheet pads them with.
 void text(JsonWriter& json, std::string_view key, std::string_view cp437Text) {
-  json.key(key);
-  json.string(utf8Of(cp437Text));
+  writeJsonText(json, key, cp437Text);
 }
 
 void number(JsonWriter& json, std::string_view key, float value) {
   json.key(key);
   json.number(value);
+}
+
+void wholeOrNull(JsonWriter& json, std::string_view key, long long value) {
+  json.key(key);
+  if (value > 0) {
+    json.integer(value);
+  } else {
+    json.null();
+  }
+}
+
+void textOrNull(JsonWriter& json, std::string_view key, bool present, std::string_view cp437Text) {
+  if (present) {
+    text(json, key, cp437Text);
+  } else {
+    json.key(key);
+    json.null();
+  }
 }
 
 void attributes(JsonWriter& json, const Sheet& sheet) {
@@ -34,29 +59,36 @@ void attributes(JsonWriter& json, const Sheet& sheet) {
   json.endObject();
 }
 
+void range(JsonWriter& json, const Sheet& sheet) {
+  json.key("range");
+  json.beginObject();
+  json.key("reaches");
+  json.beginArray();
+  const std::string_view code = sheet.reachCode;
+  // A code may end in a comma ("C,"): only the reaches between commas count.
+  for (std::size_t start = 0; start < code.size();) {
+    const auto comma = std::min(code.find(',', start), code.size());
+    const std::string_view reach = trimmed(code.substr(start, comma - start));
+    if (!reach.empty()) json.string(utf8Of(reach));
+    start = comma + 1;
+  }
+  json.endArray();
+  number(json, "to_hit", sheet.toHit);
+  json.endObject();
+}
+
 void hitLocations(JsonWriter& json, const Sheet& sheet) {
   json.key("hit_locations");
   json.beginArray();
   for (const SheetHitLocation& location : sheet.hitLocations) {
     json.beginObject();
-    text(json, "rolls", location.rolls);
+    json.key("rolls");
+    json.beginArray();
+    for (int roll = location.firstRoll; roll > 0 && roll <= location.lastRoll; ++roll) json.integer(roll);
+    json.endArray();
     text(json, "location", location.location);
     number(json, "penalty", location.penalty.shown);
     number(json, "points", location.points.shown);
-    json.endObject();
-  }
-  json.endArray();
-}
-
-void wounds(JsonWriter& json, const Sheet& sheet) {
-  json.key("wounds");
-  json.beginArray();
-  for (const SheetWoundRow& row : sheet.wounds) {
-    json.beginObject();
-    text(json, "label", row.label);
-    number(json, "marks", row.marks.shown);
-    json.key("export_only");
-    json.boolean(row.fileOnly);
     json.endObject();
   }
   json.endArray();
@@ -74,7 +106,103 @@ void woundEffects(JsonWriter& json, const SheetWoundEffects& effects) {
   json.endObject();
 }
 
-void attack(JsonWriter& json, const Sheet& sheet) {
+void animal(JsonWriter& json, const AnimalDetails& described) {
+  json.key("animal");
+  json.beginObject();
+  number(json, "encounter_number", described.encounterNumber);
+  writeJsonAnimalKind(json, described);
+  text(json, "behaviour", described.behaviour);
+  json.endObject();
+}
+
+std::string_view sourceOf(const Sheet& sheet) {
+  if (sheet.origin.setNumber > 0) return "set";
+  if (sheet.animal) return "habitat";
+  if (!sheet.origin.profileCode.empty()) return "profile";
+  return {};
+}
+
+void origin(JsonWriter& json, const Sheet& sheet) {
+  textOrNull(json, "source", !sourceOf(sheet).empty(), sourceOf(sheet));
+  wholeOrNull(json, "set_number", sheet.origin.setNumber);
+  textOrNull(json, "set_title", sheet.origin.setNumber > 0, sheet.origin.setTitle);
+  wholeOrNull(json, "habitat_number", sheet.animal ? static_cast<long long>(sheet.animal->habitatNumber) : 0);
+  textOrNull(json, "habitat", sheet.animal.has_value(), sheet.animal ? sheet.animal->habitat : "");
+  wholeOrNull(json, "entry", sheet.origin.entry);
+}
+
+// One sheet is an object unless the caller asked for a list; none or several
+// are always an array.
+class JsonStream final : public DocumentStream {
+ public:
+  JsonStream(ByteSink sink, const StreamOptions& options) : DocumentStream(std::move(sink)), options_(options) {}
+
+ private:
+  void writeHead(const Sheet* first, bool several) override {
+    array_ = options_.list || several || !first;
+    if (array_) json_.beginArray();
+  }
+  void writeSheet(const Sheet& sheet, std::size_t) override { writeJsonSheet(json_, sheet, options_.seed); }
+  void writeTail(bool) override {
+    if (array_) json_.endArray();
+    bytes() += '\n';
+  }
+
+  StreamOptions options_;
+  JsonWriter json_{bytes()};
+  bool array_ = false;
+};
+
+}  // namespace
+
+void writeJsonText(JsonWriter& json, std::string_view key, std::string_view cp437Text) {
+  json.key(key);
+  json.string(utf8Of(trimmed(cp437Text)));
+}
+
+void writeJsonSeed(JsonWriter& json, std::optional<int> seed) {
+  json.key("format_version");
+  json.integer(kJsonFormatVersion);
+  json.key("seed");
+  if (seed) {
+    json.integer(*seed);
+  } else {
+    json.null();
+  }
+}
+
+void writeJsonAnimalKind(JsonWriter& json, const AnimalDetails& described) {
+  text(json, "type", described.type);
+  text(json, "subtype", described.subtype);
+  text(json, "social", described.socialWord);
+  number(json, "number_met", described.numberMet);
+  text(json, "movement", described.movement.empty() ? std::string_view("walker") : described.movement);
+}
+
+void writeJsonWeight(JsonWriter& json, const Sheet& sheet) {
+  number(json, "weight_kg", sheet.weightKg);
+  json.key("weight_shown");
+  json.beginObject();
+  number(json, "value", sheet.weight.shown);
+  text(json, "unit", sheet.weightUnit);
+  json.endObject();
+}
+
+void writeJsonWounds(JsonWriter& json, const Sheet& sheet) {
+  json.key("wounds");
+  json.beginArray();
+  for (const SheetWoundRow& row : sheet.wounds) {
+    json.beginObject();
+    text(json, "label", row.label);
+    number(json, "marks", row.marks.shown);
+    json.key("export_only");
+    json.boolean(row.fileOnly);
+    json.endObject();
+  }
+  json.endArray();
+}
+
+void writeJsonAttack(JsonWriter& json, const Sheet& sheet) {
   json.key("attack");
   json.beginObject();
   number(json, "dice", sheet.attackDice);
@@ -91,53 +219,10 @@ void attack(JsonWriter& json, const Sheet& sheet) {
   json.endObject();
 }
 
-void animal(JsonWriter& json, const AnimalDetails& described) {
-  json.key("animal");
-  json.beginObject();
-  number(json, "habitat_number", described.habitatNumber);
-  text(json, "habitat", described.habitat);
-  text(json, "behaviour", described.behaviour);
-  text(json, "type", described.type);
-  text(json, "subtype", described.subtype);
-  text(json, "social", described.social);
-  number(json, "number_met", described.numberMet);
-  text(json, "movement", described.movement);
-  json.endObject();
-}
-
-// One sheet is an object; none or several are an array.
-class JsonStream final : public DocumentStream {
- public:
-  JsonStream(ByteSink sink, std::optional<int> seed) : DocumentStream(std::move(sink)), seed_(seed) {}
-
- private:
-  void writeHead(const Sheet* first, bool several) override {
-    array_ = several || !first;
-    if (array_) json_.beginArray();
-  }
-  void writeSheet(const Sheet& sheet, std::size_t) override { writeJsonSheet(json_, sheet, seed_); }
-  void writeTail(bool) override {
-    if (array_) json_.endArray();
-    bytes() += '\n';
-  }
-
-  std::optional<int> seed_;
-  JsonWriter json_{bytes()};
-  bool array_ = false;
-};
-
-}  // namespace
-
 void writeJsonSheet(JsonWriter& json, const Sheet& sheet, std::optional<int> seed) {
   json.beginObject();
-  json.key("format_version");
-  json.integer(1);
-  json.key("seed");
-  if (seed) {
-    json.integer(*seed);
-  } else {
-    json.null();
-  }
+  writeJsonSeed(json, seed);
+  origin(json, sheet);
   text(json, "title", sheet.title);
   text(json, "name", sheet.name);
   text(json, "profile_code", sheet.profileCode);
@@ -147,28 +232,23 @@ void writeJsonSheet(JsonWriter& json, const Sheet& sheet, std::optional<int> see
   number(json, "armour_points", sheet.armourPoints);
   number(json, "move", sheet.move.shown);
   number(json, "speed", sheet.move.value);
-  number(json, "weight_kg", sheet.weightKg);
-  json.key("weight_shown");
-  json.beginObject();
-  number(json, "value", sheet.weight.shown);
-  text(json, "unit", sheet.weightUnit);
-  json.endObject();
-  text(json, "range", sheet.range);
+  writeJsonWeight(json, sheet);
+  range(json, sheet);
   text(json, "body_plan", sheet.bodyPlan);
   hitLocations(json, sheet);
-  wounds(json, sheet);
+  writeJsonWounds(json, sheet);
   woundEffects(json, sheet.woundEffects);
   text(json, "skills", sheet.skills);
   text(json, "abilities", sheet.abilities);
-  attack(json, sheet);
+  writeJsonAttack(json, sheet);
   text(json, "description", sheet.description);
   number(json, "melee_level", sheet.trailer.meleeLevel.value);
   if (sheet.animal) animal(json, *sheet.animal);
   json.endObject();
 }
 
-std::unique_ptr<SheetStreamWriter> openJsonStream(ByteSink sink, std::optional<int> seed) {
-  return std::make_unique<JsonStream>(std::move(sink), seed);
+std::unique_ptr<SheetStreamWriter> openJsonStream(ByteSink sink, const StreamOptions& options) {
+  return std::make_unique<JsonStream>(std::move(sink), options);
 }
 
 }  // namespace bestiary

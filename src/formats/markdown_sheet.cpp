@@ -4,6 +4,8 @@
 
 #include "formats/document_stream.h"
 #include "formats/plain_number.h"
+#include "formats/sheet_origin_text.h"
+#include "formats/wound_effect_rows.h"
 #include "text/cp437.h"
 
 namespace bestiary {
@@ -23,74 +25,87 @@ std::string delimiter(std::size_t columns, std::size_t firstNumber) {
   return line + "\n";
 }
 
-std::string sheetMarkdown(const Sheet& sheet) {
-  std::string md = "# " + markdownText(sheet.name) + "\n\n";
-  md += "Profile **" + markdownText(sheet.profileCode) + "**, mode " + sheet.modeLetter + ", melee level " +
-        plainNumber(sheet.trailer.meleeLevel.value) + ".\n\n";
+std::string printed(const SheetNumber& number) { return markdownEscaped(printedNumber(number)); }
 
-  md += row({"Attribute", "Value", "Modifier"}) + delimiter(3, 1);
+std::string sheetMarkdown(const Sheet& sheet, std::optional<int> seed) {
+  std::string md = "# " + markdownText(sheet.title) + "\n\n";
+  md += "Mode " + sheet.modeLetter + ", melee level " + plainNumber(sheet.trailer.meleeLevel.value) + ".\n\n";
+
+  std::vector<std::string> names;
+  std::vector<std::string> values;
   for (const SheetAttribute& attribute : sheet.attributes) {
-    md += row({std::string(attribute.name), plainNumber(attribute.value.shown), plainNumber(attribute.modifier.shown)});
+    names.insert(names.end(), {std::string(attribute.name), "mod"});
+    values.insert(values.end(), {printed(attribute.value), printed(attribute.modifier)});
   }
-  md += "\n";
+  md += row(names) + delimiter(names.size(), 0) + row(values) + "\n";
   md += row({"Armour", "Move", "Weight", "Range"}) + delimiter(4, 4);
-  md += row({sheet.hasArmour ? plainNumber(sheet.armour.shown) : "none", plainNumber(sheet.move.shown),
+  md += row({sheet.hasArmour ? printed(sheet.armour) : "No Armor", printed(sheet.move),
              weightText(sheet.weight.shown, sheet.weightUnit), markdownText(sheet.range)});
   md += "\n";
 
-  md += "## Hit locations (" + std::string(sheet.bodyPlan) + ")\n\n";
-  md += row({"Roll", "Location", "Penalty", "Points"}) + delimiter(4, 2);
+  md += "## Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)\n\n";
+  md += row({"Roll", "Location", "To hit", "Points"}) + delimiter(4, 2);
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    md += row({std::string(location.rolls), std::string(location.location), plainNumber(location.penalty.shown), plainNumber(location.points.shown)});
+    md += row({markdownText(std::string(location.rolls)), markdownText(std::string(location.location)),
+               printed(location.penalty), printed(location.points)});
   }
   md += "\n## Wounds\n\n";
-  md += row({"Wound", "Marks"}) + delimiter(2, 1);
-  for (const SheetWoundRow& wound : sheet.wounds) md += row({std::string(wound.label), plainNumber(wound.marks.shown)});
-  const SheetWoundEffects& effects = sheet.woundEffects;
-  md += "\n";
-  md += row({"Damage", "Effect"}) + delimiter(2, 2);
-  md += row({"above " + plainNumber(effects.majorAbove.shown) + ": major",
-             "DM-1 on all checks; speed " + plainNumber(effects.majorTorsoSpeed.shown) + " m (torso), " +
-                 plainNumber(effects.majorLegsSpeed.shown) + " m (legs)"});
-  md += row({"above " + plainNumber(effects.severeAbove.shown) + ": severe",
-             "DM-2 on all checks; torso: crawling only; legs: no movement"});
-  md += row({"above " + plainNumber(effects.crippledAbove.shown) + " to " + plainNumber(effects.crippledTo.shown) +
-                 ": crippled",
-             "head: unconscious; arms: no action; torso: incapacitated; legs: no movement"});
-  md += "\n";
-
-  if (!sheet.skills.empty()) md += "**Skills:** " + markdownText(sheet.skills) + "\n\n";
-  if (!sheet.abilities.empty()) md += "**Abilities:** " + markdownText(sheet.abilities) + "\n\n";
-
-  md += "## Attacks\n\n";
+  md += row({"Wound", "Marks", "Boxes"}) + delimiter(3, 1);
+  for (const SheetWoundRow& wound : sheet.wounds) {
+    std::string boxes;
+    for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += "\u2610";
+    md += row({std::string(wound.label), printed(wound.marks), boxes});
+  }
+  md += "\n## Wound effects (1D6 location)\n\n";
+  md += row({kWoundEffectHeadings.begin(), kWoundEffectHeadings.end()}) + delimiter(kWoundEffectHeadings.size(), 5);
+  for (const WoundEffectRow& effects : woundEffectRows(sheet.woundEffects)) {
+    std::vector<std::string> cells;
+    for (const std::string& effect : effects) cells.push_back(markdownEscaped(effect));
+    md += row(cells);
+  }
+  md += "\n## Attacks\n\n";
   std::vector<std::string> heading{plainNumber(sheet.attackDice) + "D6"};
   std::vector<std::string> damage{markdownText(sheet.attackLabel)};
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     heading.push_back(plainNumber(roll.roll));
-    damage.push_back(plainNumber(roll.damage.shown));
+    damage.push_back(printed(roll.damage));
   }
   md += row(heading) + delimiter(heading.size(), 1) + row(damage) + "\n";
 
   if (sheet.animal) {
-    md += "**Habitat:** " + markdownText(sheet.animal->habitat) + "  \n**Behaviour:** " +
-          markdownText(sheet.animal->behaviour) + "\n\n";
+    const AnimalDetails& animal = *sheet.animal;
+    md += "**" + markdownText(animal.type) + " " + markdownText(animal.subtype) + "**, " +
+          markdownText(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " +
+          markdownText(animal.social) + "; encounter " + plainNumber(animal.encounterNumber) + "- in " +
+          markdownText(animal.habitat) + "\n\n";
+  } else if (!sheet.skills.empty()) {
+    md += "**Skills:** " + markdownText(sheet.skills) + "\n\n";
   }
+  if (!sheet.abilities.empty()) md += "**Abilities:** " + markdownText(sheet.abilities) + "\n\n";
   if (!sheet.description.empty()) md += "## Description\n\n" + markdownText(sheet.description) + "\n\n";
-  return md;
+
+  std::string footer = markdownEscaped(originText(sheet));
+  if (footer.empty()) footer = "Profile " + markdownText(sheet.profileCode);
+  if (seed) footer += " \u00b7 seed " + std::to_string(*seed);
+  const std::string again = rollAgainCommand(sheet, seed);
+  if (!again.empty()) footer += " \u00b7 `" + again + "`";
+  return md + "*" + footer + "*\n\n";
 }
 
 // The sheets one after another, with a rule between two.
 class MarkdownStream final : public DocumentStream {
  public:
-  using DocumentStream::DocumentStream;
+  MarkdownStream(ByteSink sink, std::optional<int> seed) : DocumentStream(std::move(sink)), seed_(seed) {}
 
  private:
   void writeHead(const Sheet*, bool) override {}
   void writeSheet(const Sheet& sheet, std::size_t index) override {
     if (index > 0) bytes() += "---\n\n";
-    bytes() += sheetMarkdown(sheet);
+    bytes() += sheetMarkdown(sheet, seed_);
   }
   void writeTail(bool) override {}
+
+  std::optional<int> seed_;
 };
 
 }  // namespace
@@ -107,8 +122,10 @@ std::string markdownEscaped(const std::string& utf8Text) {
   return text;
 }
 
-std::unique_ptr<SheetStreamWriter> openMarkdownStream(ByteSink sink) {
-  return std::make_unique<MarkdownStream>(std::move(sink));
+std::unique_ptr<SheetStreamWriter> openMarkdownStream(ByteSink sink, const StreamOptions& options) {
+  return std::make_unique<MarkdownStream>(std::move(sink), options.seed);
 }
+
+std::string markdownSheet(const Sheet& sheet, std::optional<int> seed) { return sheetMarkdown(sheet, seed); }
 
 }  // namespace bestiary

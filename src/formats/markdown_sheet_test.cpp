@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "files/test_scratch_directory.h"
 #include "formats/encounter_table.h"
 #include "formats/test_sample_sheet.h"
 
@@ -69,17 +74,38 @@ std::vector<std::vector<std::vector<std::string>>> checkedTables(const std::stri
   return tables;
 }
 
+auto markdownWithSeed(std::optional<int> seed) {
+  return [seed](ByteSink sink) { return openMarkdownStream(std::move(sink), StreamOptions{seed}); };
+}
+
+std::size_t boxesIn(const std::string& text) {
+  std::size_t boxes = 0;
+  for (auto at = text.find("\u2610"); at != std::string::npos; at = text.find("\u2610", at + 1)) ++boxes;
+  return boxes;
+}
+
 TEST(MarkdownSheet, TablesAreValidAndHoldTheSheet) {
-  const std::string markdown = testing::streamed(openMarkdownStream, {sampleSheet()});
-  EXPECT_EQ(linesOf(markdown).at(0), "# Grey \\<Wolf\\> \\| Pack & \xc3\xbc" "ber");
+  Sheet sheet = sampleSheet();
+  sheet.hitLocations[0].penalty.text = "- 3";
+  const std::string markdown = testing::streamed(markdownWithSeed(42), {sheet});
+  EXPECT_EQ(linesOf(markdown).at(0), "# Grey \\<Wolf\\> \\| Pack & \xc3\xbc" "ber - 89A300");
   const auto tables = checkedTables(markdown);
   ASSERT_EQ(tables.size(), 6u);  // attributes, armour row, hit locations, wounds, effects, attacks
-  EXPECT_EQ(tables[0].size(), 2u + 4u);
+  EXPECT_EQ(tables[0].size(), 3u);
+  EXPECT_EQ(tables[0][0].size(), 8u);  // each attribute and its modifier
   EXPECT_EQ(tables[1][2][3], " C,1 6+ ");
   EXPECT_EQ(tables[2].size(), 2u + 10u);
   EXPECT_EQ(tables[2][2][0], " 3,4 ");
-  EXPECT_EQ(tables[2][2][2], " -2 ");
-  EXPECT_EQ(tables[3].size(), 2u + 4u);
+  EXPECT_EQ(tables[2][2][2], " - 3 ");  // signed as the sheet prints it
+  ASSERT_EQ(tables[3].size(), 2u + 4u);
+  for (std::size_t i = 0; i < sheet.wounds.size(); ++i) {
+    EXPECT_EQ(boxesIn(tables[3][2 + i][2]), static_cast<std::size_t>(sheet.wounds[i].marks.shown)) << i;
+  }
+  EXPECT_EQ(tables[4][0][1], " 1 = Head ");
+  EXPECT_EQ(tables[4][0][4], " 6 = Legs ");
+  EXPECT_EQ(tables[4][2][2], " DM-1 on all actions involving arms ");
+  EXPECT_NE(markdown.find("Habitat 5 Grassland, Savanna, animal 2 \u00b7 seed 42 \u00b7 `bestiary encounter 5 --count 2 --seed 42`"),
+            std::string::npos);
   const auto& attacks = tables[5];
   ASSERT_EQ(attacks.size(), 3u);
   EXPECT_EQ(attacks[0][0], " 2D6 ");
@@ -93,7 +119,29 @@ TEST(MarkdownSheet, AMarkupCharacterInACellCannotSplitIt) {
   Sheet sheet = sampleSheet("A|B");
   sheet.attackLabel = "Claw|Bite";
   sheet.range = "C|1";
-  checkedTables(testing::streamed(openMarkdownStream, {sheet, sampleSheet("Second")}));
+  checkedTables(testing::streamed(markdownWithSeed(std::nullopt), {sheet, sampleSheet("Second")}));
+}
+
+// A real GFM renderer reads every table as a table and the boxes stay text.
+TEST(MarkdownSheet, CmarkGfmRendersEveryTable) {
+  if (std::system("command -v cmark-gfm >/dev/null 2>&1") != 0) GTEST_SKIP() << "cmark-gfm is not installed";
+  const testing::ScratchDirectory directory;
+  const std::filesystem::path file = directory.path() / "sheets.md";
+  Sheet piped = sampleSheet("A|B");
+  piped.attackLabel = "Claw|Bite";
+  std::ofstream(file) << testing::streamed(markdownWithSeed(7), {sampleSheet(), piped});
+  std::string html;
+  if (FILE* pipe = ::popen(("cmark-gfm -e table '" + file.string() + "'").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) html.append(buffer, n);
+    ::pclose(pipe);
+  }
+  std::size_t tables = 0;
+  for (auto at = html.find("<table>"); at != std::string::npos; at = html.find("<table>", at + 1)) ++tables;
+  EXPECT_EQ(tables, 12u) << html;
+  EXPECT_EQ(html.find("<p>|"), std::string::npos) << "a table row read as a paragraph";
+  EXPECT_NE(html.find("<td>Claw|Bite</td>"), std::string::npos);
+  EXPECT_EQ(boxesIn(html), 2u * 28u);
 }
 
 TEST(MarkdownEncounterTable, ElevenValidRows) {

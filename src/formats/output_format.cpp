@@ -12,28 +12,22 @@ namespace bestiary {
 
 namespace {
 
-std::unique_ptr<SheetStreamWriter> docStream(ByteSink sink, std::optional<int>) {
+std::unique_ptr<SheetStreamWriter> docStream(ByteSink sink, const StreamOptions&) {
   return openDocStream(std::move(sink));
 }
 
-std::unique_ptr<SheetStreamWriter> textStream(ByteSink sink, std::optional<int>) {
+std::unique_ptr<SheetStreamWriter> textStream(ByteSink sink, const StreamOptions&) {
   return openTextStream(std::move(sink));
 }
 
-std::unique_ptr<SheetStreamWriter> markdownStream(ByteSink sink, std::optional<int>) {
-  return openMarkdownStream(std::move(sink));
-}
 
-std::unique_ptr<SheetStreamWriter> htmlStream(ByteSink sink, std::optional<int>) {
-  return openHtmlStream(std::move(sink));
-}
 
 constexpr OutputFormat kFormats[] = {
     {"text", ".txt", textStream, encounterTableText},
     {"doc", ".DOC", docStream, nullptr},
     {"json", ".json", openJsonStream, encounterTableJson},
-    {"markdown", ".md", markdownStream, encounterTableMarkdown},
-    {"html", ".html", htmlStream, encounterTableHtml},
+    {"markdown", ".md", openMarkdownStream, encounterTableMarkdown},
+    {"html", ".html", openHtmlStream, encounterTableHtml},
 };
 
 }  // namespace

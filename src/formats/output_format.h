@@ -27,14 +27,25 @@ class SheetStreamWriter {
   virtual void finish() = 0;
 };
 
+// The paper a printed page is laid out for.
+enum class Paper { a4, letter };
+
+// What a command tells a stream beyond the sheets: the start-up seed the
+// creatures were rolled with (recorded where the format has room for it),
+// whether the caller asked for a list, so that one sheet is still a list of
+// one, and the paper a printed format lays its pages out for.
+struct StreamOptions {
+  std::optional<int> seed;
+  bool list = false;
+  Paper paper = Paper::a4;
+};
+
 // An output format: its name for --format, the extension of the files export
-// writes in it, its writer of sheet streams (seed: the start-up seed the
-// creatures were rolled with, recorded where the format has room for it), and
-// its writer of habitat encounter tables, absent where it has none.
+// writes in it, its writer of sheet streams, and its writer of habitat encounter tables, absent where it has none.
 struct OutputFormat {
   std::string_view name;
   std::string_view fileExtension;
-  std::unique_ptr<SheetStreamWriter> (*openStream)(ByteSink sink, std::optional<int> seed);
+  std::unique_ptr<SheetStreamWriter> (*openStream)(ByteSink sink, const StreamOptions& options);
   std::string (*writeEncounterTable)(const EncounterTable& table);
 };
 

@@ -47,6 +47,16 @@ std::vector<std::string> printedPages(const std::filesystem::path& page) {
   return pages;
 }
 
+std::string printedPageSize(const std::filesystem::path& page) {
+  std::filesystem::path pdf = page;
+  pdf.replace_extension(".pdf");
+  const std::string info = outputOf("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+  const auto size = info.find("Page size:");
+  if (size == std::string::npos) return {};
+  const auto start = info.find_first_not_of(' ', size + 10);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
 bool holdsWords(const std::string& text, const std::string& words) {
   const auto joined = [](const std::string& any) {
     std::string line;

@@ -15,7 +15,10 @@ bool chromiumInstalled();
 // (-layout, so a table row stays one line); empty when nothing was printed.
 std::vector<std::string> printedPages(const std::filesystem::path& page);
 
-// Whether a line of the text is the label followed by exactly these damages.
+// The page size pdfinfo reads from the PDF printedPages made beside the page,
+// such as "595.28 x 841.89 pts (A4)"; empty without one.
+std::string printedPageSize(const std::filesystem::path& page);
+
 // Whether the text holds these words in this order, however the page broke
 // the lines between them.
 bool holdsWords(const std::string& text, const std::string& words);

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "formats/output_format.h"
+#include "formats/plain_number.h"
 #include "sheet/sheet.h"
 
 namespace bestiary::testing {
 
 // A number shown as it is worked out; the formats other than the export read
 // only its shown value.
-inline SheetNumber shownAs(float value) { return {value, value, std::to_string(value)}; }
+// The printed text as the templates would give a whole number: no padding.
+inline SheetNumber shownAs(float value) { return {value, value, plainNumber(value)}; }
 
 // A sheet with the awkward parts every format must carry: markup characters
 // in the texts, a code page 437 letter, fractions, negative penalties, a
@@ -33,12 +35,15 @@ inline Sheet sampleSheet(const std::string& name = "Grey <Wolf> | Pack & \x81" "
   sheet.weight = shownAs(360.8f);
   sheet.weightUnit = "kg";
   sheet.range = "C,1 6+";
+  sheet.reachCode = "C,1";
+  sheet.toHit = 6;
   sheet.bodyPlan = "quadruped";
   const char* rolls[] = {"3,4", "5", "6", "7,8", "9,11", "12", "13,14", "15,16", "17,18", ""};
   const char* places[] = {"Skull", "Face", "Neck", "Forelegs", "Torso", "Groin", "Hindlegs", "Foot", "Tail", "Vitals"};
+  const int spans[][2] = {{3, 4}, {5, 5}, {6, 6}, {7, 8}, {9, 11}, {12, 12}, {13, 14}, {15, 16}, {17, 18}, {0, 0}};
   for (int i = 0; i < 10; ++i) {
     sheet.hitLocations[i] = {rolls[i], places[i], shownAs(-2.0f + static_cast<float>(i % 3)),
-                             shownAs(27.0f + static_cast<float>(i))};
+                             shownAs(27.0f + static_cast<float>(i)), spans[i][0], spans[i][1]};
   }
   sheet.wounds = {{"ARMOR", shownAs(1), true},
                   {"MINOR", shownAs(10), false},
@@ -55,7 +60,9 @@ inline Sheet sampleSheet(const std::string& name = "Grey <Wolf> | Pack & \x81" "
   }
   sheet.description = "Hunts in packs of three to twelve; the alpha <leads> & the rest follow.";
   sheet.trailer.meleeLevel = shownAs(4);
-  sheet.animal = AnimalDetails{5, "Grassland, Savanna", sheet.skills, "carnivore", "Chaser", "small group 3", 3, "F-6"};
+  sheet.animal = AnimalDetails{5, "Grassland, Savanna", sheet.skills, "carnivore", "Chaser", "small group 3", 3, "F-6",
+                               "small group", 8};
+  sheet.origin.entry = 2;
   return sheet;
 }
 

@@ -105,12 +105,23 @@ struct LocationCell {
   Source source;
   std::string rolls;
   std::string location;
+  int firstRoll = 0;
+  int lastRoll = 0;
 };
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The first and last roll of a roll label: "5", "3,4" and "9-11" (the
+// quadruped's "9,11" is a span like "9-11"); zeros for an empty label.
+std::pair<int, int> rollSpan(std::string_view label) {
+  if (label.empty()) return {0, 0};
+  const auto split = label.find_first_of(",-");
+  const int first = std::stoi(std::string(label.substr(0, split)));
+  return {first, split == std::string_view::npos ? first : std::stoi(std::string(label.substr(split + 1)))};
 }
 
 // The template's columns: rolls, penalty, location, points.
@@ -123,7 +134,9 @@ LocationCell cellOf(const LocationHalf& half) {
     columns.push_back(rest.substr(0, bar));
     rest.remove_prefix(bar + kBar.size());
   }
-  return {NumericTemplate(cp437(half.text)), half.k, half.source, trimmed(columns.at(0)), trimmed(columns.at(2))};
+  const std::string rolls = trimmed(columns.at(0));
+  const auto [first, last] = rollSpan(rolls);
+  return {NumericTemplate(cp437(half.text)), half.k, half.source, rolls, trimmed(columns.at(2)), first, last};
 }
 
 struct ConvertedTable {
@@ -175,7 +188,8 @@ void buildHitLocations(const CreatureRecord& creature, Sheet& sheet) {
     const LocationCell& cell = table.cells[i];
     sheet.hitLocations[i] = {cell.rolls, cell.location,
                              sheetNumber(cell.layout, 0, floorValue(size - cell.k) / 1.5f),
-                             sheetNumber(cell.layout, 1, pointsOf(cell.source, points))};
+                             sheetNumber(cell.layout, 1, pointsOf(cell.source, points)), cell.firstRoll,
+                             cell.lastRoll};
   }
 }
 

@@ -113,6 +113,26 @@ INSTANTIATE_TEST_SUITE_P(Choices, BodyPlan,
                                          BodyPlanCase{"Sha", 2, kHumanoidRows[2]},
                                          BodyPlanCase{"Eel", 0, kLeglessRows[2]}));
 
+// The rolls as numbers, from the roll labels: "3,4" and "9-11" are spans,
+// and so is the quadruped's "9,11"; a location without rolls has none.
+TEST(HitLocations, RollLabelsBecomeFirstAndLastRoll) {
+  const Sheet humanoid = locationsOf(creatureNamed("Wolf", 2));
+  const Sheet quadruped = locationsOf(creatureNamed("Wolf", 4));
+  struct Case {
+    const SheetHitLocation& location;
+    std::string_view label;
+    int first;
+    int last;
+  };
+  for (const Case& c : {Case{humanoid.hitLocations[0], "3,4", 3, 4}, Case{humanoid.hitLocations[1], "5", 5, 5},
+                        Case{humanoid.hitLocations[4], "9-11", 9, 11}, Case{quadruped.hitLocations[4], "9,11", 9, 11},
+                        Case{quadruped.hitLocations[9], "", 0, 0}}) {
+    EXPECT_EQ(c.location.rolls, c.label);
+    EXPECT_EQ(c.location.firstRoll, c.first) << c.label;
+    EXPECT_EQ(c.location.lastRoll, c.last) << c.label;
+  }
+}
+
 TEST(HitLocations, CorePointsRoundTiesToEven) {
   CreatureRecord creature = creatureNamed("Troll", 2);
   creature.strength = 12.5f;

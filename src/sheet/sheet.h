@@ -36,6 +36,8 @@ struct SheetHitLocation {
   std::string_view location;  // "Skull", "Torso 11 = Groin"
   SheetNumber penalty;        // to-hit modifier, printed with its sign: "+ 0", "- 3"
   SheetNumber points;
+  int firstRoll = 0;  // the rolls as numbers, first to last; 0 without rolls
+  int lastRoll = 0;
 };
 
 struct SheetWoundRow {
@@ -68,6 +70,16 @@ struct ExportTrailer {
   std::string speed;       // the move, unrounded, in the number-to-text form
 };
 
+// Where a sheet's creature comes from, as the command that made it knows it:
+// enough to roll the same creature again with the seed. A generated animal's
+// habitat is in its details.
+struct SheetOrigin {
+  int setNumber = 0;      // the creature set; 0 for none
+  std::string setTitle;
+  int entry = 0;          // the entry in the set, or the animal's place in its encounter; 0 for none
+  std::string profileCode;  // the code given to make it from a profile; empty otherwise
+};
+
 struct Sheet {
   std::string title;  // name + " - " + profile code, centred on the first line
   std::string name;
@@ -84,6 +96,8 @@ struct Sheet {
   SheetNumber weight;            // in weightUnit: "900.00"
   std::string_view weightUnit;   // "g", "kg" or "t"
   std::string range;             // the reach: "C,1,2 3+"
+  std::string reachCode;         // the range without its to-hit number: "C,1,2"
+  float toHit = 0;               // the number the range ends with: 3
 
   std::string_view bodyPlan;  // "humanoid", "quadruped" or "legless"
   // The left column top to bottom, then the right: the rolls in order.
@@ -108,6 +122,7 @@ struct Sheet {
   ExportTrailer trailer;
 
   std::optional<AnimalDetails> animal;  // a generated animal's
+  SheetOrigin origin;  // filled by the caller; buildSheet leaves it empty
 };
 
 }  // namespace bestiary

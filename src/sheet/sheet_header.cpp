@@ -5,10 +5,12 @@
 
 #include "rules/attribute_modifier.h"
 #include "rules/profile_digit.h"
+#include "rules/to_hit.h"
 #include "rules/weight.h"
 #include "sheet/sheet_number.h"
 #include "text/conversions.h"
 #include "text/cp437.h"
+#include "text/number_text.h"
 #include "text/numeric_template.h"
 
 namespace bestiary {
@@ -129,6 +131,10 @@ void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet) {
   sheet.weightUnit = unit.name;
   sheet.weight = sheetNumber(unit.layout, 0, weightInUnit(sheet.weightKg));
   sheet.range = creature.reach;
+  // The reach holds its to-hit number at its end since the creature was loaded.
+  sheet.toHit = toHitNumber(creature);
+  const std::string toHitText = numberToText(sheet.toHit) + "+";
+  sheet.reachCode = sheet.range.ends_with(toHitText) ? sheet.range.substr(0, sheet.range.size() - toHitText.size()) : sheet.range;
 }
 
 void printSheetHeader(SheetPrinter& out, const Sheet& sheet) {

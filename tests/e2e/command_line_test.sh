@@ -59,4 +59,13 @@ run export 5 --seed 42 --dir sheets
 expect_status 0 "export of a set"
 [[ $(ls sheets | wc -l) == 11 && $(wc -l <out) == 11 ]] || fail "export wrote $(ls sheets | wc -l) files"
 "$BINARY" sheet 5 10 --seed 42 --format doc | cmp - sheets/Tarasque.DOC || fail "export and sheet differ"
+
+# --dir makes a missing directory with its parents; a file in the way is an error.
+run export 5 10 --seed 42 --dir print/new/deep
+expect_status 0 "export into a missing directory"
+cmp print/new/deep/Tarasque.DOC sheets/Tarasque.DOC || fail "export into a new directory differs"
+touch plainfile
+run export 5 10 --dir plainfile/sub
+expect_status 73 "export under a plain file"
+grep -q 'plainfile' err || fail "the failing directory is not named: [$(cat err)]"
 echo "command line test passed"

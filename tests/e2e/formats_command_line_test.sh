@@ -8,14 +8,14 @@ trap 'umount -l "$WORK/full" 2>/dev/null; rm -rf "$WORK"' EXIT
 run sheet 5 tarasque --seed 42 --format json
 expect_status 0 "sheet as JSON"
 [[ $(head -n 1 out) == "{" && $(tail -n 1 out) == "}" ]] || fail "JSON is not one object: [$(head -n 3 out)]"
-grep -qx '  "format_version": 1,' out || fail "JSON lacks its format version"
+grep -qx '  "format_version": 2,' out || fail "JSON lacks its format version"
 grep -qx '  "seed": 42,' out || fail "JSON lacks the seed"
 grep -qx '  "name": "Tarasque",' out || fail "JSON lacks the name"
 cp out tarasque.json
 
 run sheet 5 tarasque --seed 42 --format markdown
 expect_status 0 "sheet as Markdown"
-[[ $(head -n 1 out) == "# Tarasque" ]] || fail "Markdown heading is [$(head -n 1 out)]"
+[[ $(head -n 1 out) == "# Tarasque - P9R300" ]] || fail "Markdown heading is [$(head -n 1 out)]"
 grep -q '^| --- |' out || fail "Markdown has no table"
 
 run sheet 5 tarasque --seed 42 --format html
@@ -33,9 +33,11 @@ cmp -s sheets/Tarasque.json tarasque.json || fail "the exported JSON differs fro
 
 run encounter 5 --table --seed 42
 expect_status 0 "encounter table"
-[[ $(head -n 1 out) == "Habitat 5: Grassland, Savanna, seed 42" ]] || fail "table caption is [$(head -n 1 out)]"
-[[ $(wc -l <out) == 13 ]] || fail "the table has $(wc -l <out) lines"
-[[ $(sed -n 3p out | awk '{print $1}') == 2 && $(sed -n 13p out | awk '{print $1}') == 12 ]] ||
+[[ $(head -n 1 out) == "Habitat 5: Grassland, Savanna, encounter 8-, seed 42" ]] || fail "table caption is [$(head -n 1 out)]"
+# Every line fits an 80-column terminal.
+[[ $(wc -L <out) -le 80 ]] || fail "the table is $(wc -L <out) columns wide"
+# The rows start at the left margin; each animal's description follows indented.
+[[ $(grep -E '^ *[0-9]+ ' out | grep -vE '^     ' | awk '{print $1}' | tr '\n' ' ') == "2 3 4 5 6 7 8 9 10 11 12 " ]] ||
   fail "the rolls do not run from 2 to 12: [$(cat out)]"
 
 run encounter 5 --table --count 2

@@ -1,0 +1,82 @@
+#include "formats/booklet.h"
+
+#include <utility>
+
+#include "formats/html_sheet.h"
+#include "formats/markdown_sheet.h"
+
+namespace bestiary {
+
+namespace {
+
+std::string anchorOf(std::size_t index) { return "creature-" + std::to_string(index + 1); }
+
+// A contents line: the name without the blanks a stored name may carry.
+std::string entryText(const std::string& name) {
+  const auto first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+class HtmlBooklet final : public SheetStreamWriter {
+ public:
+  HtmlBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover)
+      : sink_(std::move(sink)), options_(options) {
+    std::string html = htmlPageHead(cover.title, options.paper);
+    html += "<section class=\"page\"><h1>" + htmlText(cover.title) + "</h1>";
+    if (options.seed) html += "<p>Seed " + std::to_string(*options.seed) + "</p>";
+    if (!cover.rollAgain.empty()) html += "<p>Rolled again with <code>" + htmlText(cover.rollAgain) + "</code></p>";
+    html += "</section>\n<section class=\"page\"><h1>Contents</h1><ol>";
+    for (std::size_t i = 0; i < cover.contents.size(); ++i) {
+      html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(entryText(cover.contents[i])) + "</a></li>";
+    }
+    html += "</ol></section>\n";
+    if (!cover.frontMatter.empty()) html += "<section class=\"page\">" + cover.frontMatter + "</section>\n";
+    sink_(html);
+  }
+  void add(const Sheet& sheet) override { sink_(htmlSheetSection(sheet, options_.seed, anchorOf(written_++))); }
+  void finish() override { sink_(htmlPageTail()); }
+
+ private:
+  ByteSink sink_;
+  StreamOptions options_;
+  std::size_t written_ = 0;
+};
+
+class MarkdownBooklet final : public SheetStreamWriter {
+ public:
+  MarkdownBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover)
+      : sink_(std::move(sink)), options_(options) {
+    std::string md = "# " + markdownEscaped(cover.title) + "\n\n";
+    if (options.seed) md += "Seed " + std::to_string(*options.seed) + "\n\n";
+    if (!cover.rollAgain.empty()) md += "Rolled again with `" + cover.rollAgain + "`\n\n";
+    md += "---\n\n## Contents\n\n";
+    for (std::size_t i = 0; i < cover.contents.size(); ++i) {
+      md += std::to_string(i + 1) + ". [" + markdownEscaped(entryText(cover.contents[i])) + "](#" + anchorOf(i) + ")\n";
+    }
+    md += "\n";
+    if (!cover.frontMatter.empty()) md += "---\n\n" + cover.frontMatter + "\n";
+    sink_(md);
+  }
+  void add(const Sheet& sheet) override {
+    sink_("---\n\n<a id=\"" + anchorOf(written_++) + "\"></a>\n\n" + markdownSheet(sheet, options_.seed));
+  }
+  void finish() override {}
+
+ private:
+  ByteSink sink_;
+  StreamOptions options_;
+  std::size_t written_ = 0;
+};
+
+}  // namespace
+
+bool hasBooklet(const OutputFormat& format) { return format.name == "html" || format.name == "markdown"; }
+
+std::unique_ptr<SheetStreamWriter> openBooklet(const OutputFormat& format, ByteSink sink, const StreamOptions& options,
+                                               BookletCover cover) {
+  if (format.name == "html") return std::make_unique<HtmlBooklet>(std::move(sink), options, std::move(cover));
+  return std::make_unique<MarkdownBooklet>(std::move(sink), options, std::move(cover));
+}
+
+}  // namespace bestiary

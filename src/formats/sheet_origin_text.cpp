@@ -1,0 +1,38 @@
+#include "formats/sheet_origin_text.h"
+
+#include "formats/plain_number.h"
+#include "text/cp437.h"
+
+namespace bestiary {
+
+std::string originText(const Sheet& sheet) {
+  const SheetOrigin& origin = sheet.origin;
+  if (origin.setNumber > 0) {
+    return "Set " + std::to_string(origin.setNumber) + " " + utf8Of(origin.setTitle) + ", entry " +
+           std::to_string(origin.entry);
+  }
+  if (sheet.animal) {
+    std::string text = "Habitat " + plainNumber(sheet.animal->habitatNumber) + " " + utf8Of(sheet.animal->habitat);
+    return origin.entry > 0 ? text + ", animal " + std::to_string(origin.entry) : text;
+  }
+  if (!origin.profileCode.empty()) return "Profile " + origin.profileCode;
+  return {};
+}
+
+std::string rollAgainCommand(const Sheet& sheet, std::optional<int> seed) {
+  if (!seed) return {};
+  const std::string seedOption = " --seed " + std::to_string(*seed);
+  const SheetOrigin& origin = sheet.origin;
+  if (origin.setNumber > 0) {
+    return "bestiary sheet " + std::to_string(origin.setNumber) + " " + std::to_string(origin.entry) + seedOption;
+  }
+  // The animal is the last of as many as its place in the encounter.
+  if (sheet.animal && origin.entry > 0) {
+    return "bestiary encounter " + plainNumber(sheet.animal->habitatNumber) + " --count " +
+           std::to_string(origin.entry) + seedOption;
+  }
+  if (!origin.profileCode.empty()) return "bestiary profile " + origin.profileCode + seedOption;
+  return {};
+}
+
+}  // namespace bestiary
