@@ -37,22 +37,24 @@ class AnimalGenerator : public ::testing::Test {
 };
 
 TEST_F(AnimalGenerator, AHabitatOutOfRangeIsReplacedOnceAndKept) {
-  for (float entered : {16.0f, -3.0f, 0.5f, 15.5f}) {
-    RandomGenerator random;
-    random.setState(0x2468AC);
-    RandomGenerator replay = random;
-    const float expected = std::floor(15.0f * replay.nextRandom()) + 1.0f;
-
+  // The first fraction drawn picks the habitat: [0, 1/15) the first, and so on.
+  struct Case {
+    float entered;
+    double fraction;
+    float habitat;
+  };
+  for (const Case& c : {Case{16, 0, 1}, Case{-3, 0.5, 8}, Case{0.5f, 14.5 / 15, 15}, Case{15.5f, 1.5 / 15, 2}}) {
+    RandomGenerator random = testing::generatorYielding(c.fraction);
     AnimalRolls animal;
-    animal.habitatNumber = entered;
+    animal.habitatNumber = c.entered;
     CreatureRecord entry0;
     generateAnimal(animal, habitats, entry0, random);
-    EXPECT_EQ(animal.habitatNumber, expected) << entered;
-    const std::string line = habitatSkillsLine(habitats[static_cast<std::size_t>(expected) - 1]);
+    EXPECT_EQ(animal.habitatNumber, c.habitat) << c.entered;
+    const std::string line = habitatSkillsLine(habitats[static_cast<std::size_t>(c.habitat) - 1]);
     EXPECT_TRUE(startsWith(entry0.skills, line + "  *  Social : ")) << entry0.skills;
 
     generateAnimal(animal, habitats, entry0, random);
-    EXPECT_EQ(animal.habitatNumber, expected);
+    EXPECT_EQ(animal.habitatNumber, c.habitat);
     EXPECT_TRUE(startsWith(entry0.skills, line + "  *  Social : ")) << entry0.skills;
   }
 }
