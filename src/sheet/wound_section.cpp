@@ -184,12 +184,6 @@ void appendWoundMarks(std::string& out, float count) {
   out += kBar;
 }
 
-std::string woundMarks(float count) {
-  std::string marks;
-  appendWoundMarks(marks, count);
-  return marks;
-}
-
 void appendCentredTextLine(std::string& out, std::string_view text) {
   static const std::string kBar = cp437("│");
   const float length = static_cast<float>(text.size());
@@ -200,12 +194,6 @@ void appendCentredTextLine(std::string& out, std::string_view text) {
   out += text;
   appendSpaces(out, right);
   out += kBar;
-}
-
-std::string centredTextLine(std::string_view text) {
-  std::string line;
-  appendCentredTextLine(line, text);
-  return line;
 }
 
 void buildWoundSection(const CreatureRecord& creature, Sheet& sheet) {

@@ -17,12 +17,10 @@ void buildWoundSection(const CreatureRecord& creature, Sheet& sheet);
 // the effect grid.
 void printWoundSection(SheetPrinter& out, const Sheet& sheet);
 
-// The right part of a wound row: one mark per point centred in 68 characters,
-// then the closing bar.
-std::string woundMarks(float count);
+// The right part of a wound row, appended: one mark per point centred in 68
+// characters, then the closing bar.
 void appendWoundMarks(std::string& out, float count);
-// A free-text row: the text centred between two bars.
-std::string centredTextLine(std::string_view text);
+// A free-text row, appended: the text centred between two bars.
 void appendCentredTextLine(std::string& out, std::string_view text);
 
 }  // namespace bestiary

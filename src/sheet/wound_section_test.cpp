@@ -174,7 +174,9 @@ struct MarksCase {
 class WoundMarks : public ::testing::TestWithParam<MarksCase> {};
 
 TEST_P(WoundMarks, CentresTheMarksIn68Characters) {
-  EXPECT_EQ(utf8Of(woundMarks(GetParam().count)), GetParam().row);
+  std::string marks;
+  appendWoundMarks(marks, GetParam().count);
+  EXPECT_EQ(utf8Of(marks), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,7 +201,9 @@ struct CentredCase {
 class CentredTextLine : public ::testing::TestWithParam<CentredCase> {};
 
 TEST_P(CentredTextLine, CentresBetweenTwoBars) {
-  EXPECT_EQ(utf8Of(centredTextLine(GetParam().text)), GetParam().row);
+  std::string line;
+  appendCentredTextLine(line, GetParam().text);
+  EXPECT_EQ(utf8Of(line), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
