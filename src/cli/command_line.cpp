@@ -43,6 +43,7 @@ const char* valueNameOf(const std::string& option) {
   if (option == "--dir") return "DIR";
   if (option == "--paper") return "P";
   if (option == "--sets") return "PATH";
+  if (option == "--bind") return "ADDR";
   return "N";
 }
 
@@ -88,6 +89,10 @@ class Reader {
     }
     if (invocation_.table && countGiven_) {
       throw UsageError("--table and --count do not go together: a table always has eleven rows");
+    }
+    refuseTogether("--animal", {"--count", "--table", "--booklet"});
+    if (invocation_.command == Command::encounter && given("--rerolls") && !given("--animal")) {
+      throw UsageError("--rerolls needs --animal: only one animal's sheet is rolled again");
     }
     if (seed_) invocation_.seed = seedOf(*seed_);
     if (invocation_.format.empty()) {
@@ -140,7 +145,7 @@ class Reader {
       version_ = true;
       return;
     }
-    if (name == "--sets" && !command_) {
+    if (name == "--sets" && (!command_ || takesOption(*command_, name))) {
       // Given as often as there are places to read sets from.
       invocation_.setPaths.push_back(valueOf(name, attached));
       return;
@@ -171,6 +176,14 @@ class Reader {
     if (name == "--count") {
       invocation_.count = value;
       countGiven_ = true;
+    } else if (name == "--rerolls") {
+      invocation_.rerolls = value;
+    } else if (name == "--animal") {
+      invocation_.animal = value;
+    } else if (name == "--port") {
+      invocation_.port = value;
+    } else if (name == "--bind") {
+      invocation_.bind = value;
     } else if (name == "--format") {
       invocation_.format = value;
     } else if (name == "--dir") {
@@ -179,6 +192,15 @@ class Reader {
       invocation_.paper = value;
     } else {
       invocation_.outputFile = value;
+    }
+  }
+
+  bool given(const std::string& name) const { return std::find(given_.begin(), given_.end(), name) != given_.end(); }
+
+  void refuseTogether(const std::string& name, std::initializer_list<const char*> others) const {
+    if (!given(name)) return;
+    for (const char* other : others) {
+      if (given(other)) throw UsageError(name + " and " + other + " do not go together");
     }
   }
 

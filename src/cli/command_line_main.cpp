@@ -85,6 +85,16 @@ CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std
         outcome.seed = invocation.seed;
         outcome.setPaths = invocation.setPaths;
         return outcome;
+      case Command::serve:
+        outcome.serve = true;
+        outcome.seed = invocation.seed;
+        outcome.setPaths = invocation.setPaths;
+        outcome.bind = invocation.bind;
+        if (!invocation.port.empty()) {
+          outcome.port = static_cast<int>(
+              wholeNumberArgument("port", invocation.port, 1, 65535, "a port is a whole number 1-65535"));
+        }
+        return outcome;
       case Command::help:
         writeText(out, helpText());
         break;

@@ -11,12 +11,16 @@
 
 namespace bestiary::cli {
 
-// What the command line asks of the program: the interactive program (with
-// its seed), or the exit status of what was done already.
+// What the command line asks of the program: the interactive program or the
+// web server (with their seed and sets), or the exit status of what was done
+// already.
 struct CommandLineOutcome {
   bool interactive = false;
+  bool serve = false;
   StartSeed seed;
-  std::vector<std::string> setPaths;  // --sets of the interactive program
+  std::vector<std::string> setPaths;  // --sets of the interactive program or the server
+  std::optional<int> port;  // serve: none for the first free one from 8080
+  std::string bind;  // serve: the address to listen on
   int exitStatus = 0;
 };
 

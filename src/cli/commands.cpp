@@ -24,6 +24,9 @@
 #include "formats/output_format.h"
 #include "formats/paper.h"
 #include "sets/set_export.h"
+#include "play/chosen_set.h"
+#include "play/rolled_sheet.h"
+#include "play/start_up_dice.h"
 #include "sets/set_sources.h"
 #include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
@@ -37,29 +40,10 @@ namespace bestiary::cli {
 namespace {
 
 constexpr long kMostAnimals = 1000000;
+constexpr long kMostRerolls = 1000000;
 
 // What writes a command's output once its arguments are checked.
 using Output = std::function<void(OutputTarget&)>;
-constexpr float kProfileChoice = 9;
-
-// The dice as start-up leaves them, and the seed that gives the same dice: the
-// fixed one, or the one the time of day came to (the clock's states are
-// exactly the seeds' N x 256), so any output can be rolled again.
-struct StartUpDice {
-  RandomGenerator random;
-  int seed = 0;
-};
-
-StartUpDice startUpDice(const StartSeed& seed) {
-  StartUpDice dice;
-  if (seed) {
-    dice.random.seedFromNumber(*seed);
-  } else {
-    dice.random.seedFromTime(timeOfDay(SystemClock()));
-  }
-  dice.seed = static_cast<int>(dice.random.state() >> 8);
-  return dice;
-}
 
 const OutputFormat& formatNamed(const std::string& name) {
   const OutputFormat* format = outputFormatNamed(name);
@@ -70,13 +54,7 @@ const OutputFormat& formatNamed(const std::string& name) {
 // The paper --paper names, or else the locale's (LC_ALL, LC_PAPER, LANG, the
 // first that is set, as the C library reads them).
 Paper paperOf(const Invocation& invocation) {
-  if (invocation.paper.empty()) {
-    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
-      const char* locale = std::getenv(variable);
-      if (locale && *locale) return paperOfLocale(locale);
-    }
-    return Paper::a4;
-  }
+  if (invocation.paper.empty()) return paperOfEnvironment();
   const std::optional<Paper> paper = paperNamed(invocation.paper);
   if (!paper) throw UsageError("unknown paper \"" + invocation.paper + "\"; papers: a4, letter");
   return *paper;
@@ -87,8 +65,6 @@ int catalogueSetNumber(const std::string& text) {
   if (!set) throw UsageError("no built-in set \"" + text + "\"; catalogue writes sets 1-6");
   return static_cast<int>(*set);
 }
-
-int creatureCountOf(const CreatureTable& table) { return static_cast<int>(roundToWhole(table.creatureCount)); }
 
 void listSets(OutputTarget& out, const std::vector<UserSet>& userSets) {
   RandomGenerator random;
@@ -124,33 +100,33 @@ ByteSink sinkOf(OutputTarget& out) {
   return [&out](std::string_view bytes) { out.write(bytes); };
 }
 
-// One creature on a fresh sheet, as after a start-up.
-void writeFresh(const OutputFormat& format, const CreatureRecord& creature, std::string_view modeLetter,
-                const StreamOptions& options, SheetOrigin origin, ByteSink sink) {
-  const auto stream = format.openStream(std::move(sink), options);
-  Sheet sheet = buildSheet(creature, modeLetter, "");
-  sheet.origin = std::move(origin);
-  stream->add(sheet);
-  stream->finish();
+// How many presses of SPACE a sheet is asked for; checked against the
+// creature once it is rolled.
+int rerollsOf(const Invocation& invocation) {
+  return static_cast<int>(wholeNumberArgument("rerolls", invocation.rerolls, 0, kMostRerolls,
+                                              "rerolls are 0-" + std::to_string(kMostRerolls)));
 }
 
-// The set's title in code page 437, as the menu shows it.
-std::string setTitleOf(const ChosenSet& set) {
-  return set.user ? set.user->title : std::string(kMenuTitles[set.number - 1]);
+Sheet rerolledOrRefused(std::optional<Sheet> sheet, const std::string& what, int rerolls) {
+  if (!sheet) {
+    throw UsageError(what + " cannot be rolled again " + std::to_string(rerolls) +
+                     " times: its strength leaves no range to roll in");
+  }
+  return std::move(*sheet);
 }
-
-SheetOrigin setOrigin(const ChosenSet& set, int entry) { return {set.number, setTitleOf(set), entry, ""}; }
 
 Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& userSets) {
   const ChosenSet set = chooseSet(invocation.set, userSets);
   auto dice = std::make_shared<StartUpDice>(startUpDice(invocation.seed));
-  std::shared_ptr<const CreatureTable> table = loadedSet(set, dice->random);
+  const std::unique_ptr<const CreatureTable> table = loadedSet(set, dice->random);
   const int entry = findEntry(*table, invocation.entry, set.number);
   const OutputFormat& format = formatNamed(invocation.format);
   const Paper paper = paperOf(invocation);
-  return [&format, set, modeLetter = modeLetterOfSet(set), dice, table, entry, paper](OutputTarget& out) {
-    writeFresh(format, table->at(entry), modeLetter, StreamOptions{dice->seed, false, paper}, setOrigin(set, entry),
-               sinkOf(out));
+  const int rerolls = rerollsOf(invocation);
+  const Sheet sheet = rerolledOrRefused(setEntrySheet(*table, set, entry, rerolls, dice->random),
+                                        "entry " + std::to_string(entry), rerolls);
+  return [&format, sheet, seed = dice->seed, paper](OutputTarget& out) {
+    writeSheet(format, sheet, StreamOptions{seed, false, paper}, sinkOf(out));
   };
 }
 
@@ -194,14 +170,6 @@ void writeEncounter(long habitat, long count, const StartSeed& seed, Paper paper
   });
 }
 
-bool isProfileCode(const std::string& code) {
-  if (code.size() != 6) return false;
-  for (const char c : code) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
-}
-
 const OutputFormat& bookletFormat(const Invocation& invocation) {
   const OutputFormat& format = formatNamed(invocation.format);
   if (!hasBooklet(format)) throw UsageError("a booklet is html or markdown: give --format html or --format markdown");
@@ -237,8 +205,25 @@ void writeEncounterBooklet(long habitat, long count, const StartSeed& seed, Pape
   });
 }
 
+// One animal's sheet alone, as key P writes it after the animals before it.
+Output animalOutput(const Invocation& invocation) {
+  const long habitat = habitatNumber(invocation);
+  const long place = wholeNumberArgument("animal", invocation.animal, 1, kMostAnimals,
+                                         "an animal is 1-" + std::to_string(kMostAnimals));
+  const OutputFormat& format = formatNamed(invocation.format);
+  const Paper paper = paperOf(invocation);
+  StartUpDice dice = startUpDice(invocation.seed);
+  const int rerolls = rerollsOf(invocation);
+  const Sheet sheet = rerolledOrRefused(animalSheet(static_cast<float>(habitat), place, rerolls, dice.random),
+                                        "animal " + std::to_string(place), rerolls);
+  return [&format, sheet, seed = dice.seed, paper](OutputTarget& out) {
+    writeSheet(format, sheet, StreamOptions{seed, false, paper}, sinkOf(out));
+  };
+}
+
 Output encounterOutput(const Invocation& invocation) {
   if (invocation.table) return encounterTableOutput(invocation);
+  if (!invocation.animal.empty()) return animalOutput(invocation);
   const long habitat = habitatNumber(invocation);
   const long count = wholeNumberArgument("count", invocation.count, 1, kMostAnimals,
                                          "a count is 1-" + std::to_string(kMostAnimals));
@@ -262,12 +247,12 @@ Output profileOutput(const Invocation& invocation) {
   }
   const OutputFormat& format = formatNamed(invocation.format);
   const Paper paper = paperOf(invocation);
-  return [&format, code = invocation.profileCode, seed = invocation.seed, paper](OutputTarget& out) {
-    StartUpDice dice = startUpDice(seed);
-    CreatureRecord entry0;
-    convertCharacterProfile(code, entry0, dice.random);
-    writeFresh(format, entry0, modeLetterOf(kProfileChoice), StreamOptions{dice.seed, false, paper},
-               SheetOrigin{0, "", 0, code}, sinkOf(out));
+  StartUpDice dice = startUpDice(invocation.seed);
+  const int rerolls = rerollsOf(invocation);
+  const Sheet sheet = rerolledOrRefused(profileSheet(invocation.profileCode, rerolls, dice.random),
+                                        "profile " + invocation.profileCode, rerolls);
+  return [&format, sheet, seed = dice.seed, paper](OutputTarget& out) {
+    writeSheet(format, sheet, StreamOptions{seed, false, paper}, sinkOf(out));
   };
 }
 
@@ -321,8 +306,9 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
       // Every export ends in a restart, so each file starts from fresh values.
       const std::string name = exportFileStem(creature.name) + std::string(format.fileExtension);
       std::string bytes;
-      writeFresh(format, creature, modeLetterOfSet(set), options, setOrigin(set, entry),
-                 [&bytes](std::string_view piece) { bytes += piece; });
+      Sheet sheet = buildSheet(creature, modeLetterOfSet(set), "");
+      sheet.origin = setOrigin(set, entry);
+      writeSheet(format, sheet, options, [&bytes](std::string_view piece) { bytes += piece; });
       writeWholeFile(batch, name, bytes);
     }
   } catch (const OutputError& error) {

@@ -9,7 +9,7 @@
 
 namespace bestiary::cli {
 
-enum class Command { interactive, help, version, sets, list, habitats, sheet, encounter, profile, exportFiles, catalogue };
+enum class Command { interactive, help, version, sets, list, habitats, sheet, encounter, profile, exportFiles, catalogue, serve };
 
 // A parsed command line. The positional values are kept as typed; each
 // command checks its own against the catalogue.
@@ -21,6 +21,10 @@ struct Invocation {
   std::vector<std::string> entries;
   std::string habitat;
   std::string count = "1";
+  std::string rerolls = "0";  // sheet, profile, encounter --animal: presses of SPACE
+  std::string animal;  // encounter: only the animal at this place
+  std::string port;  // serve: empty for the first free one from 8080
+  std::string bind = "127.0.0.1";  // serve: the address to listen on
   bool table = false;  // encounter: the habitat's 2D6 table instead of sheets
   bool booklet = false;  // export, encounter: one document with a title page and contents
   std::string profileCode;

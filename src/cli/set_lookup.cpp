@@ -57,20 +57,4 @@ ChosenSet chooseSet(const std::string& text, const std::vector<UserSet>& userSet
   throw UsageError("no set \"" + text + "\"; " + choices(userSets) + encounters);
 }
 
-std::unique_ptr<CreatureTable> loadedSet(const ChosenSet& set, RandomGenerator& random) {
-  auto table = std::make_unique<CreatureTable>();
-  if (set.user) {
-    loadUserSet(*set.user, *table, random, nullptr);
-  } else {
-    CatalogueReader reader(builtinCatalogue());
-    loadMenuSet(reader, *table, random, nullptr, static_cast<float>(set.number));
-  }
-  return table;
-}
-
-std::string_view modeLetterOfSet(const ChosenSet& set) {
-  if (set.user) return set.user->modeLetter;
-  return bestiary::modeLetterOf(static_cast<float>(set.number));
-}
-
 }  // namespace bestiary::cli

@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "cli/invocation.h"
-#include "console/random.h"
+#include "play/chosen_set.h"
 #include "rules/creature_record.h"
 #include "sets/user_set.h"
 
 namespace bestiary::cli {
-
-// A set a command works on: built-in 1-6, or a user set from 10 on.
-struct ChosenSet {
-  int number = 0;
-  const UserSet* user = nullptr;
-};
 
 // The user sets of the command line (--sets) and of the data directory;
 // SetLoadError when any cannot be used.
@@ -26,11 +20,5 @@ std::vector<UserSet> userSetsOf(const Invocation& invocation);
 // set's title in any case, where a beginning shared by no other title is
 // enough and a whole title always wins. UsageError otherwise.
 ChosenSet chooseSet(const std::string& text, const std::vector<UserSet>& userSets);
-
-// The set loaded and rolled as the menu loads it after start-up.
-std::unique_ptr<CreatureTable> loadedSet(const ChosenSet& set, RandomGenerator& random);
-
-// "M" for the first built-in set and for a set of people, "A" otherwise.
-std::string_view modeLetterOfSet(const ChosenSet& set);
 
 }  // namespace bestiary::cli

@@ -178,11 +178,16 @@ std::string htmlText(const std::string& utf8Text) {
   return html;
 }
 
-std::string htmlPageHead(const std::string& title, Paper paper) {
-  const std::string page = std::string("@page { size: ") + (paper == Paper::letter ? "letter" : "A4") + "; margin: 12mm; }\n";
+std::string htmlStyleSheet(Paper paper) {
+  return std::string("\n@page { size: ") + (paper == Paper::letter ? "letter" : "A4") + "; margin: 12mm; }\n" +
+         kStyle;
+}
+
+std::string htmlPageHead(const std::string& title, Paper paper, const std::string& moreHead) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-         htmlText(title) + "</title>\n<style>\n" + page + kStyle + "</style>\n</head>\n<body>\n";
+         htmlText(title) + "</title>\n<style>" + htmlStyleSheet(paper) + "</style>\n" + moreHead +
+         "</head>\n<body>\n";
 }
 
 std::string htmlPageTail() { return "</body>\n</html>\n"; }

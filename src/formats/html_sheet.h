@@ -22,9 +22,12 @@ std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const 
 std::string htmlText(const std::string& utf8Text);
 
 // The page around the given body sections, with the style sheet, and its
-// two halves.
+// two halves; moreHead goes at the end of the head.
 std::string htmlPage(const std::string& title, const std::string& sections, Paper paper = Paper::a4);
-std::string htmlPageHead(const std::string& title, Paper paper = Paper::a4);
+std::string htmlPageHead(const std::string& title, Paper paper = Paper::a4, const std::string& moreHead = "");
+
+// The content of the page's one style element.
+std::string htmlStyleSheet(Paper paper);
 std::string htmlPageTail();
 
 }  // namespace bestiary

@@ -2,8 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace bestiary {
+
+Paper paperOfEnvironment() {
+  for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+    const char* locale = std::getenv(variable);
+    if (locale && *locale) return paperOfLocale(locale);
+  }
+  return Paper::a4;
+}
 
 Paper paperOfLocale(std::string_view locale) {
   // The territories whose paper is Letter (glibc's LC_PAPER tables agree).

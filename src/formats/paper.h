@@ -12,6 +12,10 @@ namespace bestiary {
 // without a territory.
 Paper paperOfLocale(std::string_view locale);
 
+// The paper of the locale the environment names: LC_ALL, LC_PAPER, LANG, the
+// first that is set, as the C library reads them; A4 when none is.
+Paper paperOfEnvironment();
+
 // The paper a --paper value names ("a4", "letter"); nothing for any other.
 std::optional<Paper> paperNamed(std::string_view name);
 

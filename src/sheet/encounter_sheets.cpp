@@ -1,5 +1,6 @@
 #include "sheet/encounter_sheets.h"
 
+#include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
 #include "sheet/sheet_builder.h"
 
@@ -7,6 +8,15 @@ namespace bestiary {
 
 Sheet EncounterSheets::next(RandomGenerator& random) {
   animals_.next(entry0_, random);
+  return sheetOfAnimal();
+}
+
+Sheet EncounterSheets::reroll(RandomGenerator& random) {
+  rollCreature(entry0_, random);
+  return sheetOfAnimal();
+}
+
+Sheet EncounterSheets::sheetOfAnimal() {
   Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice), attackLabel_);
   attackLabel_ = sheet.attackLabel;
   sheet.animal = animals_.details(entry0_);

@@ -19,10 +19,14 @@ class EncounterSheets {
   EncounterSheets(const HabitatTable& habitats, float habitatNumber) : animals_(habitats, habitatNumber) {}
   // The next animal's sheet, drawn from random as the loop draws it.
   Sheet next(RandomGenerator& random);
+  // The last animal rolled again, as SPACE rolls it on its sheet.
+  Sheet reroll(RandomGenerator& random);
   // The record of the last animal.
   const CreatureRecord& animal() const { return entry0_; }
 
  private:
+  Sheet sheetOfAnimal();
+
   AnimalSequence animals_;
   CreatureRecord entry0_;
   std::string attackLabel_;

@@ -78,6 +78,7 @@ struct SheetOrigin {
   std::string setTitle;
   int entry = 0;          // the entry in the set, or the animal's place in its encounter; 0 for none
   std::string profileCode;  // the code given to make it from a profile; empty otherwise
+  int rerolls = 0;  // the presses of SPACE that rolled it again after it first came
 };
 
 struct Sheet {
@@ -85,6 +86,7 @@ struct Sheet {
   std::string name;
   std::string profileCode;  // six characters
   std::string modeLetter;   // "M" for the first set, "A" otherwise
+  bool rerollable = false;  // SPACE rolls it again: its strength has a range
 
   std::array<SheetAttribute, 4> attributes;  // strength, dexterity, endurance, intelligence
 

@@ -11,6 +11,7 @@ namespace bestiary {
 Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter, std::string_view carriedLabel) {
   Sheet sheet;
   sheet.modeLetter = std::string(modeLetter);
+  sheet.rerollable = creature.strength != creature.strengthMax;
   // The sections read what the ones before them put on the sheet.
   buildSheetHeader(creature, sheet);
   buildHitLocations(creature, sheet);

@@ -1,0 +1,36 @@
+#include "play/chosen_set.h"
+
+#include "catalogue/builtin_catalogue.h"
+#include "catalogue/creature_loader.h"
+#include "catalogue/menu_sets.h"
+#include "console/catalogue_reader.h"
+#include "sets/set_sources.h"
+#include "text/conversions.h"
+
+namespace bestiary {
+
+std::unique_ptr<CreatureTable> loadedSet(const ChosenSet& set, RandomGenerator& random) {
+  auto table = std::make_unique<CreatureTable>();
+  if (set.user) {
+    loadUserSet(*set.user, *table, random, nullptr);
+  } else {
+    CatalogueReader reader(builtinCatalogue());
+    loadMenuSet(reader, *table, random, nullptr, static_cast<float>(set.number));
+  }
+  return table;
+}
+
+std::string_view modeLetterOfSet(const ChosenSet& set) {
+  if (set.user) return set.user->modeLetter;
+  return modeLetterOf(static_cast<float>(set.number));
+}
+
+std::string setTitleOf(const ChosenSet& set) {
+  return set.user ? set.user->title : std::string(kMenuTitles[set.number - 1]);
+}
+
+SheetOrigin setOrigin(const ChosenSet& set, int entry) { return {set.number, setTitleOf(set), entry, ""}; }
+
+int creatureCountOf(const CreatureTable& table) { return static_cast<int>(roundToWhole(table.creatureCount)); }
+
+}  // namespace bestiary

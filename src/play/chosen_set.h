@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/random.h"
+#include "rules/creature_record.h"
+#include "sets/user_set.h"
+#include "sheet/sheet.h"
+
+namespace bestiary {
+
+// A set a front end works on: built-in 1-6, or a user set from 10 on.
+struct ChosenSet {
+  int number = 0;
+  const UserSet* user = nullptr;
+};
+
+// The set loaded and rolled as the menu loads it after start-up.
+std::unique_ptr<CreatureTable> loadedSet(const ChosenSet& set, RandomGenerator& random);
+
+// "M" for the first built-in set and for a set of people, "A" otherwise.
+std::string_view modeLetterOfSet(const ChosenSet& set);
+
+// The set's title in code page 437, as the menu shows it.
+std::string setTitleOf(const ChosenSet& set);
+
+// Where a sheet of the set's entry comes from.
+SheetOrigin setOrigin(const ChosenSet& set, int entry);
+
+int creatureCountOf(const CreatureTable& table);
+
+}  // namespace bestiary

@@ -1,0 +1,88 @@
+#include "play/rolled_sheet.h"
+
+#include <cctype>
+
+#include "catalogue/builtin_catalogue.h"
+#include "catalogue/creature_loader.h"
+#include "catalogue/habitat_table.h"
+#include "catalogue/menu_sets.h"
+#include "encounter/character_profile.h"
+#include "sheet/encounter_sheets.h"
+#include "sheet/sheet_builder.h"
+
+namespace bestiary {
+
+namespace {
+
+constexpr float kProfileChoice = 9;
+
+// The rerolls are rolled one by one and each sheet inherits the attack label
+// of the one before, as on the screen.
+std::optional<Sheet> rerolled(CreatureRecord& creature, std::string_view modeLetter, int rerolls,
+                              RandomGenerator& random) {
+  Sheet sheet = buildSheet(creature, modeLetter, "");
+  for (int i = 0; i < rerolls; ++i) {
+    if (!sheet.rerollable) return std::nullopt;
+    rollCreature(creature, random);
+    sheet = buildSheet(creature, modeLetter, sheet.attackLabel);
+  }
+  return sheet;
+}
+
+}  // namespace
+
+std::optional<Sheet> setEntrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry, int rerolls,
+                                   RandomGenerator& random) {
+  CreatureRecord creature = loaded.at(static_cast<float>(entry));
+  std::optional<Sheet> sheet = rerolled(creature, modeLetterOfSet(set), rerolls, random);
+  if (sheet) {
+    sheet->origin = setOrigin(set, entry);
+    sheet->origin.rerolls = rerolls;
+  }
+  return sheet;
+}
+
+std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGenerator& random) {
+  CreatureRecord creature;
+  convertCharacterProfile(code, creature, random);
+  std::optional<Sheet> sheet = rerolled(creature, modeLetterOf(kProfileChoice), rerolls, random);
+  if (sheet) sheet->origin = SheetOrigin{0, "", 0, code, rerolls};
+  return sheet;
+}
+
+std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random) {
+  EncounterSheets sheets(builtinHabitatTable(), habitat);
+  Sheet sheet;
+  for (long i = 0; i < place; ++i) sheet = sheets.next(random);
+  for (int i = 0; i < rerolls; ++i) {
+    if (!sheet.rerollable) return std::nullopt;
+    sheet = sheets.reroll(random);
+  }
+  sheet.origin.entry = static_cast<int>(place);
+  sheet.origin.rerolls = rerolls;
+  return sheet;
+}
+
+bool isProfileCode(std::string_view code) {
+  if (code.size() != 6) return false;
+  for (const char c : code) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+std::optional<int> entryOfLetter(const CreatureTable& loaded, char letter) {
+  for (int entry = 1; entry <= creatureCountOf(loaded); ++entry) {
+    const std::string& name = loaded.at(static_cast<float>(entry)).name;
+    if (!name.empty() && name[0] == letter) return entry;
+  }
+  return std::nullopt;
+}
+
+void writeSheet(const OutputFormat& format, const Sheet& sheet, const StreamOptions& options, ByteSink sink) {
+  const auto stream = format.openStream(std::move(sink), options);
+  stream->add(sheet);
+  stream->finish();
+}
+
+}  // namespace bestiary

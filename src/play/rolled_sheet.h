@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/random.h"
+#include "formats/output_format.h"
+#include "play/chosen_set.h"
+#include "rules/creature_record.h"
+#include "sheet/sheet.h"
+
+namespace bestiary {
+
+// The sheets a front end shows after a known path of steps from start-up:
+// the dice of start-up, a set loaded or a habitat or profile chosen, an entry
+// or an animal's place, then so many presses of SPACE. The same steps give
+// the same sheet on the screen, on the command line and on the web. Each is
+// nothing when SPACE could not roll the creature again so often (it then
+// steps on instead).
+
+// Entry of a loaded set; random stands where the loading left it.
+std::optional<Sheet> setEntrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry, int rerolls,
+                                   RandomGenerator& random);
+
+// A character profile's creature; code is six characters 0-9 or A-F.
+std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGenerator& random);
+
+// The animal at place (from 1) of a habitat's encounters, each animal
+// before it drawn in turn.
+std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random);
+
+// A profile code: six characters 0-9 or A-F (either case).
+bool isProfileCode(std::string_view code);
+
+// The entry a capital letter jumps to on a set's sheet: the first of the set
+// whose name begins with it; nothing when no name does.
+std::optional<int> entryOfLetter(const CreatureTable& loaded, char letter);
+
+// One sheet alone in a format, as a fresh start writes it.
+void writeSheet(const OutputFormat& format, const Sheet& sheet, const StreamOptions& options, ByteSink sink);
+
+}  // namespace bestiary

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "console/clock.h"
+#include "console/random.h"
+
+namespace bestiary {
+
+// The dice as start-up leaves them, and the seed that gives the same dice: the
+// fixed one, or the one the time of day came to (the clock's states are
+// exactly the seeds' N x 256), so any output can be rolled again.
+struct StartUpDice {
+  RandomGenerator random;
+  int seed = 0;
+};
+
+StartUpDice startUpDice(const StartSeed& seed);
+
+// The seed whose dice the clock's time of day gives.
+int seedOfClock(const Clock& clock);
+
+}  // namespace bestiary

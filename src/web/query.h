@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace bestiary::web {
+
+// The parameters of a request's query, decoded. Every name may be given at
+// most once and must be one the page knows; values hold no control
+// characters. BadRequest otherwise.
+class Query {
+ public:
+  Query(std::string_view query, std::initializer_list<std::string_view> known);
+
+  std::optional<std::string> text(std::string_view name) const;
+  // A whole number in [lowest, highest]; nothing when the parameter is absent.
+  std::optional<long> number(std::string_view name, long lowest, long highest) const;
+  // As number, and required.
+  long requiredNumber(std::string_view name, long lowest, long highest) const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> parameters_;
+};
+
+// Percent-encoding of a parameter value for a link.
+std::string percentEncoded(std::string_view text);
+
+}  // namespace bestiary::web

@@ -1,0 +1,283 @@
+#include "web/site.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "catalogue/habitat_table.h"
+#include "catalogue/menu_sets.h"
+#include "formats/encounter_table.h"
+#include "play/chosen_set.h"
+#include "play/rolled_sheet.h"
+#include "play/start_up_dice.h"
+#include "sets/set_sources.h"
+#include "sheet/export_document.h"
+#include "text/cp437.h"
+#include "text/fault.h"
+#include "web/addresses.h"
+#include "web/bad_request.h"
+#include "web/pages.h"
+#include "web/query.h"
+#include "web/site_page.h"
+
+namespace bestiary::web {
+
+namespace {
+
+constexpr long kHighestSeed = 65535;
+// Each reroll and each animal before the one shown is rolled again for every
+// request; these bound a request's work to milliseconds.
+constexpr long kMostRerolls = 1000;
+constexpr long kMostAnimals = 10000;
+
+WebResponse htmlResponse(std::string page, int status = 200) {
+  return {status, "text/html; charset=utf-8", std::move(page), {}};
+}
+
+WebResponse redirectTo(const std::string& address) {
+  WebResponse response{303, "text/plain; charset=utf-8", "See " + address + "\n", {}};
+  response.headers.emplace_back("Location", address);
+  return response;
+}
+
+// A file name for Content-Disposition: printable ASCII in the plain name,
+// the whole UTF-8 name in the extended one.
+std::string attachment(const std::string& name) {
+  std::string plain;
+  for (const char c : name) {
+    const auto code = static_cast<unsigned char>(c);
+    plain += code >= 32 && code < 127 && c != '"' && c != '\\' && c != ';' ? c : '_';
+  }
+  return "attachment; filename=\"" + plain + "\"; filename*=UTF-8''" + percentEncoded(name);
+}
+
+std::string contentTypeOf(std::string_view format) {
+  if (format == "doc") return "application/octet-stream";
+  if (format == "json") return "application/json";
+  if (format == "markdown") return "text/markdown; charset=utf-8";
+  if (format == "html") return "text/html; charset=utf-8";
+  return "text/plain; charset=utf-8";
+}
+
+// What one request asks for; the routes below read it.
+class Asked {
+ public:
+  Asked(const Query& query, int seed) : query(query), seed(seed) {}
+  const Query& query;
+  const int seed;
+};
+
+class Routes {
+ public:
+  Routes(std::span<const UserSet> userSets, Paper paper) : userSets_(userSets), paper_(paper) {}
+
+  WebResponse menu(const Asked& asked) const { return htmlResponse(menuPage(asked.seed, userSets_, paper_)); }
+
+  WebResponse index(const Asked& asked) const {
+    const ChosenSet set = chosenSet(asked.query);
+    RandomGenerator random = dice(asked.seed);
+    const auto creatures = loadedSet(set, random);
+    return htmlResponse(indexPage(asked.seed, set.number, utf8Of(setTitleOf(set)), *creatures, paper_));
+  }
+
+  WebResponse jump(const Asked& asked) const {
+    const ChosenSet set = chosenSet(asked.query);
+    const std::string letter = asked.query.text("letter").value_or("");
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+      throw BadRequest("letter is one capital letter A-Z");
+    }
+    RandomGenerator random = dice(asked.seed);
+    const auto creatures = loadedSet(set, random);
+    const std::optional<int> entry = entryOfLetter(*creatures, letter[0]);
+    // No name to jump to: the terminal goes back to the menu as well.
+    if (!entry) return redirectTo(menuAddress(asked.seed));
+    SheetSteps steps;
+    steps.seed = asked.seed;
+    steps.set = set.number;
+    steps.entry = *entry;
+    return redirectTo(sheetAddress(steps));
+  }
+
+  WebResponse setSheet(const Asked& asked) const {
+    const ChosenSet set = chosenSet(asked.query);
+    RandomGenerator random = dice(asked.seed);
+    const auto creatures = loadedSet(set, random);
+    const int count = creatureCountOf(*creatures);
+    SheetSteps steps = stepsOf(asked);
+    steps.set = set.number;
+    steps.entry = static_cast<int>(asked.query.requiredNumber("entry", 1, count));
+    const std::optional<Sheet> sheet = setEntrySheet(*creatures, set, steps.entry, steps.rerolls, random);
+    SheetNeighbours neighbours;
+    neighbours.up = indexAddress(asked.seed, set.number);
+    neighbours.upLabel = "Index";
+    neighbours.jump = jumpAddress(asked.seed, set.number);
+    neighbours.previous = steps.entry > 1 ? entryAddress(steps, steps.entry - 1) : "";
+    neighbours.next = steps.entry < count ? entryAddress(steps, steps.entry + 1) : "";
+    return sheetResponse(asked, sheet, steps, neighbours);
+  }
+
+  WebResponse habitats(const Asked& asked) const { return htmlResponse(habitatsPage(asked.seed, paper_)); }
+
+  WebResponse table(const Asked& asked) const {
+    const int habitat = habitatOf(asked.query);
+    RandomGenerator random = dice(asked.seed);
+    const EncounterTable table = rollEncounterTable(static_cast<float>(habitat), asked.seed, random);
+    return htmlResponse(tablePage(asked.seed, habitat, table, paper_));
+  }
+
+  WebResponse animal(const Asked& asked) const {
+    SheetSteps steps = stepsOf(asked);
+    steps.habitat = habitatOf(asked.query);
+    steps.place = asked.query.requiredNumber("place", 1, kMostAnimals);
+    RandomGenerator random = dice(asked.seed);
+    const std::optional<Sheet> sheet =
+        animalSheet(static_cast<float>(steps.habitat), steps.place, steps.rerolls, random);
+    SheetNeighbours neighbours;
+    neighbours.up = habitatsAddress(asked.seed);
+    neighbours.upLabel = "Habitats";
+    SheetSteps step = steps;
+    step.rerolls = 0;
+    step.place = steps.place - 1;
+    if (step.place >= 1) neighbours.previous = sheetAddress(step);
+    step.place = steps.place + 1;
+    if (step.place <= kMostAnimals) neighbours.next = sheetAddress(step);
+    return sheetResponse(asked, sheet, steps, neighbours);
+  }
+
+  WebResponse profile(const Asked& asked) const {
+    SheetSteps steps = stepsOf(asked);
+    steps.profile = asked.query.text("code").value_or("");
+    if (!isProfileCode(steps.profile)) {
+      throw BadRequest("code is six characters 0-9 or A-F, such as 777777");
+    }
+    RandomGenerator random = dice(asked.seed);
+    return sheetResponse(asked, profileSheet(steps.profile, steps.rerolls, random), steps, {});
+  }
+
+ private:
+  static RandomGenerator dice(int seed) {
+    RandomGenerator random;
+    random.seedFromNumber(static_cast<std::uint16_t>(seed));
+    return random;
+  }
+
+  ChosenSet chosenSet(const Query& query) const {
+    const long lastUserSet = kFirstUserSet + static_cast<long>(userSets_.size()) - 1;
+    const std::string valid =
+        userSets_.empty() ? "1-6" : "1-6 or " + std::to_string(kFirstUserSet) + "-" + std::to_string(lastUserSet);
+    const std::optional<std::string> text = query.text("set");
+    if (!text) throw BadRequest("the parameter \"set\" is missing; sets are " + valid);
+    const long set = query.requiredNumber("set", 1, std::max<long>(lastUserSet, kCatalogueSets));
+    if (set <= kCatalogueSets) return {static_cast<int>(set)};
+    if (set >= kFirstUserSet) return {static_cast<int>(set), &userSets_[static_cast<std::size_t>(set - kFirstUserSet)]};
+    throw BadRequest("set \"" + std::to_string(set) + "\" is not valid; sets are " + valid);
+  }
+
+  static int habitatOf(const Query& query) {
+    return static_cast<int>(query.requiredNumber("habitat", 1, kHabitatCount));
+  }
+
+  static SheetSteps stepsOf(const Asked& asked) {
+    SheetSteps steps;
+    steps.seed = asked.seed;
+    steps.rerolls = static_cast<int>(asked.query.number("rerolls", 0, kMostRerolls).value_or(0));
+    return steps;
+  }
+
+  static std::string entryAddress(SheetSteps steps, int entry) {
+    steps.entry = entry;
+    steps.rerolls = 0;
+    return sheetAddress(steps);
+  }
+
+  WebResponse sheetResponse(const Asked& asked, const std::optional<Sheet>& sheet, const SheetSteps& steps,
+                            const SheetNeighbours& neighbours) const {
+    if (!sheet) {
+      throw BadRequest("this creature cannot be rerolled " + std::to_string(steps.rerolls) +
+                       " times: its strength leaves no range to roll in");
+    }
+    const std::optional<std::string> formatName = asked.query.text("format");
+    if (!formatName) return htmlResponse(sheetPage(*sheet, steps, neighbours, paper_));
+    const OutputFormat* format = outputFormatNamed(*formatName);
+    if (!format) throw BadRequest("format is one of " + outputFormatNames());
+    WebResponse response{200, contentTypeOf(format->name), {}, {}};
+    writeSheet(*format, *sheet, StreamOptions{steps.seed, false, paper_},
+               [&response](std::string_view bytes) { response.body += bytes; });
+    response.headers.emplace_back("Content-Disposition",
+                                  attachment(exportFileStem(sheet->name) + std::string(format->fileExtension)));
+    return response;
+  }
+
+  std::span<const UserSet> userSets_;
+  Paper paper_;
+};
+
+struct Route {
+  std::string_view path;
+  std::initializer_list<std::string_view> parameters;
+  WebResponse (Routes::*answer)(const Asked&) const;
+};
+
+const Route kRoutes[] = {
+    {"/", {"seed"}, &Routes::menu},
+    {"/set", {"seed", "set"}, &Routes::index},
+    {"/jump", {"seed", "set", "letter"}, &Routes::jump},
+    {"/sheet", {"seed", "set", "entry", "rerolls", "format"}, &Routes::setSheet},
+    {"/habitats", {"seed"}, &Routes::habitats},
+    {"/table", {"seed", "habitat"}, &Routes::table},
+    {"/animal", {"seed", "habitat", "place", "rerolls", "format"}, &Routes::animal},
+    {"/profile", {"seed", "code", "rerolls", "format"}, &Routes::profile},
+};
+
+}  // namespace
+
+void addSafetyHeaders(WebResponse& response) {
+  response.headers.emplace_back("Content-Security-Policy", sitePolicy());
+  response.headers.emplace_back("X-Content-Type-Options", "nosniff");
+  response.headers.emplace_back("Referrer-Policy", "no-referrer");
+  response.headers.emplace_back("X-Frame-Options", "DENY");
+  response.headers.emplace_back("Cross-Origin-Opener-Policy", "same-origin");
+  response.headers.emplace_back("Cache-Control", "no-cache");
+}
+
+WebResponse Site::respond(const WebRequest& request) const {
+  WebResponse response;
+  const std::string_view target = request.target;
+  const std::size_t mark = std::min(target.find('?'), target.size());
+  const std::string_view path = target.substr(0, mark);
+  const std::string_view query = target.substr(std::min(mark + 1, target.size()));
+  const Route* route = nullptr;
+  for (const Route& candidate : kRoutes) {
+    if (candidate.path == path) route = &candidate;
+  }
+  try {
+    if (request.method != "GET" && request.method != "HEAD") {
+      response = htmlResponse(errorPage(405, "The site only shows pages: it takes GET and HEAD.", paper_), 405);
+      response.headers.emplace_back("Allow", "GET, HEAD");
+    } else if (!route) {
+      response = htmlResponse(errorPage(404, "There is no such page here.", paper_), 404);
+    } else {
+      const Query parameters(query, route->parameters);
+      const std::optional<long> seed = parameters.number("seed", 0, kHighestSeed);
+      const Routes routes(userSets_, paper_);
+      if (seed) {
+        response = (routes.*route->answer)(Asked(parameters, static_cast<int>(*seed)));
+      } else {
+        // The same page with a seed, so that its address rolls it again.
+        const int fresh = fixedSeed_ ? *fixedSeed_ : seedOfClock(clock_);
+        response = redirectTo(std::string(path) + "?seed=" + std::to_string(fresh) +
+                              (query.empty() ? "" : "&" + std::string(query)));
+      }
+    }
+  } catch (const BadRequest& error) {
+    response = htmlResponse(errorPage(400, error.what(), paper_), 400);
+  } catch (const Fault& fault) {
+    response = htmlResponse(
+        errorPage(500, "internal fault " + std::to_string(fault.number()) + ": " + faultTextWithReason(fault),
+                  paper_),
+        500);
+  }
+  addSafetyHeaders(response);
+  return response;
+}
+
+}  // namespace bestiary::web

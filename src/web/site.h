@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "console/clock.h"
+#include "console/random.h"
+#include "formats/output_format.h"
+#include "sets/user_set.h"
+#include "web/web_exchange.h"
+
+namespace bestiary::web {
+
+// The site: every page and download, answered from the request alone, so
+// one site serves any number of requests at once. A page asked for without
+// a seed is sent on to the same page with one: the fixed seed when there is
+// one, or else the one the clock gives, as a start-up would.
+class Site {
+ public:
+  Site(std::span<const UserSet> userSets, StartSeed fixedSeed, Paper paper, const Clock& clock)
+      : userSets_(userSets), fixedSeed_(fixedSeed), paper_(paper), clock_(clock) {}
+
+  WebResponse respond(const WebRequest& request) const;
+
+ private:
+  std::span<const UserSet> userSets_;
+  StartSeed fixedSeed_;
+  Paper paper_;
+  const Clock& clock_;
+};
+
+// The headers every response carries: its policy and the careful defaults.
+void addSafetyHeaders(WebResponse& response);
+
+}  // namespace bestiary::web
