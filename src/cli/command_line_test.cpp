@@ -79,7 +79,7 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
   const ErrorCase cases[] = {
       {{"frob"}, "unknown command \"frob\"; commands: sets, list, habitats, sheet, encounter, profile, export, catalogue"},
       {{"--frob"}, "unknown option \"--frob\"; options: -h, --help, --version, --seed, --sets"},
-      {{"sheet", "2", "1", "--count", "3"}, "unknown option \"--count\" for sheet; its options: -h, --seed, --format, --paper, -o"},
+      {{"sheet", "2", "1", "--count", "3"}, "unknown option \"--count\" for sheet; its options: -h, --seed, --rerolls, --format, --paper, -o"},
       {{"sets", "1"}, "unexpected argument \"1\" for sets; usage: bestiary sets [-o FILE]"},
       {{"sheet", "2"}, "sheet needs SET and ENTRY; usage: bestiary sheet SET ENTRY"},
       {{"encounter"}, "encounter needs HABITAT"},
@@ -120,6 +120,16 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
        "format \"doc\" has no encounter table; table formats: text, json, markdown, html\n"},
       {{"encounter", "16", "--table"}, "no habitat \"16\"; habitats are 1-15\n"},
       {{"sheet", "2", "1", "--table"}, "unknown option \"--table\" for sheet"},
+      {{"sheet", "2", "1", "--rerolls", "x"}, "rerolls \"x\" is not a whole number; rerolls are 0-1000000\n"},
+      {{"sheet", "3", "5", "--rerolls", "1"},
+       "entry 5 of set 3 cannot be rerolled once: its strength leaves no range to roll in\n"},
+      {{"profile", "777777", "--rerolls", "2"}, "profile 777777 cannot be rerolled 2 times"},
+      {{"encounter", "5", "--rerolls", "1"}, "--rerolls needs --animal: only one animal's sheet is rolled again\n"},
+      {{"encounter", "5", "--animal", "2", "--count", "3"}, "--animal and --count do not go together\n"},
+      {{"encounter", "5", "--animal", "0"}, "animal \"0\" is out of range; an animal is 1-1000000\n"},
+      {{"serve", "--port", "70000"}, "port \"70000\" is out of range; a port is a whole number 1-65535\n"},
+      {{"serve", "--bind"}, "--bind needs a value: --bind ADDR\n"},
+      {{"serve", "1"}, "unexpected argument \"1\" for serve"},
   };
   for (const ErrorCase& error : cases) {
     const auto result = run(error.arguments);

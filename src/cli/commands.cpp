@@ -108,10 +108,7 @@ int rerollsOf(const Invocation& invocation) {
 }
 
 Sheet rerolledOrRefused(std::optional<Sheet> sheet, const std::string& what, int rerolls) {
-  if (!sheet) {
-    throw UsageError(what + " cannot be rolled again " + std::to_string(rerolls) +
-                     " times: its strength leaves no range to roll in");
-  }
+  if (!sheet) throw UsageError(rerollRefusal(what, rerolls));
   return std::move(*sheet);
 }
 
@@ -124,7 +121,7 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
   const Paper paper = paperOf(invocation);
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(setEntrySheet(*table, set, entry, rerolls, dice->random),
-                                        "entry " + std::to_string(entry), rerolls);
+                                        "entry " + std::to_string(entry) + " of set " + std::to_string(set.number), rerolls);
   return [&format, sheet, seed = dice->seed, paper](OutputTarget& out) {
     writeSheet(format, sheet, StreamOptions{seed, false, paper}, sinkOf(out));
   };

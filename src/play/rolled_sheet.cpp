@@ -63,6 +63,11 @@ std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomG
   return sheet;
 }
 
+std::string rerollRefusal(const std::string& what, int rerolls) {
+  return what + " cannot be rerolled " + (rerolls == 1 ? std::string("once") : std::to_string(rerolls) + " times") +
+         ": its strength leaves no range to roll in";
+}
+
 bool isProfileCode(std::string_view code) {
   if (code.size() != 6) return false;
   for (const char c : code) {

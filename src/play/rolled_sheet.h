@@ -30,6 +30,9 @@ std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGe
 // before it drawn in turn.
 std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random);
 
+// Why a sheet cannot be had after so many rerolls; what names the creature.
+std::string rerollRefusal(const std::string& what, int rerolls);
+
 // A profile code: six characters 0-9 or A-F (either case).
 bool isProfileCode(std::string_view code);
 

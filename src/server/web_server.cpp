@@ -90,6 +90,16 @@ void refuse(httplib::Response& response, int status, const std::string& message)
   response.set_content(refused.body, refused.contentType);
 }
 
+// The header lines the request came with: the library adds the two ends'
+// addresses and ports to the same list, one line each.
+std::size_t headerLinesSent(const httplib::Request& request) {
+  std::size_t lines = request.headers.size();
+  for (const char* added : {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT"}) {
+    if (request.has_header(added)) --lines;
+  }
+  return lines;
+}
+
 // Host names a page on a loopback address may be asked for by: a page from
 // another site that renamed itself to this computer's address gets nothing.
 bool isLocalHost(const std::string& host, int port) {
@@ -134,7 +144,7 @@ WebServer::WebServer(const web::Site& site, const ServerLimits& limits)
   http.set_pre_routing_handler([&state](const httplib::Request& request, httplib::Response& response) {
     if (refusingConnection) {
       refuse(response, 503, "The server is busy; try again in a moment.");
-    } else if (request.headers.size() > state.limits.headers) {
+    } else if (headerLinesSent(request) > state.limits.headers) {
       refuse(response, 431, "The request has too many header lines.");
     } else if (state.loopback && !isLocalHost(request.get_header_value("Host"), state.port)) {
       refuse(response, 421, "This server answers only to its own address.");

@@ -191,10 +191,7 @@ class Routes {
 
   WebResponse sheetResponse(const Asked& asked, const std::optional<Sheet>& sheet, const SheetSteps& steps,
                             const SheetNeighbours& neighbours) const {
-    if (!sheet) {
-      throw BadRequest("this creature cannot be rerolled " + std::to_string(steps.rerolls) +
-                       " times: its strength leaves no range to roll in");
-    }
+    if (!sheet) throw BadRequest(rerollRefusal("this creature", steps.rerolls));
     const std::optional<std::string> formatName = asked.query.text("format");
     if (!formatName) return htmlResponse(sheetPage(*sheet, steps, neighbours, paper_));
     const OutputFormat* format = outputFormatNamed(*formatName);

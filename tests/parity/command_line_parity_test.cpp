@@ -56,6 +56,14 @@ TEST(CommandLineParity, EncounterShowsTheAnimalsOfTheGeneratorInOrder) {
   }
 }
 
+TEST(CommandLineParity, RerollsAreTheSpacePressesBeforeKeyP) {
+  EXPECT_EQ(commandOutput({"sheet", "2", "1", "--rerolls", "3", "--seed", "42", "--format", "doc"}),
+            exportedAfter(42, "2\r1\r   P"));
+  // The third animal of habitat 5, rolled again twice.
+  EXPECT_EQ(commandOutput({"encounter", "5", "--animal", "3", "--rerolls", "2", "--seed", "321", "--format", "doc"}),
+            exportedAfter(321, "7\r5\r\r\r  P"));
+}
+
 TEST(CommandLineParity, ProfileIsMenuChoiceNine) {
   EXPECT_EQ(commandOutput({"profile", "2468AC", "--seed", "9", "--format", "doc"}), exportedAfter(9, "9\r2468AC\rP"));
 }

@@ -1,0 +1,173 @@
+#include "web/site.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "console/test_fixed_clock.h"
+#include "sets/set_export.h"
+#include "sets/set_file.h"
+#include "web/content_policy.h"
+
+namespace bestiary::web {
+namespace {
+
+// 12:00 noon; its seed is whatever the clock's rule makes of it.
+const testing::FixedClock kNoon(12 * 3600);
+
+WebResponse get(const Site& site, const std::string& target) { return site.respond({"GET", target}); }
+
+std::string header(const WebResponse& response, const std::string& name) {
+  for (const auto& [key, value] : response.headers) {
+    if (key == name) return value;
+  }
+  return {};
+}
+
+Site plainSite(StartSeed fixedSeed = std::nullopt) { return Site({}, fixedSeed, Paper::a4, kNoon); }
+
+struct BadCase {
+  const char* target;
+  const char* message;  // a part of the page's sentence
+};
+
+TEST(Site, EveryBadParameterIsAnsweredWith400NamingTheValidValues) {
+  const Site site = plainSite();
+  const BadCase cases[] = {
+      {"/sheet?seed=1&set=2&entry=18", "entry &quot;18&quot; is not valid; it is a whole number 1-17"},
+      {"/sheet?seed=1&set=2&entry=0", "whole number 1-17"},
+      {"/sheet?seed=1&set=2&entry=abc", "entry &quot;abc&quot; is not valid"},
+      {"/sheet?seed=1&set=2&entry=99999999999999999999999", "whole number 1-17"},
+      {"/sheet?seed=1&set=2&entry=-1", "whole number 1-17"},
+      {"/sheet?seed=1&set=2&entry=1.5", "whole number 1-17"},
+      {"/sheet?seed=1&set=2", "the parameter &quot;entry&quot; is missing; it is a whole number 1-17"},
+      {"/sheet?seed=1&set=2&entry=1&entry=2", "&quot;entry&quot; is given twice"},
+      {"/sheet?seed=1&set=2&entry=%0A1", "the value of &quot;entry&quot; holds a control character"},
+      {"/sheet?seed=1&set=2&entry=1%00", "holds a control character"},
+      {"/sheet?seed=1&set=2&entry=%zz", "not followed by two hexadecimal digits"},
+      {"/sheet?seed=1&set=2&entry=1&colour=red", "this page takes no parameter &quot;colour&quot;"},
+      {"/sheet?seed=65536&set=2&entry=1", "seed &quot;65536&quot; is not valid; it is a whole number 0-65535"},
+      {"/sheet?seed=1&set=7&entry=1", "set &quot;7&quot; is not valid; sets are 1-6"},
+      {"/sheet?seed=1&set=10&entry=1", "whole number 1-9"},
+      {"/set?seed=1", "the parameter &quot;set&quot; is missing; sets are 1-6"},
+      {"/sheet?seed=1&set=2&entry=1&rerolls=1001", "rerolls &quot;1001&quot; is not valid; it is a whole number 0-1000"},
+      {"/sheet?seed=1&set=3&entry=5&rerolls=1", "cannot be rerolled once: its strength leaves no range"},
+      {"/sheet?seed=1&set=2&entry=1&format=xml", "format is one of text, doc, json, markdown, html"},
+      {"/animal?seed=1&habitat=16&place=1", "habitat &quot;16&quot; is not valid; it is a whole number 1-15"},
+      {"/animal?seed=1&habitat=5&place=10001", "whole number 1-10000"},
+      {"/table?seed=1", "&quot;habitat&quot; is missing"},
+      {"/profile?seed=1&code=77777", "code is six characters 0-9 or A-F"},
+      {"/profile?seed=1&code=%3Cscript%3Ealert(1)%3C%2Fscript%3E", "code is six characters"},
+      {"/jump?seed=1&set=2&letter=ab", "letter is one capital letter A-Z"},
+      {"/sheet?seed=1&set=2&entry=1111111111111111111111111111111111111111111111111111111111111111111", "too long"},
+  };
+  for (const BadCase& bad : cases) {
+    const WebResponse response = get(site, bad.target);
+    EXPECT_EQ(response.status, 400) << bad.target;
+    EXPECT_NE(response.body.find(bad.message), std::string::npos) << bad.target << "\n" << response.body;
+    // Whatever the request held, the page runs only its own script.
+    EXPECT_EQ(response.body.find("<script>alert"), std::string::npos) << bad.target;
+    EXPECT_FALSE(header(response, "Content-Security-Policy").empty()) << bad.target;
+  }
+  // The site keeps answering after all of them.
+  EXPECT_EQ(get(site, "/sheet?seed=1&set=2&entry=1").status, 200);
+}
+
+TEST(Site, UnknownPagesAndOtherMethodsAreRefused) {
+  const Site site = plainSite();
+  EXPECT_EQ(get(site, "/nothing?seed=1").status, 404);
+  EXPECT_EQ(get(site, "/../etc/passwd").status, 404);
+  EXPECT_EQ(get(site, "/sheet/").status, 404);
+  const WebResponse posted = site.respond({"POST", "/?seed=1"});
+  EXPECT_EQ(posted.status, 405);
+  EXPECT_EQ(header(posted, "Allow"), "GET, HEAD");
+  EXPECT_EQ(site.respond({"HEAD", "/?seed=1"}).status, 200);
+}
+
+TEST(Site, APageWithoutSeedIsSentOnWithOne) {
+  const WebResponse fixed = get(plainSite(4242), "/sheet?set=2&entry=1");
+  EXPECT_EQ(fixed.status, 303);
+  EXPECT_EQ(header(fixed, "Location"), "/sheet?seed=4242&set=2&entry=1");
+  EXPECT_EQ(header(get(plainSite(4242), "/"), "Location"), "/?seed=4242");
+  // Without a fixed seed the clock gives one, as a start-up would.
+  const std::string fromClock = header(get(plainSite(), "/"), "Location");
+  EXPECT_TRUE(std::regex_match(fromClock, std::regex(R"(/\?seed=\d{1,5})"))) << fromClock;
+  EXPECT_EQ(fromClock, header(get(plainSite(), "/"), "Location"));
+  // A malformed query is refused before it could be sent on.
+  EXPECT_EQ(get(plainSite(4242), "/sheet?set=2&entry=1&entry=2").status, 400);
+  EXPECT_EQ(get(plainSite(4242), "/sheet?set=2&to=%0D%0ALocation:x").status, 400);
+}
+
+TEST(Site, EveryInlineBlockOfEveryPageIsOneThePolicyAllows) {
+  const Site site = plainSite();
+  const std::string policy = header(get(site, "/?seed=1"), "Content-Security-Policy");
+  for (const char* target : {"/?seed=1", "/set?seed=1&set=2", "/sheet?seed=1&set=2&entry=1", "/habitats?seed=1",
+                             "/table?seed=1&habitat=5", "/animal?seed=1&habitat=5&place=2",
+                             "/profile?seed=1&code=777777", "/nothing"}) {
+    const WebResponse response = get(site, target);
+    EXPECT_EQ(header(response, "Content-Security-Policy"), policy) << target;
+    EXPECT_EQ(header(response, "X-Content-Type-Options"), "nosniff") << target;
+    const std::regex block(R"(<(style|script)>([\s\S]*?)</\1>)");
+    int blocks = 0;
+    for (auto it = std::sregex_iterator(response.body.begin(), response.body.end(), block);
+         it != std::sregex_iterator(); ++it, ++blocks) {
+      EXPECT_NE(policy.find("'" + sha256Source((*it)[2].str()) + "'"), std::string::npos)
+          << target << ": a " << (*it)[1] << " block the policy does not name";
+    }
+    EXPECT_EQ(blocks, 3) << target;  // the sheet's style, the site's style, the key script
+  }
+}
+
+TEST(Site, ASheetPageLinksItsStepsAndTheSameSheetInEveryFormat) {
+  const Site site = plainSite();
+  const WebResponse page = get(site, "/sheet?seed=42&set=2&entry=5&rerolls=2");
+  ASSERT_EQ(page.status, 200);
+  for (const char* part : {"<h1>Deinonychus", "href=\"/sheet?seed=42&amp;set=2&amp;entry=5&amp;rerolls=3\" data-key=\" \"",
+                           "href=\"/sheet?seed=42&amp;set=2&amp;entry=4\" data-key=\"ArrowLeft\"",
+                           "href=\"/sheet?seed=42&amp;set=2&amp;entry=6\" data-key=\"ArrowRight\"",
+                           "href=\"/set?seed=42&amp;set=2\" data-key=\"Escape\"", "href=\"/?seed=42\" data-key=\"R\"",
+                           "data-jump=\"/jump?seed=42&amp;set=2&amp;letter=\"",
+                           "href=\"/sheet?seed=42&amp;set=2&amp;entry=5&amp;rerolls=2&amp;format=doc\" data-key=\"P\"",
+                           "bestiary sheet 2 5 --rerolls 2 --seed 42"}) {
+    EXPECT_NE(page.body.find(part), std::string::npos) << part;
+  }
+  const WebResponse doc = get(site, "/sheet?seed=42&set=2&entry=5&rerolls=2&format=doc");
+  EXPECT_EQ(doc.contentType, "application/octet-stream");
+  EXPECT_EQ(header(doc, "Content-Disposition"), "attachment; filename=\"Deinonychus.DOC\"; filename*=UTF-8''Deinonychus.DOC");
+  // The first and the last entry have no neighbour on one side.
+  EXPECT_EQ(get(site, "/sheet?seed=42&set=2&entry=1").body.find("data-key=\"ArrowLeft\""), std::string::npos);
+  EXPECT_EQ(get(site, "/sheet?seed=42&set=2&entry=17").body.find("data-key=\"ArrowRight\""), std::string::npos);
+}
+
+TEST(Site, ALetterJumpsToTheFirstNameBeginningWithItOrBackToTheMenu) {
+  const Site site = plainSite();
+  EXPECT_EQ(header(get(site, "/jump?seed=7&set=2&letter=T"), "Location"), "/sheet?seed=7&set=2&entry=13");
+  EXPECT_EQ(header(get(site, "/jump?seed=7&set=2&letter=X"), "Location"), "/?seed=7");
+}
+
+// A set file whose title and names are markup.
+UserSet hostileSet() {
+  std::string csv = builtinSetFile(2);
+  csv.replace(csv.find("Allosaurus,"), 10, "<script>alert(1)</script>");
+  const SetFileReading reading = readSetFile("<img src=x onerror=alert(2)>.csv", csv);
+  EXPECT_TRUE(reading.set) << (reading.problems.empty() ? "" : reading.problems.front().message);
+  return *reading.set;
+}
+
+TEST(Site, TextsFromASetFileAreEscapedOnEveryPage) {
+  const std::vector<UserSet> sets = {hostileSet()};
+  const Site site(sets, std::nullopt, Paper::a4, kNoon);
+  for (const char* target : {"/?seed=3", "/set?seed=3&set=10", "/sheet?seed=3&set=10&entry=1"}) {
+    const WebResponse response = get(site, target);
+    ASSERT_EQ(response.status, 200) << target;
+    EXPECT_EQ(response.body.find("<script>alert"), std::string::npos) << target;
+    EXPECT_EQ(response.body.find("<img"), std::string::npos) << target;
+  }
+  EXPECT_NE(get(site, "/set?seed=3&set=10").body.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+  EXPECT_NE(get(site, "/?seed=3").body.find("&lt;img src=x onerror=alert(2)&gt;"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bestiary::web
