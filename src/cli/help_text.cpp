@@ -34,6 +34,12 @@ Options:
                 markdown  headings and tables for notes
                 html  a self-contained page, one printed page per creature
   --count N     how many animals encounter shows (default 1)
+  --animal N    encounter: the Nth animal's sheet alone, as key P writes it
+  --rerolls N   sheet, profile, encounter --animal: the sheet after N presses
+                of SPACE
+  --port N      serve: the port (default 8080, or the next free one)
+  --bind ADDR   serve: the address to listen on (default 127.0.0.1, this
+                computer only; any other is readable from other machines)
   --table       encounter: eleven rows for the 2D6 rolls 2-12, the first
                 eleven animals in order (formats text, json, markdown, html)
   --booklet     export, encounter: one html or markdown document of the whole
@@ -58,11 +64,13 @@ Examples:
   bestiary sheet 5 tarasque --seed 42 --format json
   bestiary encounter 5 --table --seed 42 --format markdown > savanna.md
   bestiary export 2 --format html --dir print
+  bestiary sheet 2 1 --rerolls 3 --seed 42 --format doc > allo.DOC
+  bestiary serve --seed 42                 web pages at http://127.0.0.1:8080/
 
 Exit status: 0 done, 64 a wrong command line, 65 a bad set file (one line
 per problem: FILE:LINE:COLUMN: what is wrong; the valid range), 66 a set file
-that cannot be read, 70 an internal fault, 73 output that cannot be written,
-128+N ended by signal N.
+that cannot be read, 69 serve found no port to listen on, 70 an internal
+fault, 73 output that cannot be written, 128+N ended by signal N.
 )";
   return text;
 }
