@@ -135,6 +135,9 @@ WebServer::WebServer(const web::Site& site, const ServerLimits& limits)
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     state.socket = socket;
   });
+  // The library writes a response's head and body apart; without this the
+  // body waits for the client's delayed acknowledgement, 40 ms a request.
+  http.set_tcp_nodelay(true);
   http.set_keep_alive_max_count(100);
   http.set_keep_alive_timeout(limits.keepAliveSeconds);
   http.set_read_timeout(limits.readSeconds);
