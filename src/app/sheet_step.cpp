@@ -22,11 +22,11 @@ bool beginsWith(const std::string& name, const std::string& letter) {
   return name.compare(0, letter.size(), letter) == 0;
 }
 
-void printPrompt(Session& session, const CreatureRecord& creature) {
+void printPrompt(Session& session, const Sheet& sheet) {
   TextScreen& screen = session.console.screen();
   screen.setPrintPosition(24, 1);
   screen.printText(screen.spaceRun(15), false);
-  if (creature.strength != creature.strengthMax) screen.printText(" (SPACE) Reroll     ", false);
+  if (sheet.rerollable) screen.printText(" (SPACE) Reroll     ", false);
   screen.printText("(P) Export as DOC", false);
 }
 
@@ -47,7 +47,7 @@ bool showSheet(Session& session, float index) {
     const Sheet sheet = buildSheet(creature, session.modeLetter, session.attackLabel);
     session.attackLabel = sheet.attackLabel;
     drawSheet(session.console.screen(), sheet);
-    printPrompt(session, creature);
+    printPrompt(session, sheet);
 
     const std::string key = waitForKeyEndOrRestart(session);
     if (key == "P") {
@@ -64,7 +64,7 @@ bool showSheet(Session& session, float index) {
       session.browse.character = kFirstBrowseCharacter;
       session.browse.currentIndex = 0;
     }
-    if (key == " " && creature.strength != creature.strengthMax) {
+    if (key == " " && sheet.rerollable) {
       rollCreature(creature, session.random);
       continue;
     }
