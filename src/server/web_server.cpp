@@ -29,9 +29,11 @@ thread_local bool refusingConnection = false;
 // A fixed set of workers and a bounded line of connections waiting for them.
 // A connection beyond the line is answered at once, on the accepting thread,
 // with 503, so the server's memory and threads stay bounded under any load.
+// How many wait is kept in `waitingNow` for the workers to see.
 class BoundedWorkers final : public httplib::TaskQueue {
  public:
-  BoundedWorkers(std::size_t workers, std::size_t waiting) : waiting_(waiting) {
+  BoundedWorkers(std::size_t workers, std::size_t waiting, std::atomic<std::size_t>& waitingNow)
+      : waiting_(waiting), waitingNow_(waitingNow) {
     for (std::size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
   }
 
@@ -40,6 +42,7 @@ class BoundedWorkers final : public httplib::TaskQueue {
       std::unique_lock lock(mutex_);
       if (line_.size() < waiting_) {
         line_.push_back(std::move(task));
+        waitingNow_ = line_.size();
         ready_.notify_one();
         return;
       }
@@ -68,12 +71,14 @@ class BoundedWorkers final : public httplib::TaskQueue {
         if (line_.empty()) return;
         task = std::move(line_.front());
         line_.pop_front();
+        waitingNow_ = line_.size();
       }
       task();
     }
   }
 
   const std::size_t waiting_;
+  std::atomic<std::size_t>& waitingNow_;
   std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable ready_;
@@ -119,6 +124,7 @@ struct WebServer::State {
   int socket = -1;
   bool loopback = true;
   int port = 0;
+  std::atomic<std::size_t> connectionsWaiting = 0;
 
   State(const web::Site& site, const ServerLimits& limits) : site(site), limits(limits) {}
 };
@@ -127,7 +133,9 @@ WebServer::WebServer(const web::Site& site, const ServerLimits& limits)
     : state_(std::make_unique<State>(site, limits)) {
   State& state = *state_;
   httplib::Server& http = state.http;
-  http.new_task_queue = [&state] { return new BoundedWorkers(state.limits.workers, state.limits.waiting); };
+  http.new_task_queue = [&state] {
+    return new BoundedWorkers(state.limits.workers, state.limits.waiting, state.connectionsWaiting);
+  };
   // Only SO_REUSEADDR: the library's default also shares the port with any
   // other program that asks, which would hide that it is taken.
   http.set_socket_options([&state](int socket) {
@@ -156,6 +164,11 @@ WebServer::WebServer(const web::Site& site, const ServerLimits& limits)
       response.status = answer.status;
       for (const auto& [name, value] : answer.headers) response.set_header(name, value);
       response.set_content(answer.body, answer.contentType);
+      // A connection kept open holds its worker from the connections waiting
+      // for one, which would get nothing until it went quiet: while any wait,
+      // each answer ends its connection, and the client's next request joins
+      // the line behind them.
+      if (state.connectionsWaiting > 0) response.set_header("Connection", "close");
     }
     return httplib::Server::HandlerResponse::Handled;
   });

@@ -264,6 +264,33 @@ TEST(WebServer, AnswersBusyAtOnceWhenTheWorkersAndTheLineAreFullAndServesOnceThe
   EXPECT_EQ(status, 200);
 }
 
+TEST(WebServer, AConnectionKeptOpenGivesWayToOneWaitingForAWorker) {
+  SiteForTests test;
+  ServerLimits limits;
+  limits.workers = 1;
+  limits.keepAliveSeconds = 30;  // far beyond the waiting client's patience
+  RunningServer running(test.site, limits);
+  ASSERT_TRUE(running.bound());
+  httplib::Client kept = running.client();
+  kept.set_keep_alive(true);
+  const auto first = kept.Get("/?seed=1");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->get_header_value("Connection"), "");
+
+  // The one worker keeps the first connection; the second waits in line.
+  auto waiting = std::async(std::launch::async, [&running] {
+    const auto answer = running.client().Get("/set?seed=1&set=2");
+    return answer ? answer->status : 0;
+  });
+  std::this_thread::sleep_for(200ms);
+  const auto second = kept.Get("/?seed=1");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->status, 200);
+  EXPECT_EQ(second->get_header_value("Connection"), "close");
+  ASSERT_EQ(waiting.wait_for(2s), std::future_status::ready);
+  EXPECT_EQ(waiting.get(), 200);
+}
+
 TEST(WebServer, StopEndsRunPromptly) {
   SiteForTests test;
   RunningServer idle(test.site);
