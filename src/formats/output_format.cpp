@@ -23,11 +23,11 @@ std::unique_ptr<SheetStreamWriter> textStream(ByteSink sink, const StreamOptions
 
 
 constexpr OutputFormat kFormats[] = {
-    {"text", ".txt", textStream, encounterTableText},
-    {"doc", ".DOC", docStream, nullptr},
-    {"json", ".json", openJsonStream, encounterTableJson},
-    {"markdown", ".md", openMarkdownStream, encounterTableMarkdown},
-    {"html", ".html", openHtmlStream, encounterTableHtml},
+    {"text", ".txt", "Text", "text/plain; charset=utf-8", textStream, encounterTableText},
+    {"doc", ".DOC", ".DOC", "application/octet-stream", docStream, nullptr},
+    {"json", ".json", "JSON", "application/json", openJsonStream, encounterTableJson},
+    {"markdown", ".md", "Markdown", "text/markdown; charset=utf-8", openMarkdownStream, encounterTableMarkdown},
+    {"html", ".html", "HTML", "text/html; charset=utf-8", openHtmlStream, encounterTableHtml},
 };
 
 }  // namespace

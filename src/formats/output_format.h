@@ -41,10 +41,14 @@ struct StreamOptions {
 };
 
 // An output format: its name for --format, the extension of the files export
-// writes in it, its writer of sheet streams, and its writer of habitat encounter tables, absent where it has none.
+// writes in it, its name for people and its media type (for a download), its
+// writer of sheet streams, and its writer of habitat encounter tables, absent
+// where it has none.
 struct OutputFormat {
   std::string_view name;
   std::string_view fileExtension;
+  std::string_view label;
+  std::string_view mediaType;
   std::unique_ptr<SheetStreamWriter> (*openStream)(ByteSink sink, const StreamOptions& options);
   std::string (*writeEncounterTable)(const EncounterTable& table);
 };

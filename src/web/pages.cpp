@@ -18,14 +18,6 @@ std::string link(const std::string& address, const std::string& text) {
 
 std::string menuLink(int seed) { return keyLink(menuAddress(seed), "R", "Menu", "R"); }
 
-std::string formatLabel(std::string_view format) {
-  if (format == "doc") return ".DOC";
-  if (format == "json") return "JSON";
-  if (format == "markdown") return "Markdown";
-  if (format == "html") return "HTML";
-  return "Text";
-}
-
 }  // namespace
 
 std::string menuPage(int seed, std::span<const UserSet> userSets, Paper paper) {
@@ -108,8 +100,8 @@ std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNe
   std::string downloads = "<nav class=\"downloads\">Download";
   for (const OutputFormat& format : outputFormats()) {
     const std::string address = sheetAddress(steps, format.name);
-    downloads += format.name == "doc" ? keyLink(address, "P", formatLabel(format.name), "P")
-                                      : link(address, formatLabel(format.name));
+    const std::string label(format.label);
+    downloads += format.name == "doc" ? keyLink(address, "P", label, "P") : link(address, label);
   }
   downloads += "</nav>\n";
   std::string keys = "<p class=\"keys\">";

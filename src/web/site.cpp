@@ -50,14 +50,6 @@ std::string attachment(const std::string& name) {
   return "attachment; filename=\"" + plain + "\"; filename*=UTF-8''" + percentEncoded(name);
 }
 
-std::string contentTypeOf(std::string_view format) {
-  if (format == "doc") return "application/octet-stream";
-  if (format == "json") return "application/json";
-  if (format == "markdown") return "text/markdown; charset=utf-8";
-  if (format == "html") return "text/html; charset=utf-8";
-  return "text/plain; charset=utf-8";
-}
-
 // What one request asks for; the routes below read it.
 class Asked {
  public:
@@ -196,7 +188,7 @@ class Routes {
     if (!formatName) return htmlResponse(sheetPage(*sheet, steps, neighbours, paper_));
     const OutputFormat* format = outputFormatNamed(*formatName);
     if (!format) throw BadRequest("format is one of " + outputFormatNames());
-    WebResponse response{200, contentTypeOf(format->name), {}, {}};
+    WebResponse response{200, std::string(format->mediaType), {}, {}};
     writeSheet(*format, *sheet, StreamOptions{steps.seed, false, paper_},
                [&response](std::string_view bytes) { response.body += bytes; });
     response.headers.emplace_back("Content-Disposition",
