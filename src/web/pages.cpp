@@ -91,6 +91,7 @@ std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNe
   if (!neighbours.up.empty()) nav += keyLink(neighbours.up, "Esc", neighbours.upLabel, "Escape");
   if (!neighbours.previous.empty()) nav += keyLink(neighbours.previous, "\u2190", "Previous", "ArrowLeft");
   if (!neighbours.next.empty()) nav += keyLink(neighbours.next, "\u2192", "Next", "ArrowRight");
+  if (!neighbours.table.empty()) nav += link(neighbours.table, "2D6 table");
   if (sheet.rerollable) {
     SheetSteps again = steps;
     ++again.rerolls;

@@ -32,6 +32,7 @@ struct SheetNeighbours {
   std::string up;  // the set's index or the habitats
   std::string upLabel;
   std::string jump;  // where a letter leads, the letter appended
+  std::string table;  // an animal's habitat's 2D6 table
 };
 
 std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper);

@@ -126,6 +126,7 @@ class Routes {
     SheetNeighbours neighbours;
     neighbours.up = habitatsAddress(asked.seed);
     neighbours.upLabel = "Habitats";
+    neighbours.table = tableAddress(asked.seed, steps.habitat);
     SheetSteps step = steps;
     step.rerolls = 0;
     step.place = steps.place - 1;
