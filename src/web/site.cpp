@@ -50,12 +50,10 @@ std::string attachment(const std::string& name) {
   return "attachment; filename=\"" + plain + "\"; filename*=UTF-8''" + percentEncoded(name);
 }
 
-// What one request asks for; the routes below read it.
-class Asked {
- public:
-  Asked(const Query& query, int seed) : query(query), seed(seed) {}
+// What one request asks for: its checked parameters and its seed.
+struct Asked {
   const Query& query;
-  const int seed;
+  int seed;
 };
 
 class Routes {
@@ -147,11 +145,7 @@ class Routes {
   }
 
  private:
-  static RandomGenerator dice(int seed) {
-    RandomGenerator random;
-    random.seedFromNumber(static_cast<std::uint16_t>(seed));
-    return random;
-  }
+  static RandomGenerator dice(int seed) { return startUpDice(static_cast<std::uint16_t>(seed)).random; }
 
   ChosenSet chosenSet(const Query& query) const {
     const long lastUserSet = kFirstUserSet + static_cast<long>(userSets_.size()) - 1;
@@ -250,7 +244,7 @@ WebResponse Site::respond(const WebRequest& request) const {
       const std::optional<long> seed = parameters.number("seed", 0, kHighestSeed);
       const Routes routes(userSets_, paper_);
       if (seed) {
-        response = (routes.*route->answer)(Asked(parameters, static_cast<int>(*seed)));
+        response = (routes.*route->answer)(Asked{parameters, static_cast<int>(*seed)});
       } else {
         // The same page with a seed, so that its address rolls it again.
         const int fresh = fixedSeed_ ? *fixedSeed_ : seedOfClock(clock_);
