@@ -79,7 +79,8 @@ int statusOf(int port, const std::string& request) {
   if (!client.connectTo(port)) return 0;
   const timeval timeout{5, 0};
   ::setsockopt(client.fd(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-  if (::send(client.fd(), request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) return 0;
+  const ssize_t sent = ::send(client.fd(), request.data(), request.size(), MSG_NOSIGNAL);
+  if (sent != static_cast<ssize_t>(request.size())) return 0;
   std::string answer;
   char buffer[512];
   while (answer.find("\r\n") == std::string::npos) {
@@ -218,7 +219,9 @@ TEST(WebServer, RefusesTooManyHeaderLinesAndForeignHostNames) {
       {"127.0.0.1.attacker.example" + own, 421},
       {std::nullopt, 421},
   };
-  for (const auto& [host, status] : hosts) EXPECT_EQ(statusOf(port, requestWithHost(host)), status) << host.value_or("(none)");
+  for (const auto& [host, status] : hosts) {
+    EXPECT_EQ(statusOf(port, requestWithHost(host)), status) << host.value_or("(no Host line)");
+  }
 
   httplib::Client client = running.client();
   client.set_default_headers({{"Host", "attacker.example" + own}});
