@@ -10,6 +10,9 @@ PACKAGES := cmake g++ pkg-config libgtest-dev libncurses-dev nlohmann-json3-dev 
 # GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
 # python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown.
 TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm
+# Only make bench needs this: wrk puts the web server under load from many
+# connections at once, with a script to vary the addresses.
+BENCH_PACKAGES := wrk
 
 .PHONY: run test test-asan build configure deps test-deps bench install clean
 
@@ -56,14 +59,17 @@ deps:
 test-deps:
 	$(call install_missing,$(TEST_PACKAGES))
 
-# Optimised build; the in-process benchmarks, start-up through a pty, then the
-# command line's batch runs against a bare start (bestiary --version).
+# Optimised build; the in-process benchmarks, start-up through a pty, the
+# command line's batch runs against a bare start (bestiary --version), then
+# bestiary serve under 200 concurrent clients for 10 s.
 bench: deps
+	$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBESTIARY_BENCH=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bestiary bestiary_bench start_to_menu
 	./$(BENCH_BUILD)/bestiary_bench
 	./$(BENCH_BUILD)/start_to_menu ./$(BENCH_BUILD)/bestiary 50
 	bash bench/command_line_bench.sh ./$(BENCH_BUILD)/bestiary 11
+	bash bench/web_load.sh ./$(BENCH_BUILD)/bestiary 10 200
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

@@ -1,6 +1,6 @@
 // In-process figures of the steps a user waits for: loading a set, building a
 // sheet and rendering it in each face, writing an export, building an
-// encounter animal, typing a line.
+// encounter animal, typing a line, answering a web page.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -27,6 +27,7 @@
 #include "sheet/sheet_builder.h"
 #include "text/cp437.h"
 #include "text/numeric_template.h"
+#include "web/site.h"
 
 namespace bestiary {
 namespace {
@@ -119,7 +120,7 @@ void BM_RenderSheet(benchmark::State& state) {
   const OutputFormat& format = outputFormats()[static_cast<std::size_t>(state.range(0))];
   const std::vector<Sheet> sheets = earthAnimalSheets();
   std::size_t bytes = 0;
-  const auto stream = format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, 1);
+  const auto stream = format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, StreamOptions{1});
   std::size_t next = 0;
   for (auto _ : state) stream->add(sheets[next++ % sheets.size()]);
   stream->finish();
@@ -177,7 +178,7 @@ BENCHMARK(BM_EncounterAnimal)->Unit(benchmark::kMicrosecond);
 void BM_EncounterStream(benchmark::State& state) {
   const OutputFormat& format = outputFormats()[static_cast<std::size_t>(state.range(0))];
   std::size_t bytes = 0;
-  const auto stream = format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, 1);
+  const auto stream = format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, StreamOptions{1});
   EncounterSheets animals(builtinHabitatTable(), 5);
   RandomGenerator random;
   for (auto _ : state) stream->add(animals.next(random));
@@ -211,7 +212,8 @@ void BM_AllSetsInFormat(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;
-    const auto stream = format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, 1);
+    const auto stream =
+        format.openStream([&bytes](std::string_view piece) { bytes += piece.size(); }, StreamOptions{1});
     for (int set = 1; set <= 6; ++set) {
       loadSet(set, *creatures, random, screen);
       for (float entry = 1; entry <= creatures->creatureCount; ++entry) {
@@ -245,6 +247,29 @@ void BM_LineEntryOfTenKeys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LineEntryOfTenKeys)->Unit(benchmark::kMicrosecond);
+
+// The site's answer to one address, as the server hands it each request,
+// without the socket: the menu's start-up replayed, the page built and written.
+void BM_WebPage(benchmark::State& state, const char* target) {
+  const testing::FixedClock clock(43200);
+  const web::Site site({}, StartSeed(1), Paper::a4, clock);
+  const web::WebRequest request{"GET", target};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const web::WebResponse response = site.respond(request);
+    if (response.status != 200) {
+      state.SkipWithError("the page was not answered with 200");
+      break;
+    }
+    bytes = response.body.size();
+    benchmark::DoNotOptimize(response.body.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK_CAPTURE(BM_WebPage, sheet, "/sheet?seed=1&set=2&entry=1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WebPage, index, "/set?seed=1&set=3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WebPage, animal_place_1, "/animal?seed=1&habitat=5&place=1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WebPage, doc_download, "/sheet?seed=1&set=2&entry=1&format=doc")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bestiary

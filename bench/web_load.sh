@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Load on `bestiary serve`: CLIENTS concurrent keep-alive connections on
+# loopback for SECONDS (each wrk thread stops after MAX_RESPONSES answers
+# too), over the sheets, indexes, animals and downloads of web_load.lua.
+# Prints requests/s, latency percentiles, errors and the server's resident
+# memory, sampled every second from /proc; fails when any answer is not 2xx or
+# 3xx or any socket error happens. Figures: docs/performance.md.
+# Usage: web_load.sh <program> [seconds] [clients]
+set -eu
+BINARY=${1:?usage: $0 path/to/bestiary [seconds] [clients]}
+SECONDS_OF_LOAD=${2:-10}
+CLIENTS=${3:-200}
+THREADS=2
+MAX_RESPONSES=2000000
+HERE=$(cd "$(dirname "$0")" && pwd)
+WORK=$(mktemp -d)
+SERVER=
+cleanup() {
+  if [ -n "$SERVER" ] && kill -0 "$SERVER" 2>/dev/null; then kill "$SERVER"; wait "$SERVER" || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+command -v wrk >/dev/null || { echo "web_load.sh: wrk is missing (make bench installs it)" >&2; exit 2; }
+
+# A port nothing answers on: bash's own connect is refused there.
+free_port() {
+  local port
+  for ((port = 20080; port < 20480; port++)); do
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then echo "$port"; return; fi
+  done
+  echo "web_load.sh: no free port in 20080-20479" >&2
+  exit 2
+}
+
+# kB of a /proc status field of the server.
+memory() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$SERVER/status"; }
+
+PORT=$(free_port)
+LANG=C.UTF-8 "$BINARY" serve --port "$PORT" --seed 1 >"$WORK/out" 2>"$WORK/err" &
+SERVER=$!
+for ((i = 0; i < 100; i++)); do
+  grep -q '^Open http' "$WORK/out" && break
+  kill -0 "$SERVER" 2>/dev/null || { cat "$WORK/err" >&2; exit 1; }
+  sleep 0.05
+done
+grep -q '^Open http' "$WORK/out" || { echo "web_load.sh: the server did not start" >&2; exit 1; }
+
+rss_before=$(memory VmRSS)
+(
+  while kill -0 "$SERVER" 2>/dev/null; do
+    memory VmRSS >>"$WORK/rss"
+    sleep 1
+  done
+) &
+SAMPLER=$!
+
+timeout $((SECONDS_OF_LOAD + 30)) wrk --threads "$THREADS" --connections "$CLIENTS" --duration "${SECONDS_OF_LOAD}s" \
+  --timeout 5s --script "$HERE/web_load.lua" "http://127.0.0.1:$PORT/" -- "$MAX_RESPONSES" >"$WORK/wrk" 2>&1 || {
+  cat "$WORK/wrk" >&2
+  echo "web_load.sh: wrk failed" >&2
+  exit 1
+}
+kill "$SAMPLER"
+wait "$SAMPLER" 2>/dev/null || true
+sleep 1
+kill -0 "$SERVER" 2>/dev/null || { echo "web_load.sh: the server died under load" >&2; cat "$WORK/err" >&2; exit 1; }
+rss_after=$(memory VmRSS)
+rss_peak=$(memory VmHWM)
+threads=$(memory Threads)
+
+echo "bestiary serve --port $PORT --seed 1: $CLIENTS connections from $THREADS wrk threads" \
+  "for ${SECONDS_OF_LOAD} s, $(nproc) cores"
+grep -v '^result ' "$WORK/wrk" | grep -E 'requests/s|latency ms|Non-2xx|Socket errors' || true
+echo "server VmRSS kB: before $rss_before, every second: $(tr '\n' ' ' <"$WORK/rss")"
+echo "server VmRSS kB after the load: $rss_after; peak (VmHWM): $rss_peak; threads: $threads"
+
+result=$(grep '^result ' "$WORK/wrk") || { cat "$WORK/wrk" >&2; echo "web_load.sh: no result from wrk" >&2; exit 1; }
+field() { sed -n "s/.* $1=\([0-9]*\).*/\1/p" <<<"$result"; }
+errors=0
+for name in unexpected connect read write timeout; do errors=$((errors + $(field "$name"))); done
+echo "errors: $errors (answers not 2xx/3xx $(field unexpected), connect $(field connect)," \
+  "read $(field read), write $(field write), timeout $(field timeout))"
+if [ "$(field requests)" -eq 0 ] || [ "$errors" -ne 0 ]; then
+  echo "web_load.sh: FAILED" >&2
+  exit 1
+fi
