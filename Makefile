@@ -10,6 +10,11 @@ PACKAGES := cmake g++ pkg-config libgtest-dev libncurses-dev nlohmann-json3-dev 
 # GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
 # python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown.
 TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm
+# Node.js runs the browser driver of the web pages' test (playwright-core, which
+# the test installs from the npm registry at the version its lock file pins).
+# Taken from Debian only where no node is on the PATH: a machine may carry its
+# own build, whose npm Debian's package would clash with.
+NODE_PACKAGES := nodejs npm
 # Only make bench needs this: wrk puts the web server under load from many
 # connections at once, with a script to vary the addresses.
 BENCH_PACKAGES := wrk
@@ -58,6 +63,8 @@ deps:
 
 test-deps:
 	$(call install_missing,$(TEST_PACKAGES))
+	@command -v node >/dev/null && command -v npm >/dev/null || { \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(NODE_PACKAGES); }
 
 # Optimised build; the in-process benchmarks, start-up through a pty, the
 # command line's batch runs against a bare start (bestiary --version), then

@@ -202,8 +202,10 @@ bool isLoopback(const std::string& address) {
 }
 
 std::string pageAddress(const std::string& address, int port) {
-  const bool ipv6 = address.find(':') != std::string::npos;
-  return "http://" + (ipv6 ? "[" + address + "]" : address) + ":" + std::to_string(port) + "/";
+  // Every address of this computer: its own is the one to open here.
+  const std::string host = address == "0.0.0.0" ? "127.0.0.1" : address == "::" ? "::1" : address;
+  const bool ipv6 = host.find(':') != std::string::npos;
+  return "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port) + "/";
 }
 
 int serveUntilInterrupted(const web::Site& site, const std::string& address, std::optional<int> port,

@@ -44,7 +44,7 @@ class WebServer {
 // Whether an address reaches only this computer.
 bool isLoopback(const std::string& address);
 
-// The address a browser opens for a bound address and port.
+// The address a browser on this computer opens for a bound address and port.
 std::string pageAddress(const std::string& address, int port);
 
 // bestiary serve: binds, says where to look, serves until SIGINT or SIGTERM.

@@ -312,5 +312,13 @@ TEST(WebServer, StopEndsRunPromptly) {
   EXPECT_LT(held.stop(), 2s);
 }
 
+TEST(WebServerAddress, TheAddressToOpenIsThisComputersForAnyBinding) {
+  EXPECT_EQ(pageAddress("127.0.0.1", 8080), "http://127.0.0.1:8080/");
+  EXPECT_EQ(pageAddress("0.0.0.0", 8081), "http://127.0.0.1:8081/");
+  EXPECT_EQ(pageAddress("::", 9000), "http://[::1]:9000/");
+  EXPECT_EQ(pageAddress("::1", 9000), "http://[::1]:9000/");
+  EXPECT_EQ(pageAddress("192.168.1.5", 80), "http://192.168.1.5:80/");
+}
+
 }  // namespace
 }  // namespace bestiary::server
