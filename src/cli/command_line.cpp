@@ -36,15 +36,34 @@ std::string optionNames(const CommandInfo& info) {
   return names;
 }
 
+// An option that takes a value: its name, what the value is called in the
+// error lines, and the field of the invocation it fills.
+struct ValueOption {
+  const char* name;
+  const char* valueName;
+  std::string Invocation::*field;
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"-o", "FILE", &Invocation::outputFile},   {"--format", "F", &Invocation::format},
+    {"--dir", "DIR", &Invocation::directory},  {"--paper", "P", &Invocation::paper},
+    {"--count", "N", &Invocation::count},      {"--rerolls", "N", &Invocation::rerolls},
+    {"--animal", "N", &Invocation::animal},    {"--port", "N", &Invocation::port},
+    {"--bind", "ADDR", &Invocation::bind},
+};
+
+const ValueOption* valueOptionNamed(const std::string& name) {
+  for (const ValueOption& option : kValueOptions) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
 // What each value-taking option holds, for the error lines.
 const char* valueNameOf(const std::string& option) {
-  if (option == "-o") return "FILE";
-  if (option == "--format") return "F";
-  if (option == "--dir") return "DIR";
-  if (option == "--paper") return "P";
   if (option == "--sets") return "PATH";
-  if (option == "--bind") return "ADDR";
-  return "N";
+  const ValueOption* named = valueOptionNamed(option);
+  return named ? named->valueName : "N";
 }
 
 StartSeed seedOf(const std::string& text) {
@@ -87,7 +106,7 @@ class Reader {
     if (invocation_.table && invocation_.booklet) {
       throw UsageError("--table and --booklet do not go together: a booklet starts with the table");
     }
-    if (invocation_.table && countGiven_) {
+    if (invocation_.table && given("--count")) {
       throw UsageError("--table and --count do not go together: a table always has eleven rows");
     }
     refuseTogether("--animal", {"--count", "--table", "--booklet"});
@@ -172,27 +191,9 @@ class Reader {
       seed_ = attached ? *attached : nextValue(name);
       return;
     }
-    const std::string value = valueOf(name, attached);
-    if (name == "--count") {
-      invocation_.count = value;
-      countGiven_ = true;
-    } else if (name == "--rerolls") {
-      invocation_.rerolls = value;
-    } else if (name == "--animal") {
-      invocation_.animal = value;
-    } else if (name == "--port") {
-      invocation_.port = value;
-    } else if (name == "--bind") {
-      invocation_.bind = value;
-    } else if (name == "--format") {
-      invocation_.format = value;
-    } else if (name == "--dir") {
-      invocation_.directory = value;
-    } else if (name == "--paper") {
-      invocation_.paper = value;
-    } else {
-      invocation_.outputFile = value;
-    }
+    const ValueOption* option = valueOptionNamed(name);
+    if (!option) throw std::logic_error("the option " + name + " fills no field");
+    invocation_.*option->field = valueOf(name, attached);
   }
 
   bool given(const std::string& name) const { return std::find(given_.begin(), given_.end(), name) != given_.end(); }
@@ -235,7 +236,6 @@ class Reader {
   std::size_t positionals_ = 0;
   std::vector<std::string> given_;
   bool version_ = false;
-  bool countGiven_ = false;
   std::optional<std::string> seed_;
   Invocation invocation_;
 };
