@@ -4,6 +4,7 @@
 #include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
 #include "formats/html_sheet.h"
+#include "play/chosen_set.h"
 #include "sets/set_sources.h"
 #include "text/cp437.h"
 #include "web/site_page.h"
@@ -48,8 +49,7 @@ std::string menuPage(int seed, std::span<const UserSet> userSets, Paper paper) {
 std::string indexPage(int seed, int set, const std::string& title, const CreatureTable& creatures, Paper paper) {
   std::string body = "<h1>" + htmlText(title) + "</h1>\n<nav data-jump=\"" + htmlText(jumpAddress(seed, set)) +
                      "\">" + menuLink(seed) + "</nav>\n<ol class=\"entries\">\n";
-  const int count = static_cast<int>(creatures.creatureCount + 0.5f);
-  for (int entry = 1; entry <= count; ++entry) {
+  for (int entry = 1; entry <= creatureCountOf(creatures); ++entry) {
     SheetSteps steps;
     steps.seed = seed;
     steps.set = set;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,11 +93,28 @@ TEST(Site, APageWithoutSeedIsSentOnWithOne) {
   EXPECT_EQ(header(get(plainSite(4242), "/"), "Location"), "/?seed=4242");
   // Without a fixed seed the clock gives one, as a start-up would.
   const std::string fromClock = header(get(plainSite(), "/"), "Location");
-  EXPECT_TRUE(std::regex_match(fromClock, std::regex(R"(/\?seed=\d{1,5})"))) << fromClock;
+  const std::string seed = fromClock.substr(std::min(fromClock.size(), std::string("/?seed=").size()));
+  EXPECT_EQ(fromClock.rfind("/?seed=", 0), 0u) << fromClock;
+  EXPECT_TRUE(!seed.empty() && seed.size() <= 5 && seed.find_first_not_of("0123456789") == std::string::npos)
+      << fromClock;
   EXPECT_EQ(fromClock, header(get(plainSite(), "/"), "Location"));
   // A malformed query is refused before it could be sent on.
   EXPECT_EQ(get(plainSite(4242), "/sheet?set=2&entry=1&entry=2").status, 400);
   EXPECT_EQ(get(plainSite(4242), "/sheet?set=2&to=%0D%0ALocation:x").status, 400);
+}
+
+// The contents of every <style> and <script> element of a page.
+std::vector<std::string> inlineBlocks(const std::string& page) {
+  std::vector<std::string> blocks;
+  for (const std::string element : {"style", "script"}) {
+    const std::string open = "<" + element + ">";
+    const std::string close = "</" + element + ">";
+    for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+      const std::size_t begin = at + open.size();
+      blocks.push_back(page.substr(begin, page.find(close, begin) - begin));
+    }
+  }
+  return blocks;
 }
 
 TEST(Site, EveryInlineBlockOfEveryPageIsOneThePolicyAllows) {
@@ -109,14 +126,12 @@ TEST(Site, EveryInlineBlockOfEveryPageIsOneThePolicyAllows) {
     const WebResponse response = get(site, target);
     EXPECT_EQ(header(response, "Content-Security-Policy"), policy) << target;
     EXPECT_EQ(header(response, "X-Content-Type-Options"), "nosniff") << target;
-    const std::regex block(R"(<(style|script)>([\s\S]*?)</\1>)");
-    int blocks = 0;
-    for (auto it = std::sregex_iterator(response.body.begin(), response.body.end(), block);
-         it != std::sregex_iterator(); ++it, ++blocks) {
-      EXPECT_NE(policy.find("'" + sha256Source((*it)[2].str()) + "'"), std::string::npos)
-          << target << ": a " << (*it)[1] << " block the policy does not name";
+    const std::vector<std::string> blocks = inlineBlocks(response.body);
+    for (const std::string& block : blocks) {
+      EXPECT_NE(policy.find("'" + sha256Source(block) + "'"), std::string::npos)
+          << target << ": a block the policy does not name:\n" << block;
     }
-    EXPECT_EQ(blocks, 3) << target;  // the sheet's style, the site's style, the key script
+    EXPECT_EQ(blocks.size(), 3u) << target;  // the sheet's style, the site's style, the key script
   }
 }
 
