@@ -1,7 +1,6 @@
 #include "cli/commands.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,22 +14,18 @@
 #include "cli/output_target.h"
 #include "cli/set_lookup.h"
 #include "cli/usage_error.h"
-#include "console/catalogue_reader.h"
-#include "console/clock.h"
-#include "encounter/character_profile.h"
 #include "files/file_batch.h"
 #include "formats/booklet.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
 #include "formats/paper.h"
-#include "sets/set_export.h"
 #include "play/chosen_set.h"
 #include "play/rolled_sheet.h"
 #include "play/start_up_dice.h"
+#include "sets/set_export.h"
 #include "sets/set_sources.h"
 #include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
-#include "sheet/sheet_builder.h"
 #include "text/conversions.h"
 #include "text/cp437.h"
 #include "text/comma_list.h"
@@ -114,15 +109,15 @@ Sheet rerolledOrRefused(std::optional<Sheet> sheet, const std::string& what, int
 
 Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& userSets) {
   const ChosenSet set = chooseSet(invocation.set, userSets);
-  auto dice = std::make_shared<StartUpDice>(startUpDice(invocation.seed));
-  const std::unique_ptr<const CreatureTable> table = loadedSet(set, dice->random);
+  StartUpDice dice = startUpDice(invocation.seed);
+  const std::unique_ptr<const CreatureTable> table = loadedSet(set, dice.random);
   const int entry = findEntry(*table, invocation.entry, set.number);
   const OutputFormat& format = formatNamed(invocation.format);
   const Paper paper = paperOf(invocation);
   const int rerolls = rerollsOf(invocation);
-  const Sheet sheet = rerolledOrRefused(setEntrySheet(*table, set, entry, rerolls, dice->random),
+  const Sheet sheet = rerolledOrRefused(setEntrySheet(*table, set, entry, rerolls, dice.random),
                                         "entry " + std::to_string(entry) + " of set " + std::to_string(set.number), rerolls);
-  return [&format, sheet, seed = dice->seed, paper](OutputTarget& out) {
+  return [&format, sheet, seed = dice.seed, paper](OutputTarget& out) {
     writeSheet(format, sheet, StreamOptions{seed, false, paper}, sinkOf(out));
   };
 }
@@ -159,12 +154,7 @@ void writeEncounter(long habitat, long count, const StartSeed& seed, Paper paper
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
   // The caller asked for animals: a list however many.
   const auto stream = format.openStream(sinkOf(out), StreamOptions{dice.seed, true, paper});
-  int place = 0;
-  streamSheets(*stream, count, [&] {
-    Sheet sheet = sheets.next(dice.random);
-    sheet.origin.entry = ++place;
-    return sheet;
-  });
+  streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
 }
 
 const OutputFormat& bookletFormat(const Invocation& invocation) {
@@ -194,12 +184,7 @@ void writeEncounterBooklet(long habitat, long count, const StartSeed& seed, Pape
   for (long i = 0; i < count; ++i) cover.contents.push_back(utf8Of(names.next(nameDice).name));
   const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper}, std::move(cover));
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
-  int place = 0;
-  streamSheets(*stream, count, [&] {
-    Sheet sheet = sheets.next(dice.random);
-    sheet.origin.entry = ++place;
-    return sheet;
-  });
+  streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
 }
 
 // One animal's sheet alone, as key P writes it after the animals before it.
@@ -289,9 +274,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
       const auto booklet = openBooklet(format, [&bytes](std::string_view piece) { bytes += piece; },
                                        StreamOptions{dice.seed, true, options.paper}, std::move(cover));
       for (const int entry : entries) {
-        Sheet sheet = buildSheet(table->at(entry), modeLetterOfSet(set), "");
-        sheet.origin = setOrigin(set, entry);
-        booklet->add(sheet);
+        booklet->add(entrySheet(*table, set, entry));
       }
       booklet->finish();
       writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
@@ -299,12 +282,10 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
       entries.clear();
     }
     for (const int entry : entries) {
-      const CreatureRecord& creature = table->at(entry);
       // Every export ends in a restart, so each file starts from fresh values.
-      const std::string name = exportFileStem(creature.name) + std::string(format.fileExtension);
+      const Sheet sheet = entrySheet(*table, set, entry);
+      const std::string name = exportFileStem(sheet.name) + std::string(format.fileExtension);
       std::string bytes;
-      Sheet sheet = buildSheet(creature, modeLetterOfSet(set), "");
-      sheet.origin = setOrigin(set, entry);
       writeSheet(format, sheet, options, [&bytes](std::string_view piece) { bytes += piece; });
       writeWholeFile(batch, name, bytes);
     }

@@ -31,6 +31,12 @@ std::optional<Sheet> rerolled(CreatureRecord& creature, std::string_view modeLet
 
 }  // namespace
 
+Sheet entrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry) {
+  Sheet sheet = buildSheet(loaded.at(static_cast<float>(entry)), modeLetterOfSet(set), "");
+  sheet.origin = setOrigin(set, entry);
+  return sheet;
+}
+
 std::optional<Sheet> setEntrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry, int rerolls,
                                    RandomGenerator& random) {
   CreatureRecord creature = loaded.at(static_cast<float>(entry));
@@ -58,7 +64,6 @@ std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomG
     if (!sheet.rerollable) return std::nullopt;
     sheet = sheets.reroll(random);
   }
-  sheet.origin.entry = static_cast<int>(place);
   sheet.origin.rerolls = rerolls;
   return sheet;
 }

@@ -19,6 +19,9 @@ namespace bestiary {
 // nothing when SPACE could not roll the creature again so often (it then
 // steps on instead).
 
+// Entry of a loaded set as it first comes.
+Sheet entrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry);
+
 // Entry of a loaded set; random stands where the loading left it.
 std::optional<Sheet> setEntrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry, int rerolls,
                                    RandomGenerator& random);

@@ -8,6 +8,7 @@ namespace bestiary {
 
 Sheet EncounterSheets::next(RandomGenerator& random) {
   animals_.next(entry0_, random);
+  ++place_;
   return sheetOfAnimal();
 }
 
@@ -20,6 +21,7 @@ Sheet EncounterSheets::sheetOfAnimal() {
   Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice), attackLabel_);
   attackLabel_ = sheet.attackLabel;
   sheet.animal = animals_.details(entry0_);
+  sheet.origin.entry = place_;
   return sheet;
 }
 

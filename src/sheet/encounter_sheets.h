@@ -11,8 +11,8 @@
 namespace bestiary {
 
 // The sheets the encounter loop shows for a habitat, one after another: each
-// animal's sheet with its details, inheriting the attack label of the one
-// before as on the screen. A habitat outside 1-15 becomes a random one at the
+// animal's sheet with its details and its place from 1 (the origin's entry),
+// inheriting the attack label of the one before as on the screen. A habitat outside 1-15 becomes a random one at the
 // first animal and stays so.
 class EncounterSheets {
  public:
@@ -30,6 +30,7 @@ class EncounterSheets {
   AnimalSequence animals_;
   CreatureRecord entry0_;
   std::string attackLabel_;
+  int place_ = 0;
 };
 
 }  // namespace bestiary

@@ -14,7 +14,7 @@ struct SheetSteps {
   int entry = 0;
   int habitat = 0;     // with place
   long place = 0;
-  std::string profile;  // six characters 0-9 or A-F
+  std::string profile{};  // six characters 0-9 or A-F
   int rerolls = 0;
 };
 

@@ -50,11 +50,7 @@ std::string indexPage(int seed, int set, const std::string& title, const Creatur
   std::string body = "<h1>" + htmlText(title) + "</h1>\n<nav data-jump=\"" + htmlText(jumpAddress(seed, set)) +
                      "\">" + menuLink(seed) + "</nav>\n<ol class=\"entries\">\n";
   for (int entry = 1; entry <= creatureCountOf(creatures); ++entry) {
-    SheetSteps steps;
-    steps.seed = seed;
-    steps.set = set;
-    steps.entry = entry;
-    body += "<li>" + link(sheetAddress(steps), utf8Of(creatures.at(static_cast<float>(entry)).name)) + "</li>\n";
+    body += "<li>" + link(sheetAddress({.seed = seed, .set = set, .entry = entry}), utf8Of(creatures.at(static_cast<float>(entry)).name)) + "</li>\n";
   }
   body += "</ol>\n<p class=\"keys\">A letter jumps to the first creature whose name begins with it; "
           "<kbd>R</kbd> back to the menu.</p>\n";
@@ -65,21 +61,14 @@ std::string habitatsPage(int seed, Paper paper) {
   const HabitatTable habitats = builtinHabitatTable();
   std::string body = "<h1>Animal encounters</h1>\n<nav>" + menuLink(seed) + "</nav>\n<ol class=\"entries\">\n";
   for (int habitat = 1; habitat <= kHabitatCount; ++habitat) {
-    SheetSteps steps;
-    steps.seed = seed;
-    steps.habitat = habitat;
-    steps.place = 1;
-    body += "<li>" + link(sheetAddress(steps), utf8Of(habitats[habitat - 1].name)) + " (" +
+    body += "<li>" + link(sheetAddress({.seed = seed, .habitat = habitat, .place = 1}), utf8Of(habitats[habitat - 1].name)) + " (" +
             link(tableAddress(seed, habitat), "2D6 table") + ")</li>\n";
   }
   return sitePage("Animal encounters", paper, body + "</ol>\n");
 }
 
 std::string tablePage(int seed, int habitat, const EncounterTable& table, Paper paper) {
-  SheetSteps first;
-  first.seed = seed;
-  first.habitat = habitat;
-  first.place = 1;
+  const SheetSteps first{.seed = seed, .habitat = habitat, .place = 1};
   std::string body = "<nav>" + menuLink(seed) + keyLink(habitatsAddress(seed), "Esc", "Habitats", "Escape") +
                      keyLink(sheetAddress(first), "\u2192", "First animal", "ArrowRight") + "</nav>\n";
   return sitePage("2D6 table, " + utf8Of(table.habitat), paper, body + encounterTableHtmlSection(table));

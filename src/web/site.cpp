@@ -1,6 +1,7 @@
 #include "web/site.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "catalogue/habitat_table.h"
@@ -63,45 +64,37 @@ class Routes {
   WebResponse menu(const Asked& asked) const { return htmlResponse(menuPage(asked.seed, userSets_, paper_)); }
 
   WebResponse index(const Asked& asked) const {
-    const ChosenSet set = chosenSet(asked.query);
-    RandomGenerator random = dice(asked.seed);
-    const auto creatures = loadedSet(set, random);
-    return htmlResponse(indexPage(asked.seed, set.number, utf8Of(setTitleOf(set)), *creatures, paper_));
+    const LoadedSet loaded = loadedSetOf(asked);
+    return htmlResponse(
+        indexPage(asked.seed, loaded.set.number, utf8Of(setTitleOf(loaded.set)), *loaded.creatures, paper_));
   }
 
   WebResponse jump(const Asked& asked) const {
-    const ChosenSet set = chosenSet(asked.query);
     const std::string letter = asked.query.text("letter").value_or("");
     if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
       throw BadRequest("letter is one capital letter A-Z");
     }
-    RandomGenerator random = dice(asked.seed);
-    const auto creatures = loadedSet(set, random);
-    const std::optional<int> entry = entryOfLetter(*creatures, letter[0]);
+    const LoadedSet loaded = loadedSetOf(asked);
+    const std::optional<int> entry = entryOfLetter(*loaded.creatures, letter[0]);
     // No name to jump to: the terminal goes back to the menu as well.
     if (!entry) return redirectTo(menuAddress(asked.seed));
-    SheetSteps steps;
-    steps.seed = asked.seed;
-    steps.set = set.number;
-    steps.entry = *entry;
-    return redirectTo(sheetAddress(steps));
+    return redirectTo(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = *entry}));
   }
 
   WebResponse setSheet(const Asked& asked) const {
-    const ChosenSet set = chosenSet(asked.query);
-    RandomGenerator random = dice(asked.seed);
-    const auto creatures = loadedSet(set, random);
-    const int count = creatureCountOf(*creatures);
+    LoadedSet loaded = loadedSetOf(asked);
+    const int count = creatureCountOf(*loaded.creatures);
     SheetSteps steps = stepsOf(asked);
-    steps.set = set.number;
+    steps.set = loaded.set.number;
     steps.entry = static_cast<int>(asked.query.requiredNumber("entry", 1, count));
-    const std::optional<Sheet> sheet = setEntrySheet(*creatures, set, steps.entry, steps.rerolls, random);
+    const std::optional<Sheet> sheet =
+        setEntrySheet(*loaded.creatures, loaded.set, steps.entry, steps.rerolls, loaded.random);
     SheetNeighbours neighbours;
-    neighbours.up = indexAddress(asked.seed, set.number);
+    neighbours.up = indexAddress(asked.seed, steps.set);
     neighbours.upLabel = "Index";
-    neighbours.jump = jumpAddress(asked.seed, set.number);
-    neighbours.previous = steps.entry > 1 ? entryAddress(steps, steps.entry - 1) : "";
-    neighbours.next = steps.entry < count ? entryAddress(steps, steps.entry + 1) : "";
+    neighbours.jump = jumpAddress(asked.seed, steps.set);
+    if (steps.entry > 1) neighbours.previous = steppedAddress(steps, -1);
+    if (steps.entry < count) neighbours.next = steppedAddress(steps, 1);
     return sheetResponse(asked, sheet, steps, neighbours);
   }
 
@@ -125,12 +118,8 @@ class Routes {
     neighbours.up = habitatsAddress(asked.seed);
     neighbours.upLabel = "Habitats";
     neighbours.table = tableAddress(asked.seed, steps.habitat);
-    SheetSteps step = steps;
-    step.rerolls = 0;
-    step.place = steps.place - 1;
-    if (step.place >= 1) neighbours.previous = sheetAddress(step);
-    step.place = steps.place + 1;
-    if (step.place <= kMostAnimals) neighbours.next = sheetAddress(step);
+    if (steps.place > 1) neighbours.previous = steppedAddress(steps, -1);
+    if (steps.place < kMostAnimals) neighbours.next = steppedAddress(steps, 1);
     return sheetResponse(asked, sheet, steps, neighbours);
   }
 
@@ -146,6 +135,19 @@ class Routes {
 
  private:
   static RandomGenerator dice(int seed) { return startUpDice(static_cast<std::uint16_t>(seed)).random; }
+
+  // A set as the menu loads it after start-up, and the dice as it leaves them.
+  struct LoadedSet {
+    ChosenSet set;
+    std::unique_ptr<CreatureTable> creatures;
+    RandomGenerator random;
+  };
+
+  LoadedSet loadedSetOf(const Asked& asked) const {
+    LoadedSet loaded{chosenSet(asked.query), nullptr, dice(asked.seed)};
+    loaded.creatures = loadedSet(loaded.set, loaded.random);
+    return loaded;
+  }
 
   ChosenSet chosenSet(const Query& query) const {
     const long lastUserSet = kFirstUserSet + static_cast<long>(userSets_.size()) - 1;
@@ -170,8 +172,13 @@ class Routes {
     return steps;
   }
 
-  static std::string entryAddress(SheetSteps steps, int entry) {
-    steps.entry = entry;
+  // The entry or animal so many places on, as its own steps from start-up.
+  static std::string steppedAddress(SheetSteps steps, int by) {
+    if (steps.set > 0) {
+      steps.entry += by;
+    } else {
+      steps.place += by;
+    }
     steps.rerolls = 0;
     return sheetAddress(steps);
   }
