@@ -270,24 +270,21 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
                          {},
                          {}};
       for (const int entry : entries) cover.contents.push_back(utf8Of(table->at(entry).name));
-      std::string bytes;
-      const auto booklet = openBooklet(format, [&bytes](std::string_view piece) { bytes += piece; },
-                                       StreamOptions{dice.seed, true, options.paper}, std::move(cover));
-      for (const int entry : entries) {
-        booklet->add(entrySheet(*table, set, entry));
-      }
-      booklet->finish();
       writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
-                                std::string(format.fileExtension), bytes);
+                                std::string(format.fileExtension),
+                     [&](const ByteSink& write) {
+                       const auto booklet = openBooklet(format, write, StreamOptions{dice.seed, true, options.paper},
+                                                        std::move(cover));
+                       for (const int entry : entries) booklet->add(entrySheet(*table, set, entry));
+                       booklet->finish();
+                     });
       entries.clear();
     }
     for (const int entry : entries) {
       // Every export ends in a restart, so each file starts from fresh values.
       const Sheet sheet = entrySheet(*table, set, entry);
-      const std::string name = exportFileStem(sheet.name) + std::string(format.fileExtension);
-      std::string bytes;
-      writeSheet(format, sheet, options, [&bytes](std::string_view piece) { bytes += piece; });
-      writeWholeFile(batch, name, bytes);
+      writeWholeFile(batch, exportFileStem(sheet.name) + std::string(format.fileExtension),
+                     [&](const ByteSink& write) { writeSheet(format, sheet, options, write); });
     }
   } catch (const OutputError& error) {
     failure = error;

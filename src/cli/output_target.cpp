@@ -55,9 +55,9 @@ void makeDirectory(const std::filesystem::path& directory) {
   if (error) failOn(directory.string(), error.value());
 }
 
-void writeWholeFile(files::FileBatch& batch, const std::string& name, std::string_view bytes) {
+void writeWholeFile(files::FileBatch& batch, const std::string& name, const files::FileBatch::Contents& contents) {
   try {
-    batch.add(name, bytes);
+    batch.add(name, contents);
   } catch (const files::FileError& failure) {
     failOn(failure.path(), failure.error());
   }

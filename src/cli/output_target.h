@@ -33,8 +33,9 @@ class OutputTarget {
 // naming it when it cannot be made.
 void makeDirectory(const std::filesystem::path& directory);
 
-// Adds one whole file to a batch written into one directory the same safe way.
-void writeWholeFile(files::FileBatch& batch, const std::string& name, std::string_view bytes);
+// Adds one whole file to a batch written into one directory the same safe way,
+// its bytes written as contents makes them.
+void writeWholeFile(files::FileBatch& batch, const std::string& name, const files::FileBatch::Contents& contents);
 // Gives the batch's files their names; the error names the file that failed
 // (the directory when the whole batch could not be synced).
 void commitWholeFiles(files::FileBatch& batch);

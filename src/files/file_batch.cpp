@@ -37,13 +37,17 @@ FileBatch::FileBatch(std::filesystem::path directory) : directory_(std::move(dir
 
 FileBatch::~FileBatch() = default;
 
-void FileBatch::add(const std::string& name, std::string_view bytes) {
+void FileBatch::add(const std::string& name, const Contents& contents) {
   // A bare name in the current directory, as the user would write it.
   const std::filesystem::path path = directory_ == "." ? std::filesystem::path(name) : directory_ / name;
   auto file = std::make_unique<FileWriter>(path, NamePolicy::madeByProgram);
-  file->write(bytes);
+  contents([&file](std::string_view bytes) { file->write(bytes); });
   file->close();
   pending_.emplace_back(name, std::move(file));
+}
+
+void FileBatch::add(const std::string& name, std::string_view bytes) {
+  add(name, [bytes](const std::function<void(std::string_view)>& write) { write(bytes); });
 }
 
 void FileBatch::commit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +22,11 @@ class FileBatch {
   explicit FileBatch(std::filesystem::path directory);
   ~FileBatch();
 
-  // FileError naming directory/name (the bare name in ".").
+  // Hands the file's bytes to write piece by piece as contents makes them,
+  // so no file is ever held whole in memory; contents that throw leave no
+  // file behind. FileError naming directory/name (the bare name in ".").
+  using Contents = std::function<void(const std::function<void(std::string_view)>& write)>;
+  void add(const std::string& name, const Contents& contents);
   void add(const std::string& name, std::string_view bytes);
   // Every pending file is dealt with; the first FileError is thrown after. A
   // failed sync commits none of them and names the directory; any other

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 
 #include "files/file_error.h"
 #include "files/test_read_only_directory.h"
@@ -45,6 +46,25 @@ TEST_F(FileBatchTest, TakesItsNamesOnlyAtCommitAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(scratch.files(), (std::vector<std::string>{"Bear.DOC", "Wolf.DOC"}));
   EXPECT_EQ(scratch.file("Wolf.DOC"), "new wolf");
   EXPECT_EQ(scratch.file("Bear.DOC"), "bear");
+}
+
+TEST_F(FileBatchTest, ContentsArriveInPiecesAndContentsThatFailLeaveNoFile) {
+  FileBatch batch(directory);
+  batch.add("Book.html", [](const std::function<void(std::string_view)>& write) {
+    write("cover, ");
+    write("wolf, ");
+    write("bear");
+  });
+  EXPECT_THROW(batch.add("Broken.html",
+                         [](const std::function<void(std::string_view)>& write) {
+                           write("half a page");
+                           throw std::runtime_error("a sheet that cannot be made");
+                         }),
+               std::runtime_error);
+  batch.commit();
+  EXPECT_EQ(batch.committedNames(), std::vector<std::string>{"Book.html"});
+  EXPECT_EQ(scratch.files(), std::vector<std::string>{"Book.html"});
+  EXPECT_EQ(scratch.file("Book.html"), "cover, wolf, bear");
 }
 
 TEST_F(FileBatchTest, NeverCommittedLeavesEveryOldFileAsItWas) {
