@@ -29,7 +29,9 @@ std::string setTitleOf(const ChosenSet& set) {
   return set.user ? set.user->title : std::string(kMenuTitles[set.number - 1]);
 }
 
-SheetOrigin setOrigin(const ChosenSet& set, int entry) { return {set.number, setTitleOf(set), entry, ""}; }
+SheetOrigin setOrigin(const ChosenSet& set, int entry, int rerolls) {
+  return {set.number, setTitleOf(set), entry, "", rerolls};
+}
 
 int creatureCountOf(const CreatureTable& table) { return static_cast<int>(roundToWhole(table.creatureCount)); }
 

@@ -26,8 +26,8 @@ std::string_view modeLetterOfSet(const ChosenSet& set);
 // The set's title in code page 437, as the menu shows it.
 std::string setTitleOf(const ChosenSet& set);
 
-// Where a sheet of the set's entry comes from.
-SheetOrigin setOrigin(const ChosenSet& set, int entry);
+// Where a sheet of the set's entry comes from, after so many rerolls.
+SheetOrigin setOrigin(const ChosenSet& set, int entry, int rerolls = 0);
 
 int creatureCountOf(const CreatureTable& table);
 

@@ -1,6 +1,7 @@
 #include "play/rolled_sheet.h"
 
 #include <cctype>
+#include <functional>
 
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
@@ -16,17 +17,25 @@ namespace {
 
 constexpr float kProfileChoice = 9;
 
-// The rerolls are rolled one by one and each sheet inherits the attack label
-// of the one before, as on the screen.
-std::optional<Sheet> rerolled(CreatureRecord& creature, std::string_view modeLetter, int rerolls,
-                              RandomGenerator& random) {
-  Sheet sheet = buildSheet(creature, modeLetter, "");
+// The sheet after so many presses of SPACE, each rolling again the sheet
+// before it; nothing once one cannot be.
+std::optional<Sheet> rerolled(Sheet sheet, int rerolls, const std::function<Sheet(const Sheet&)>& rollAgain) {
   for (int i = 0; i < rerolls; ++i) {
     if (!sheet.rerollable) return std::nullopt;
-    rollCreature(creature, random);
-    sheet = buildSheet(creature, modeLetter, sheet.attackLabel);
+    sheet = rollAgain(sheet);
   }
+  sheet.origin.rerolls = rerolls;
   return sheet;
+}
+
+// A creature's sheets as the screen shows them: each after a reroll inherits
+// the attack label of the one before.
+std::optional<Sheet> rerolled(CreatureRecord& creature, std::string_view modeLetter, int rerolls,
+                              RandomGenerator& random) {
+  return rerolled(buildSheet(creature, modeLetter, ""), rerolls, [&](const Sheet& before) {
+    rollCreature(creature, random);
+    return buildSheet(creature, modeLetter, before.attackLabel);
+  });
 }
 
 }  // namespace
@@ -41,10 +50,7 @@ std::optional<Sheet> setEntrySheet(const CreatureTable& loaded, const ChosenSet&
                                    RandomGenerator& random) {
   CreatureRecord creature = loaded.at(static_cast<float>(entry));
   std::optional<Sheet> sheet = rerolled(creature, modeLetterOfSet(set), rerolls, random);
-  if (sheet) {
-    sheet->origin = setOrigin(set, entry);
-    sheet->origin.rerolls = rerolls;
-  }
+  if (sheet) sheet->origin = setOrigin(set, entry, rerolls);
   return sheet;
 }
 
@@ -60,12 +66,7 @@ std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomG
   EncounterSheets sheets(builtinHabitatTable(), habitat);
   Sheet sheet;
   for (long i = 0; i < place; ++i) sheet = sheets.next(random);
-  for (int i = 0; i < rerolls; ++i) {
-    if (!sheet.rerollable) return std::nullopt;
-    sheet = sheets.reroll(random);
-  }
-  sheet.origin.rerolls = rerolls;
-  return sheet;
+  return rerolled(std::move(sheet), rerolls, [&](const Sheet&) { return sheets.reroll(random); });
 }
 
 std::string rerollRefusal(const std::string& what, int rerolls) {
