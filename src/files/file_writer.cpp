@@ -1,6 +1,7 @@
 #include "files/file_writer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -262,7 +263,7 @@ void FileWriter::finish() {
 }
 
 // Copies the staged bytes over the old file's, without following a link that
-// may have taken its place. Space is reserved first where the file system
+// may have taken its place, holding the file's lock against other writers. Space is reserved first where the file system
 // can, so a full disk leaves the old contents whole; once the copy begins,
 // signals wait until it is done, so only an uncatchable kill can leave the
 // file part old, part new.
@@ -275,6 +276,13 @@ void FileWriter::rewriteTarget() {
     error = errno;
   } else if (!S_ISREG(opened.st_mode)) {
     error = EACCES;
+  }
+  // Another run rewriting the same file copies its bytes before or after
+  // ours, never between them, so the file ends up one whole output. A file
+  // system without locks is still written.
+  if (error == 0) {
+    while (::flock(target, LOCK_EX) != 0 && errno == EINTR) {
+    }
   }
   if (error == 0 && written_ > 0 && ::fallocate(target, 0, 0, written_) != 0 && errno != EOPNOTSUPP) error = errno;
   // As with a replacement: a text file keeps read and write bits only. Only

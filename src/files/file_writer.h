@@ -29,7 +29,8 @@ enum class NamePolicy {
 // the file may be written but not replaced (a directory that takes no new
 // files, a sticky directory, a file with other names or an owner the
 // replacement could not keep), the bytes are staged in an unnamed file under
-// $TMPDIR and copied over the old contents once complete. A regular file's
+// $TMPDIR and copied over the old contents once complete, under an exclusive
+// flock of the file, so that concurrent writers each copy whole. A regular file's
 // replacement keeps its read and write bits and drops execute and set-id.
 // Failures throw FileError naming the path as given.
 class FileWriter {
