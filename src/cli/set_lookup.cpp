@@ -15,11 +15,9 @@ namespace bestiary::cli {
 namespace {
 
 std::string choices(const std::vector<UserSet>& userSets) {
-  if (userSets.empty()) return "sets are 1-6";
-  const std::string titles = commaList(userSets, [](const UserSet& set) { return utf8Of(set.title); });
-  const int last = kFirstUserSet + static_cast<int>(userSets.size()) - 1;
-  return "sets are 1-6 and " + std::to_string(kFirstUserSet) +
-         (last > kFirstUserSet ? "-" + std::to_string(last) : "") + ", or a title: " + titles;
+  const std::string numbers = "sets are " + setNumbersText(userSets.size());
+  if (userSets.empty()) return numbers;
+  return numbers + ", or a title: " + commaList(userSets, [](const UserSet& set) { return utf8Of(set.title); });
 }
 
 }  // namespace

@@ -35,4 +35,12 @@ SheetOrigin setOrigin(const ChosenSet& set, int entry, int rerolls) {
 
 int creatureCountOf(const CreatureTable& table) { return static_cast<int>(roundToWhole(table.creatureCount)); }
 
+std::string setNumbersText(std::size_t userSetCount) {
+  std::string text = "1-" + std::to_string(kCatalogueSets);
+  if (userSetCount == 0) return text;
+  text += " and " + std::to_string(kFirstUserSet);
+  if (userSetCount > 1) text += "-" + std::to_string(kFirstUserSet + static_cast<long>(userSetCount) - 1);
+  return text;
+}
+
 }  // namespace bestiary

@@ -31,4 +31,8 @@ SheetOrigin setOrigin(const ChosenSet& set, int entry, int rerolls = 0);
 
 int creatureCountOf(const CreatureTable& table);
 
+// The numbers sets go by with so many user sets, for error lines: "1-6",
+// "1-6 and 10", "1-6 and 10-12".
+std::string setNumbersText(std::size_t userSetCount);
+
 }  // namespace bestiary

@@ -103,6 +103,19 @@ long Query::requiredNumber(std::string_view name, long lowest, long highest) con
   return *value;
 }
 
+long Query::requiredNumberWhere(std::string_view name, const std::function<bool(long)>& valid,
+                                const std::string& rule) const {
+  const std::optional<std::string> value = text(name);
+  if (!value) throw BadRequest("the parameter \"" + std::string(name) + "\" is missing; " + rule);
+  long number = 0;
+  const char* end = value->data() + value->size();
+  const auto [stop, error] = std::from_chars(value->data(), end, number);
+  if (value->empty() || error != std::errc() || stop != end || !valid(number)) {
+    throw BadRequest(std::string(name) + " \"" + shown(*value) + "\" is not valid; " + rule);
+  }
+  return number;
+}
+
 std::string percentEncoded(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string encoded;

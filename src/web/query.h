@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ class Query {
   std::optional<long> number(std::string_view name, long lowest, long highest) const;
   // As number, and required.
   long requiredNumber(std::string_view name, long lowest, long highest) const;
+  // A required whole number that `valid` accepts; BadRequest otherwise, its
+  // line ending in `rule` (as "sets are 1-6 and 10").
+  long requiredNumberWhere(std::string_view name, const std::function<bool(long)>& valid,
+                           const std::string& rule) const;
 
  private:
   std::vector<std::pair<std::string, std::string>> parameters_;

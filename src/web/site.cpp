@@ -151,14 +151,17 @@ class Routes {
 
   ChosenSet chosenSet(const Query& query) const {
     const long lastUserSet = kFirstUserSet + static_cast<long>(userSets_.size()) - 1;
-    const std::string valid =
-        userSets_.empty() ? "1-6" : "1-6 or " + std::to_string(kFirstUserSet) + "-" + std::to_string(lastUserSet);
-    const std::optional<std::string> text = query.text("set");
-    if (!text) throw BadRequest("the parameter \"set\" is missing; sets are " + valid);
-    const long set = query.requiredNumber("set", 1, std::max<long>(lastUserSet, kCatalogueSets));
+    const auto isSet = [lastUserSet](long set) {
+      return (set >= 1 && set <= kCatalogueSets) || (set >= kFirstUserSet && set <= lastUserSet);
+    };
+    // The menu lists the encounters as the seventh; they have pages of their own.
+    const std::string encounters = query.text("set") == std::to_string(kEncounterChoice)
+                                       ? " (set 7, the animal encounters: see the habitats)"
+                                       : "";
+    const long set =
+        query.requiredNumberWhere("set", isSet, "sets are " + setNumbersText(userSets_.size()) + encounters);
     if (set <= kCatalogueSets) return {static_cast<int>(set)};
-    if (set >= kFirstUserSet) return {static_cast<int>(set), &userSets_[static_cast<std::size_t>(set - kFirstUserSet)]};
-    throw BadRequest("set \"" + std::to_string(set) + "\" is not valid; sets are " + valid);
+    return {static_cast<int>(set), &userSets_[static_cast<std::size_t>(set - kFirstUserSet)]};
   }
 
   static int habitatOf(const Query& query) {

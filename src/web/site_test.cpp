@@ -49,9 +49,13 @@ TEST(Site, EveryBadParameterIsAnsweredWith400NamingTheValidValues) {
       {"/sheet?seed=1&set=2&entry=%zz", "not followed by two hexadecimal digits"},
       {"/sheet?seed=1&set=2&entry=1&colour=red", "this page takes no parameter &quot;colour&quot;"},
       {"/sheet?seed=65536&set=2&entry=1", "seed &quot;65536&quot; is not valid; it is a whole number 0-65535"},
-      {"/sheet?seed=1&set=7&entry=1", "set &quot;7&quot; is not valid; sets are 1-6"},
-      {"/sheet?seed=1&set=10&entry=1", "whole number 1-9"},
-      {"/set?seed=1", "the parameter &quot;set&quot; is missing; sets are 1-6"},
+      {"/sheet?seed=1&set=7&entry=1",
+       "set &quot;7&quot; is not valid; sets are 1-6 (set 7, the animal encounters: see the habitats)"},
+      {"/sheet?seed=1&set=8&entry=1", "set &quot;8&quot; is not valid; sets are 1-6<"},
+      {"/sheet?seed=1&set=10&entry=1", "set &quot;10&quot; is not valid; sets are 1-6<"},
+      {"/set?seed=1&set=-1", "set &quot;-1&quot; is not valid; sets are 1-6<"},
+      {"/set?seed=1&set=x", "set &quot;x&quot; is not valid; sets are 1-6<"},
+      {"/set?seed=1", "the parameter &quot;set&quot; is missing; sets are 1-6<"},
       {"/sheet?seed=1&set=2&entry=1&rerolls=1001", "rerolls &quot;1001&quot; is not valid; it is a whole number 0-1000"},
       {"/sheet?seed=1&set=3&entry=5&rerolls=1", "cannot be rerolled once: its strength leaves no range"},
       {"/sheet?seed=1&set=2&entry=1&format=xml", "format is one of text, doc, json, markdown, html"},
@@ -182,6 +186,20 @@ TEST(Site, TextsFromASetFileAreEscapedOnEveryPage) {
   }
   EXPECT_NE(get(site, "/set?seed=3&set=10").body.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
   EXPECT_NE(get(site, "/?seed=3").body.find("&lt;img src=x onerror=alert(2)&gt;"), std::string::npos);
+}
+
+TEST(Site, TheValidSetsNamedForABadSetAreTheOnesThere) {
+  const std::vector<UserSet> one = {hostileSet()};
+  const Site site(one, std::nullopt, Paper::a4, kNoon);
+  for (const char* target : {"/sheet?seed=1&set=7&entry=1", "/set?seed=1&set=11", "/set?seed=1&set=9"}) {
+    const WebResponse response = get(site, target);
+    EXPECT_EQ(response.status, 400) << target;
+    EXPECT_NE(response.body.find("; sets are 1-6 and 10"), std::string::npos) << target << response.body;
+    EXPECT_EQ(response.body.find("10-10"), std::string::npos) << target;
+  }
+  const std::vector<UserSet> two = {hostileSet(), hostileSet()};
+  EXPECT_NE(get(Site(two, std::nullopt, Paper::a4, kNoon), "/set?seed=1&set=12").body.find("; sets are 1-6 and 10-11<"),
+            std::string::npos);
 }
 
 }  // namespace
