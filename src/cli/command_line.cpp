@@ -14,6 +14,7 @@ namespace bestiary::cli {
 namespace {
 
 constexpr long kHighestSeed = 65535;
+constexpr long kHighestPort = 65535;
 
 const CommandInfo* commandNamed(const std::string& name) {
   for (const CommandInfo& info : commandTable()) {
@@ -37,7 +38,8 @@ std::string optionNames(const CommandInfo& info) {
 }
 
 // An option that takes a value: its name, what the value is called in the
-// error lines, and the field of the invocation it fills.
+// error lines, and the field of the invocation it fills (none for --port,
+// whose number is read once the words around it are checked, as the seed's).
 struct ValueOption {
   const char* name;
   const char* valueName;
@@ -48,7 +50,7 @@ constexpr ValueOption kValueOptions[] = {
     {"-o", "FILE", &Invocation::outputFile},   {"--format", "F", &Invocation::format},
     {"--dir", "DIR", &Invocation::directory},  {"--paper", "P", &Invocation::paper},
     {"--count", "N", &Invocation::count},      {"--rerolls", "N", &Invocation::rerolls},
-    {"--animal", "N", &Invocation::animal},    {"--port", "N", &Invocation::port},
+    {"--animal", "N", &Invocation::animal},    {"--port", "N", nullptr},
     {"--bind", "ADDR", &Invocation::bind},
 };
 
@@ -66,6 +68,15 @@ const char* valueNameOf(const std::string& option) {
   return named ? named->valueName : "N";
 }
 
+// Options whose value may be the next word.
+bool takesValue(const std::string& word) {
+  return word == "--seed" || word == "--sets" || valueOptionNamed(word) != nullptr;
+}
+
+int portOf(const std::string& text) {
+  return static_cast<int>(wholeNumberArgument("port", text, 1, kHighestPort, "a port is a whole number 1-65535"));
+}
+
 StartSeed seedOf(const std::string& text) {
   return static_cast<std::uint16_t>(
       wholeNumberArgument("seed", text, 0, kHighestSeed, "a seed is a whole number 0-65535"));
@@ -78,11 +89,7 @@ class Reader {
   explicit Reader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
   Invocation read() {
-    // Help is asked for wherever it stands among the options.
-    const auto optionsEnd = std::find(arguments_.begin(), arguments_.end(), "--");
-    if (std::any_of(arguments_.begin(), optionsEnd, [](const std::string& word) {
-          return word == "-h" || word == "--help";
-        })) {
+    if (asksForHelp()) {
       invocation_.command = Command::help;
       return invocation_;
     }
@@ -114,6 +121,7 @@ class Reader {
       throw UsageError("--rerolls needs --animal: only one animal's sheet is rolled again");
     }
     if (seed_) invocation_.seed = seedOf(*seed_);
+    if (port_) invocation_.port = portOf(*port_);
     if (invocation_.format.empty()) {
       invocation_.format = invocation_.command == Command::exportFiles ? "doc" : "text";
     }
@@ -191,9 +199,25 @@ class Reader {
       seed_ = attached ? *attached : nextValue(name);
       return;
     }
+    if (name == "--port") {
+      port_ = valueOf(name, attached);
+      return;
+    }
     const ValueOption* option = valueOptionNamed(name);
-    if (!option) throw std::logic_error("the option " + name + " fills no field");
+    if (!option || !option->field) throw std::logic_error("the option " + name + " fills no field");
     invocation_.*option->field = valueOf(name, attached);
+  }
+
+  // Whether -h or --help stands among the options, wherever: the value of an
+  // option is only its value, whatever it reads ("-o -h" names a file).
+  bool asksForHelp() const {
+    for (std::size_t at = 0; at < arguments_.size(); ++at) {
+      const std::string& word = arguments_[at];
+      if (word == "--") return false;
+      if (word == "-h" || word == "--help") return true;
+      if (takesValue(word)) ++at;
+    }
+    return false;
   }
 
   bool given(const std::string& name) const { return std::find(given_.begin(), given_.end(), name) != given_.end(); }
@@ -237,6 +261,7 @@ class Reader {
   std::vector<std::string> given_;
   bool version_ = false;
   std::optional<std::string> seed_;
+  std::optional<std::string> port_;
   Invocation invocation_;
 };
 

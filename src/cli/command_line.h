@@ -10,11 +10,12 @@ namespace bestiary::cli {
 
 // Parses the arguments after the program name, left to right: options
 // before the command (--seed, --version) and after it (the command's own,
-// as --name value, --name=value or -oFILE), -h or --help anywhere, and "--",
-// after which every word is a positional argument. Throws UsageError at the
-// first unknown command or option, missing, empty or extra argument, option
-// given twice (--seed too, before and after the command) and seed out of
-// range; no arguments, or only --seed, is the interactive program.
+// as --name value, --name=value or -oFILE), -h or --help anywhere among the
+// options (an option's value is only its value: "-o -h" names a file), and
+// "--", after which every word is a positional argument. Throws UsageError at
+// the first unknown command or option, missing, empty or extra argument,
+// option given twice (--seed too, before and after the command) and seed or
+// port out of range; no arguments, or only --seed, is the interactive program.
 Invocation parseCommandLine(const std::vector<std::string>& arguments);
 
 // A whole number within [lowest, highest], or nothing.

@@ -40,7 +40,7 @@ std::string oneLine(std::string_view message) {
 
 // Help and version, written as any other output: a failure is status 73.
 void writeText(std::ostream& out, std::string_view text) {
-  OutputTarget target(out, "");
+  OutputTarget target(out);
   target.write(text);
   target.finish();
 }
@@ -90,10 +90,7 @@ CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std
         outcome.seed = invocation.seed;
         outcome.setPaths = invocation.setPaths;
         outcome.bind = invocation.bind;
-        if (!invocation.port.empty()) {
-          outcome.port = static_cast<int>(
-              wholeNumberArgument("port", invocation.port, 1, 65535, "a port is a whole number 1-65535"));
-        }
+        outcome.port = invocation.port;
         return outcome;
       case Command::help:
         writeText(out, helpText());
@@ -102,7 +99,7 @@ CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std
         writeText(out, versionText());
         break;
       default:
-        runCommand(invocation, out);
+        runCommand(invocation, out, err);
         break;
     }
   } catch (const std::exception& failure) {

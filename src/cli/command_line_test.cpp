@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cli/test_run.h"
 #include "cli/usage_error.h"
 
@@ -128,6 +130,13 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
       {{"encounter", "5", "--animal", "2", "--count", "3"}, "--animal and --count do not go together\n"},
       {{"encounter", "5", "--animal", "0"}, "animal \"0\" is out of range; an animal is 1-1000000\n"},
       {{"serve", "--port", "70000"}, "port \"70000\" is out of range; a port is a whole number 1-65535\n"},
+      {{"serve", "--port", "65536"}, "port \"65536\" is out of range; a port is a whole number 1-65535\n"},
+      {{"serve", "--port", "0"}, "port \"0\" is out of range; a port is a whole number 1-65535\n"},
+      {{"serve", "--port", "-1"}, "port \"-1\" is out of range; a port is a whole number 1-65535\n"},
+      {{"serve", "--port=abc"}, "port \"abc\" is not a whole number; a port is a whole number 1-65535\n"},
+      {{"--seed", "1", "serve", "--port", ""}, "--port is given an empty value: --port N\n"},
+      {{"sheet", "2", "1", "--seed", "-h"}, "seed \"-h\" is not a whole number"},
+      {{"sheet", "2", "1", "--format", "--help"}, "unknown format \"--help\""},
       {{"serve", "--bind"}, "--bind needs a value: --bind ADDR\n"},
       {{"serve", "1"}, "unexpected argument \"1\" for serve"},
   };
@@ -137,7 +146,47 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
     EXPECT_EQ(result.err.rfind(std::string("bestiary: ") + error.message, 0), 0u) << result.err;
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
     EXPECT_TRUE(result.out.empty()) << error.message;
+    EXPECT_FALSE(result.serve || result.interactive) << error.message;
   }
+}
+
+TEST(CommandLine, AServePortIsReadWhenGiven) {
+  EXPECT_EQ(parseCommandLine({"serve", "--port", "65535"}).port, 65535);
+  EXPECT_EQ(parseCommandLine({"serve", "--port=1"}).port, 1);
+  EXPECT_FALSE(parseCommandLine({"serve"}).port);
+  const auto outcome = run({"serve", "--port", "8123"});
+  EXPECT_TRUE(outcome.serve);
+  EXPECT_EQ(outcome.status, 0);
+}
+
+// Runs with the working directory in a scratch directory, as a user would
+// name a file there.
+class InScratchDirectory {
+ public:
+  InScratchDirectory() : before_(std::filesystem::current_path()) { std::filesystem::current_path(scratch_.path()); }
+  ~InScratchDirectory() { std::filesystem::current_path(before_); }
+  const testing::ScratchDirectory& scratch() const { return scratch_; }
+
+ private:
+  testing::ScratchDirectory scratch_;
+  std::filesystem::path before_;
+};
+
+TEST(CommandLine, AnOptionsValueIsItsValueEvenWhenItLooksLikeHelp) {
+  const InScratchDirectory here;
+  const std::string sheet = run({"sheet", "2", "1", "--seed", "4"}).out;
+  for (const char* name : {"-h", "--help", "--"}) {
+    const auto result = run({"sheet", "2", "1", "--seed", "4", "-o", name});
+    EXPECT_EQ(result.status, 0) << name << ": " << result.err;
+    EXPECT_TRUE(result.out.empty()) << name;
+    EXPECT_EQ(here.scratch().file(name), sheet) << name;
+  }
+  EXPECT_EQ(here.scratch().files(), (std::vector<std::string>{"--", "--help", "-h"}));
+  // Help is still asked for by -h among the options, and after a value.
+  EXPECT_EQ(parseCommandLine({"sheet", "2", "1", "-o", "x", "-h"}).command, Command::help);
+  EXPECT_EQ(parseCommandLine({"sheet", "--table", "-h"}).command, Command::help);
+  EXPECT_EQ(parseCommandLine({"sheet", "-o", "--", "-h"}).command, Command::help);
+  EXPECT_EQ(parseCommandLine({"sheet", "2", "--", "-h"}).entry, "-h");
 }
 
 }  // namespace

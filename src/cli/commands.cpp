@@ -181,7 +181,8 @@ void writeEncounterBooklet(long habitat, long count, const StartSeed& seed, Pape
   cover.frontMatter = format.name == "html" ? encounterTableHtmlSection(table) : encounterTableMarkdown(table);
   RandomGenerator nameDice = dice.random;
   EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
-  for (long i = 0; i < count; ++i) cover.contents.push_back(utf8Of(names.next(nameDice).name));
+  cover.contentsCount = static_cast<std::size_t>(count);
+  cover.nextContentsName = [&] { return utf8Of(names.next(nameDice).name); };
   const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper}, std::move(cover));
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
   streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
@@ -264,12 +265,12 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
     if (invocation.booklet) {
       // One file: the cover and contents, then each creature as export writes it.
       const std::string title = utf8Of(setTitleOf(set));
-      BookletCover cover{"Set " + std::to_string(set.number) + " " + title,
-                         "bestiary export " + invocation.set + " --booklet --format " + std::string(format.name) +
-                             seedOptionOf(dice.seed),
-                         {},
-                         {}};
-      for (const int entry : entries) cover.contents.push_back(utf8Of(table->at(entry).name));
+      BookletCover cover;
+      cover.title = "Set " + std::to_string(set.number) + " " + title;
+      cover.rollAgain = "bestiary export " + invocation.set + " --booklet --format " + std::string(format.name) +
+                        seedOptionOf(dice.seed);
+      cover.contentsCount = entries.size();
+      cover.nextContentsName = [&, next = std::size_t{0}]() mutable { return utf8Of(table->at(entries[next++]).name); };
       writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
                                 std::string(format.fileExtension),
                      [&](const ByteSink& write) {
@@ -294,7 +295,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   } catch (const OutputError& error) {
     if (!failure) failure = error;
   }
-  OutputTarget names(standardOutput, "");
+  OutputTarget names(standardOutput);
   for (const std::string& name : batch.committedNames()) {
     names.write((directory == "." ? name : (directory / name).string()) + "\n");
   }
@@ -332,7 +333,7 @@ Output outputOf(const Invocation& invocation, const std::vector<UserSet>& userSe
 
 }  // namespace
 
-void runCommand(const Invocation& invocation, std::ostream& standardOutput) {
+void runCommand(const Invocation& invocation, std::ostream& standardOutput, std::ostream& standardError) {
   const bool takesSets = invocation.command == Command::sets || invocation.command == Command::list ||
                          invocation.command == Command::sheet || invocation.command == Command::exportFiles;
   const std::vector<UserSet> userSets = takesSets ? userSetsOf(invocation) : std::vector<UserSet>();
@@ -341,7 +342,7 @@ void runCommand(const Invocation& invocation, std::ostream& standardOutput) {
     return;
   }
   const Output output = outputOf(invocation, userSets);
-  OutputTarget out(standardOutput, invocation.outputFile);
+  OutputTarget out(standardOutput, standardError, invocation.outputFile);
   output(out);
   out.finish();
 }

@@ -46,7 +46,8 @@ Options:
                 set or encounter: title page, contents, a page per creature
   --paper P     a4 or letter, the page of an html sheet (default: the locale's)
   -o FILE       write to FILE instead of standard output (- for standard
-                output); links are followed, FIFOs and devices written to
+                output; /dev/stdout and /dev/stderr are the streams
+                themselves); links are followed, FIFOs and devices written to
   --            ends the options: what follows are arguments
   --dir DIR     where export writes its files (default: the current directory)
   -h, --help    this text

@@ -23,7 +23,7 @@ struct Invocation {
   std::string count = "1";
   std::string rerolls = "0";  // sheet, profile, encounter --animal: presses of SPACE
   std::string animal;  // encounter: only the animal at this place
-  std::string port;  // serve: empty for the first free one from 8080
+  std::optional<int> port;  // serve: none for the first free one from 8080
   std::string bind = "127.0.0.1";  // serve: the address to listen on
   bool table = false;  // encounter: the habitat's 2D6 table instead of sheets
   bool booklet = false;  // export, encounter: one document with a title page and contents

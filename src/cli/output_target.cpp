@@ -1,7 +1,11 @@
 #include "cli/output_target.h"
 
-#include <cerrno>
+#include <unistd.h>
 
+#include <cerrno>
+#include <optional>
+
+#include "cli/standard_stream.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
 
@@ -12,9 +16,20 @@ void failOn(const std::string& target, int error) {
   throw OutputError("cannot write \"" + target + "\": " + why);
 }
 
-OutputTarget::OutputTarget(std::ostream& standardOutput, const std::string& file)
-    : standardOutput_(standardOutput), file_(file == "-" ? "" : file) {
-  if (file_.empty()) return;
+OutputTarget::OutputTarget(std::ostream& standardOutput) : stream_(&standardOutput), file_("standard output") {}
+
+OutputTarget::OutputTarget(std::ostream& standardOutput, std::ostream& standardError, const std::string& file)
+    : stream_(&standardOutput), file_(file) {
+  if (file_.empty() || file_ == "-") {
+    file_ = "standard output";
+    return;
+  }
+  // Opened again by name, the shell's stream would be replaced or fail;
+  // written as it is, it appends or flows into its pipe as the shell set it up.
+  if (const std::optional<int> stream = standardStreamNamed(file_, ::getpid())) {
+    stream_ = *stream == 1 ? &standardOutput : &standardError;
+    return;
+  }
   try {
     writer_ = std::make_unique<files::FileWriter>(file_, files::NamePolicy::chosenByUser);
   } catch (const files::FileError& failure) {
@@ -24,8 +39,8 @@ OutputTarget::OutputTarget(std::ostream& standardOutput, const std::string& file
 
 void OutputTarget::write(std::string_view bytes) {
   if (!writer_) {
-    standardOutput_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!standardOutput_) failOn("standard output", errno);
+    stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!*stream_) failOn(file_, errno);
     return;
   }
   try {
@@ -38,8 +53,8 @@ void OutputTarget::write(std::string_view bytes) {
 
 void OutputTarget::finish() {
   if (!writer_) {
-    standardOutput_.flush();
-    if (!standardOutput_) failOn("standard output", errno);
+    stream_->flush();
+    if (!*stream_) failOn(file_, errno);
     return;
   }
   try {

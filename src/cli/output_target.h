@@ -14,17 +14,22 @@ namespace bestiary::cli {
 // Where a command's output goes: standard output, or the file the user named
 // with -o, written as files::FileWriter writes a name the user chose (a new
 // or replaced file appears only once complete; a FIFO or device is written
-// as a stream). Failures throw OutputError naming the file as typed.
+// as a stream). A name of the process's own standard output or error
+// (/dev/stdout, /dev/fd/2, ...) is that stream. Failures throw OutputError
+// naming the file as typed.
 class OutputTarget {
  public:
+  // Standard output.
+  explicit OutputTarget(std::ostream& standardOutput);
   // An empty file name, or "-", means standard output.
-  OutputTarget(std::ostream& standardOutput, const std::string& file);
+  OutputTarget(std::ostream& standardOutput, std::ostream& standardError, const std::string& file);
   void write(std::string_view bytes);
   // Flushes standard output, or completes the file under its name.
   void finish();
 
  private:
-  std::ostream& standardOutput_;
+  // The stream written when there is no file writer, and its name in errors.
+  std::ostream* stream_;
   std::string file_;
   std::unique_ptr<files::FileWriter> writer_;
 };

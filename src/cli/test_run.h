@@ -13,6 +13,7 @@ namespace bestiary::cli::testing {
 struct RunResult {
   int status = 0;
   bool interactive = false;
+  bool serve = false;
   std::string out;
   std::string err;
 };

@@ -9,6 +9,16 @@ namespace bestiary {
 
 namespace {
 
+// The contents are handed on in pieces of about this size.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
+// Hands on what is made so far once it is a piece's worth.
+void sendPiece(const ByteSink& sink, std::string& made) {
+  if (made.size() < kPieceBytes) return;
+  sink(made);
+  made.clear();
+}
+
 std::string anchorOf(std::size_t index) { return "creature-" + std::to_string(index + 1); }
 
 // A contents line: the name without the blanks a stored name may carry.
@@ -27,8 +37,9 @@ class HtmlBooklet final : public SheetStreamWriter {
     if (options.seed) html += "<p>Seed " + std::to_string(*options.seed) + "</p>";
     if (!cover.rollAgain.empty()) html += "<p>Rolled again with <code>" + htmlText(cover.rollAgain) + "</code></p>";
     html += "</section>\n<section class=\"page\"><h1>Contents</h1><ol>";
-    for (std::size_t i = 0; i < cover.contents.size(); ++i) {
-      html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(entryText(cover.contents[i])) + "</a></li>";
+    for (std::size_t i = 0; i < cover.contentsCount; ++i) {
+      html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(entryText(cover.nextContentsName())) + "</a></li>";
+      sendPiece(sink_, html);
     }
     html += "</ol></section>\n";
     if (!cover.frontMatter.empty()) html += "<section class=\"page\">" + cover.frontMatter + "</section>\n";
@@ -51,8 +62,10 @@ class MarkdownBooklet final : public SheetStreamWriter {
     if (options.seed) md += "Seed " + std::to_string(*options.seed) + "\n\n";
     if (!cover.rollAgain.empty()) md += "Rolled again with `" + cover.rollAgain + "`\n\n";
     md += "---\n\n## Contents\n\n";
-    for (std::size_t i = 0; i < cover.contents.size(); ++i) {
-      md += std::to_string(i + 1) + ". [" + markdownEscaped(entryText(cover.contents[i])) + "](#" + anchorOf(i) + ")\n";
+    for (std::size_t i = 0; i < cover.contentsCount; ++i) {
+      md += std::to_string(i + 1) + ". [" + markdownEscaped(entryText(cover.nextContentsName())) + "](#" + anchorOf(i) +
+            ")\n";
+      sendPiece(sink_, md);
     }
     md += "\n";
     if (!cover.frontMatter.empty()) md += "---\n\n" + cover.frontMatter + "\n";

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "formats/output_format.h"
 
@@ -16,15 +17,20 @@ namespace bestiary {
 struct BookletCover {
   std::string title;           // UTF-8: "Set 3 Monsters", "Habitat 5 Grassland, Savanna"
   std::string rollAgain;       // the command line that writes the booklet again
-  std::vector<std::string> contents;  // UTF-8: each creature's name, in order
+  // The creatures the contents list: how many, and each one's name (UTF-8),
+  // asked for in order while the list is written, so that a long list is
+  // never held whole.
+  std::size_t contentsCount = 0;
+  std::function<std::string()> nextContentsName;
   std::string frontMatter;     // a whole section before the sheets (the 2D6 table), in the format; may be empty
 };
 
 // Whether the format has booklets.
 bool hasBooklet(const OutputFormat& format);
 
-// A stream writing the booklet's cover and contents at once and then each
-// sheet added, as its own page; the first sheet added is contents entry 1.
+// A stream writing the booklet's cover and contents at once, in pieces as
+// they are made, and then each sheet added, as its own page; the first sheet
+// added is contents entry 1.
 std::unique_ptr<SheetStreamWriter> openBooklet(const OutputFormat& format, ByteSink sink, const StreamOptions& options,
                                                BookletCover cover);
 

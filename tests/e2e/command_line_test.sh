@@ -40,6 +40,16 @@ expect_status 64 "unknown command"
 run encounter 5 --count 0
 expect_status 64 "count 0"
 
+# A port out of range stops serve at once, with one line naming the range;
+# nothing listens (a server would still be running when timeout ends it).
+for port in 65536 0 -1 abc; do
+  timeout 3 setsid "$BINARY" serve --port "$port" </dev/null >out 2>err
+  echo $? >status
+  expect_status 64 "serve --port $port"
+  [[ ! -s out && $(wc -l <err) == 1 ]] && grep -q 'a port is a whole number 1-65535$' err ||
+    fail "serve --port $port said [$(cat out)] [$(cat err)]"
+done
+
 # Mode bits do not stop root; the immutable flag does, where the file system has it.
 mkdir locked
 chmod a-w locked
