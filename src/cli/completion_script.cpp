@@ -29,6 +29,13 @@ std::vector<std::string> plainWords(std::vector<std::string> words) {
   return words;
 }
 
+// The help's summary up to its first "; " or " (": a shell shows one short line.
+std::string firstClause(const std::vector<const char*>& summary) {
+  std::string text;
+  for (const char* line : summary) text += (text.empty() ? "" : " ") + std::string(line);
+  return text.substr(0, std::min(text.find("; "), text.find(" (")));
+}
+
 Value valueOf(const std::string& valueName, const std::string& option) {
   if (valueName == "FILE") return Value::file;
   if (valueName == "DIR") return Value::directory;
@@ -360,8 +367,7 @@ std::string fishScript(const CompletionWords& words) {
 CompletionWords completionWords() {
   CompletionWords words;
   for (const CommandInfo& info : commandTable()) {
-    CompletionWords::CommandWords command{info.name, info.summary.empty() ? "" : info.summary.front(), {}, {},
-                                          info.lastTakesMany};
+    CompletionWords::CommandWords command{info.name, firstClause(info.summary), {}, {}, info.lastTakesMany};
     for (const char* option : info.options) command.options.emplace_back(option);
     for (const char* positional : info.positionals) command.positionals.emplace_back(positional);
     words.commands.push_back(std::move(command));

@@ -11,7 +11,7 @@ namespace bestiary::cli {
 struct CompletionWords {
   struct CommandWords {
     std::string name;
-    std::string summary;  // its first line of help
+    std::string summary;  // the first clause of its help
     std::vector<std::string> options;  // its own, as the argument reader takes them
     std::vector<std::string> positionals;  // SET, ENTRY, HABITAT, CODE, SHELL
     bool lastTakesMany = false;

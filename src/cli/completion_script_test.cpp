@@ -52,6 +52,9 @@ TEST(Completion, CommandsAndOptionsComeFromTheCommandTable) {
         << flag;
   }
   EXPECT_EQ(words.formats, (std::vector<std::string>{"text", "doc", "json", "markdown", "html"}));
+  // A shell shows the first clause of the help's summary.
+  EXPECT_EQ(words.commands[3].summary, "the sheet of one creature");
+  EXPECT_EQ(words.commands[5].summary, "the sheet of a character profile");
   EXPECT_EQ(words.papers, (std::vector<std::string>{"a4", "letter"}));
 }
 
