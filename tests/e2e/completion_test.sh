@@ -132,6 +132,10 @@ ZSHRC
       sleep 0.1
     done
   done
+  # Zsh keeps --format=m one word.
+  zsh_tmux send-keys -t zsh -l "bestiary sheet 2 1 --format=m"
+  zsh_tmux send-keys -t zsh Tab
+  got=$(zsh_line_with "--format=markdown") || fail "zsh completes --format=m to [$got]"
   tried=$((tried + 1))
 else
   echo "zsh part skipped: zsh is not installed"
