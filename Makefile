@@ -10,6 +10,9 @@ PACKAGES := cmake g++ pkg-config libgtest-dev libncurses-dev nlohmann-json3-dev 
 # GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
 # python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown.
 TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm
+# The completion scripts are tried in each shell (bash with Debian's
+# bash-completion loader, zsh, fish); lintian checks the Debian package.
+TEST_PACKAGES += bash-completion zsh fish lintian
 # Node.js runs the browser driver of the web pages' test (playwright-core, which
 # the test installs from the npm registry at the version its lock file pins).
 # Taken from Debian only where no node is on the PATH: a machine may carry its
@@ -19,7 +22,7 @@ NODE_PACKAGES := nodejs npm
 # connections at once, with a script to vary the addresses.
 BENCH_PACKAGES := wrk
 
-.PHONY: run test test-asan build configure deps test-deps bench install clean
+.PHONY: run test test-asan build configure deps test-deps bench install deb clean
 
 # Builds the program alone (no test is compiled), then starts it.
 run: configure
@@ -45,10 +48,11 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
-# The binary to $(PREFIX)/bin and the manual page to $(PREFIX)/share/man/man1,
-# under $(DESTDIR) when staging a package; builds the program alone, no test.
+# The binary to $(PREFIX)/bin, the manual page to $(PREFIX)/share/man/man1, the
+# shell completions and the documents under $(PREFIX)/share, under $(DESTDIR)
+# when staging a package; builds the program (and with it the completions) alone, no test.
 install: configure
-	cmake --build $(BUILD) -j $(JOBS) --target bestiary
+	cmake --build $(BUILD) -j $(JOBS) --target bestiary completions
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Installs the Debian packages that are missing (needs root, as on a fresh machine).
@@ -78,5 +82,21 @@ bench: deps
 	bash bench/command_line_bench.sh ./$(BENCH_BUILD)/bestiary 11
 	bash bench/web_load.sh ./$(BENCH_BUILD)/bestiary 10 200
 
+# The Debian package bestiary_VERSION_ARCH.deb, here: the program built with
+# Debian's own compiler and linker flags (dpkg-buildflags: hardening), no
+# test, then packed by CPack from every install rule. dpkg-dev works out the
+# dependencies (dpkg-shlibdeps).
+DEB_BUILD ?= build-deb
+DEB_PACKAGES := dpkg-dev
+deb: deps
+	$(call install_missing,$(DEB_PACKAGES))
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	mv $(DEB_BUILD)/bestiary_*.deb .
+	@ls bestiary_*.deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(DEB_BUILD)

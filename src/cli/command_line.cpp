@@ -152,6 +152,8 @@ class Reader {
       invocation_.entry = word;
     } else if (slot == "HABITAT") {
       invocation_.habitat = word;
+    } else if (slot == "SHELL") {
+      invocation_.shell = word;
     } else {
       invocation_.profileCode = word;
     }
@@ -289,5 +291,10 @@ long wholeNumberArgument(const std::string& what, const std::string& text, long 
 }
 
 Invocation parseCommandLine(const std::vector<std::string>& arguments) { return Reader(arguments).read(); }
+
+std::optional<std::string> optionValueName(const std::string& option) {
+  if (option == "--seed" || option == "--sets" || valueOptionNamed(option)) return valueNameOf(option);
+  return std::nullopt;
+}
 
 }  // namespace bestiary::cli

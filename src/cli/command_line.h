@@ -18,6 +18,10 @@ namespace bestiary::cli {
 // port out of range; no arguments, or only --seed, is the interactive program.
 Invocation parseCommandLine(const std::vector<std::string>& arguments);
 
+// What an option's value is called in the error lines (FILE, N, ...), or
+// nothing for an option that takes no value; for completing it in a shell.
+std::optional<std::string> optionValueName(const std::string& option);
+
 // A whole number within [lowest, highest], or nothing.
 std::optional<long> wholeNumberIn(const std::string& text, long lowest, long highest);
 

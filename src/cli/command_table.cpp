@@ -7,7 +7,7 @@ const std::vector<CommandInfo>& commandTable() {
       {Command::sets, "sets", "bestiary sets [-o FILE]", {}, {"-o"}, false,
        {"the seven sets: number, title, number of creatures"}},
       {Command::list, "list", "bestiary list SET [-o FILE]", {"SET"}, {"-o"}, false,
-       {"the creatures of set 1-6: number and name"}},
+       {"the creatures of a set: number and name"}},
       {Command::habitats, "habitats", "bestiary habitats [-o FILE]", {}, {"-o"}, false,
        {"the fifteen habitats of the animal encounters"}},
       {Command::sheet, "sheet",
@@ -19,7 +19,7 @@ const std::vector<CommandInfo>& commandTable() {
        "bestiary encounter HABITAT [--count N [--booklet] | --animal N [--rerolls N] | --table] [--seed N] "
        "[--format F] [--paper P] [-o FILE]",
        {"HABITAT"}, {"--count", "--animal", "--rerolls", "--table", "--booklet", "--format", "--paper", "-o"}, false,
-       {"animals of habitat 1-15, as the generator shows", "them; with --table, the habitat's 2D6 table;",
+       {"animals of a habitat, as the generator shows", "them; with --table, the habitat's 2D6 table;",
         "--animal N: the Nth animal's sheet alone"}},
       {Command::profile, "profile",
        "bestiary profile CODE [--rerolls N] [--seed N] [--format F] [--paper P] [-o FILE]",
@@ -32,11 +32,13 @@ const std::vector<CommandInfo>& commandTable() {
        {"writes NAME.DOC for each entry (every creature of", "the set when none is named) and prints the names;",
         "--format json gives NAME.json, markdown NAME.md,", "html NAME.html, text NAME.txt"}},
       {Command::catalogue, "catalogue", "bestiary catalogue SET [-o FILE]", {"SET"}, {"-o"}, false,
-       {"built-in set 1-6 as a set file (CSV), to start", "a set of one's own from"}},
+       {"a built-in set as a set file (CSV), to start", "a set of one's own from"}},
       {Command::serve, "serve", "bestiary serve [--port N] [--bind ADDR] [--seed N] [--sets PATH]", {},
        {"--port", "--bind", "--sets"}, false,
        {"the sets, sheets and encounters as web pages on", "this computer, until Ctrl-C; by default at",
         "http://127.0.0.1:8080/ (the next free port if", "that one is taken)"}},
+      {Command::completion, "completion", "bestiary completion SHELL [-o FILE]", {"SHELL"}, {"-o"}, false,
+       {"the completion script for SHELL: bash, zsh or", "fish (installed with the program)"}},
   };
   return commands;
 }

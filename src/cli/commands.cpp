@@ -10,7 +10,9 @@
 #include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
 #include "cli/command_line.h"
+#include "cli/completion_script.h"
 #include "cli/entry_lookup.h"
+#include "cli/habitat_lookup.h"
 #include "cli/output_target.h"
 #include "cli/set_lookup.h"
 #include "cli/usage_error.h"
@@ -53,12 +55,6 @@ Paper paperOf(const Invocation& invocation) {
   const std::optional<Paper> paper = paperNamed(invocation.paper);
   if (!paper) throw UsageError("unknown paper \"" + invocation.paper + "\"; papers: a4, letter");
   return *paper;
-}
-
-int catalogueSetNumber(const std::string& text) {
-  const std::optional<long> set = wholeNumberIn(text, 1, kCatalogueSets);
-  if (!set) throw UsageError("no built-in set \"" + text + "\"; catalogue writes sets 1-6");
-  return static_cast<int>(*set);
 }
 
 void listSets(OutputTarget& out, const std::vector<UserSet>& userSets) {
@@ -122,11 +118,7 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
   };
 }
 
-long habitatNumber(const Invocation& invocation) {
-  const std::optional<long> habitat = wholeNumberIn(invocation.habitat, 1, kHabitatCount);
-  if (!habitat) throw UsageError("no habitat \"" + invocation.habitat + "\"; habitats are 1-15");
-  return *habitat;
-}
+long habitatNumber(const Invocation& invocation) { return chooseHabitat(invocation.habitat); }
 
 // The table formats, for the error line.
 std::string tableFormatNames() {
@@ -315,7 +307,7 @@ Output outputOf(const Invocation& invocation, const std::vector<UserSet>& userSe
       return [set](OutputTarget& out) { listCreatures(set, out); };
     }
     case Command::catalogue: {
-      const int set = catalogueSetNumber(invocation.set);
+      const int set = chooseBuiltInSet(invocation.set);
       return [set](OutputTarget& out) { out.write(builtinSetFile(set)); };
     }
     case Command::habitats:
@@ -326,6 +318,14 @@ Output outputOf(const Invocation& invocation, const std::vector<UserSet>& userSe
       return encounterOutput(invocation);
     case Command::profile:
       return profileOutput(invocation);
+    case Command::completion: {
+      std::optional<std::string> script = completionScript(invocation.shell, completionWords());
+      if (!script) {
+        throw UsageError("unknown shell \"" + invocation.shell + "\"; shells: " +
+                         commaList(completionShells(), [](const std::string& shell) { return shell; }));
+      }
+      return [script = std::move(*script)](OutputTarget& out) { out.write(script); };
+    }
     default:
       throw std::logic_error("not a command");
   }

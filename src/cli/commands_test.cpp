@@ -52,6 +52,29 @@ TEST(Lists, SetsHabitatsAndCreaturesAsTheScreensNumberThem) {
   EXPECT_EQ(linesOf(run({"list", "5"}).out)[9], "10\tTarasque");
 }
 
+// A set or habitat by name gives exactly the output of its number.
+TEST(Names, SetsAndHabitatsByNameAreTheirNumbers) {
+  using Arguments = std::vector<std::string>;
+  const std::pair<Arguments, Arguments> cases[] = {
+      {{"sheet", "dinosaurs", "allo", "--seed", "42"}, {"sheet", "2", "allo", "--seed", "42"}},
+      {{"list", "DINO"}, {"list", "2"}},
+      {{"list", "earth an"}, {"list", "3"}},
+      {{"sheet", "space", "1", "--seed", "3"}, {"sheet", "6", "1", "--seed", "3"}},
+      {{"catalogue", "prehistoric"}, {"catalogue", "4"}},
+      {{"encounter", "savanna", "--count", "3", "--seed", "7"}, {"encounter", "5", "--count", "3", "--seed", "7"}},
+      {{"encounter", "Tundra", "--table", "--seed", "1"}, {"encounter", "6", "--table", "--seed", "1"}},
+      {{"encounter", "polar pl", "--animal", "2", "--seed", "1"}, {"encounter", "6", "--animal", "2", "--seed", "1"}},
+      {{"encounter", "bottom", "--seed", "1"}, {"encounter", "15", "--seed", "1"}},
+      // A word of a creature's name, when no name begins so.
+      {{"sheet", "2", "rex", "--seed", "9"}, {"sheet", "2", "15", "--seed", "9"}},
+  };
+  for (const auto& [byName, byNumber] : cases) {
+    const auto named = run(byName);
+    ASSERT_EQ(named.status, 0) << byName[1] << ": " << named.err;
+    EXPECT_EQ(named.out, run(byNumber).out) << byName[1];
+  }
+}
+
 TEST(Sheet, TheSeedDecidesTheRollAndNamesFindTheSameEntry) {
   const auto byNumber = run({"sheet", "2", "1", "--seed", "42"});
   ASSERT_EQ(byNumber.status, 0) << byNumber.err;

@@ -20,6 +20,12 @@ with -o, and never needs a terminal.
 
 Commands:
 )" + commandHelp() + R"(
+Names: SET is a set's number (1-6, user sets from 10) or its name, HABITAT
+a habitat's number (1-15) or its name, ENTRY a creature's number or name. A
+name is any case, and the beginning of the title or of one word of it is
+enough when no other shares it: dinosaurs, dino, savanna, tundra, "polar pl".
+A name that fits none gets the nearest names suggested.
+
 User sets: --sets PATH (a CSV set file, or a directory of them; repeatable)
 and $XDG_DATA_HOME/bestiary/sets add sets numbered from 10, which SET takes by
 number or title; see man bestiary and docs/creature-sets.md.
@@ -59,7 +65,8 @@ Examples:
   bestiary list 2
   bestiary habitats
   bestiary sheet 2 allo --seed 42
-  bestiary encounter 5 --count 3 --seed 7 -o savanna.txt
+  bestiary sheet dinosaurs allo --seed 42  the same sheet, the set by name
+  bestiary encounter savanna --count 3 --seed 7 -o savanna.txt
   bestiary profile 789A87 --format doc > hero.DOC
   bestiary export 5 --seed 42 --dir sheets
   bestiary sheet 5 tarasque --seed 42 --format json
@@ -67,6 +74,7 @@ Examples:
   bestiary export 2 --format html --dir print
   bestiary sheet 2 1 --rerolls 3 --seed 42 --format doc > allo.DOC
   bestiary serve --seed 42                 web pages at http://127.0.0.1:8080/
+  source <(bestiary completion bash)       complete in this bash session
 
 Exit status: 0 done, 64 a wrong command line, 65 a bad set file (one line
 per problem: FILE:LINE:COLUMN: what is wrong; the valid range), 66 a set file

@@ -9,7 +9,8 @@
 
 namespace bestiary::cli {
 
-enum class Command { interactive, help, version, sets, list, habitats, sheet, encounter, profile, exportFiles, catalogue, serve };
+enum class Command { interactive, help, version, sets, list, habitats, sheet, encounter, profile, exportFiles, catalogue, serve,
+                     completion };
 
 // A parsed command line. The positional values are kept as typed; each
 // command checks its own against the catalogue.
@@ -28,6 +29,7 @@ struct Invocation {
   bool table = false;  // encounter: the habitat's 2D6 table instead of sheets
   bool booklet = false;  // export, encounter: one document with a title page and contents
   std::string profileCode;
+  std::string shell;  // completion: bash, zsh or fish
   std::string format;  // text by default; doc for export, the files of key P
   std::string paper;   // "a4" or "letter"; empty: the locale's
   std::string outputFile;  // empty: standard output

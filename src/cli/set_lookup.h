@@ -16,9 +16,17 @@ namespace bestiary::cli {
 // SetLoadError when any cannot be used.
 std::vector<UserSet> userSetsOf(const Invocation& invocation);
 
-// The set SET names: a built-in set's number, a user set's number, or a user
-// set's title in any case, where a beginning shared by no other title is
-// enough and a whole title always wins. UsageError otherwise.
+// The set SET names: a built-in set's number, a user set's number, or a name.
+// A user set's whole title, or a beginning no other user set's title shares,
+// is looked up first, as it always was; then the titles of every set, built-in
+// or user, as titlesFitting reads them. UsageError for an unknown name (with
+// the nearest titles suggested) and an ambiguous one (with its candidates).
 ChosenSet chooseSet(const std::string& text, const std::vector<UserSet>& userSets);
+
+// A built-in set, 1-6, by number or name as chooseSet takes it.
+int chooseBuiltInSet(const std::string& text);
+
+// The names a shell offers for SET: the words that name one built-in set.
+std::vector<std::string> builtInSetNames();
 
 }  // namespace bestiary::cli

@@ -54,14 +54,21 @@ TEST(UserSets, ChosenByNumberOrByAUniqueBeginningOfTheTitle) {
   EXPECT_EQ(listed("EARTH").out, listed("10").out);
   EXPECT_EQ(listed("10").out, run({"list", "3"}).out);
 
+  // A user set's title is looked up first, as it always was; then every title.
+  EXPECT_EQ(listed("earth an").out, run({"list", "3"}).out);
+  EXPECT_EQ(listed("dino").out, run({"list", "2"}).out);
+
   const auto ambiguous = listed("ea");
   EXPECT_EQ(ambiguous.status, 64);
-  EXPECT_EQ(ambiguous.err, "bestiary: \"ea\" is ambiguous; it begins 10 Earth, 11 Eagles and more\n");
+  EXPECT_EQ(ambiguous.err, "bestiary: \"ea\" is ambiguous; it could be 3 Earth Animals, 10 Earth, 11 Eagles and more\n");
+  const std::string builtIn = "Perry Rhodan, Dinosaurs, Earth Animals, Prehistoric Animals, Mythical Animals, Space 1889";
   const auto unknown = listed("12");
   EXPECT_EQ(unknown.status, 64);
-  EXPECT_EQ(unknown.err, "bestiary: no set \"12\"; sets are 1-6 and 10-11, or a title: Earth, Eagles and more\n");
-  // Without user sets the message is as it always was.
-  EXPECT_EQ(run({"list", "10"}).err, "bestiary: no set \"10\"; sets are 1-6\n");
+  EXPECT_EQ(unknown.err, "bestiary: no set \"12\"; sets are 1-6 and 10-11, or a title: " + builtIn +
+                             ", Earth, Eagles and more\n");
+  EXPECT_EQ(listed("eagels").err, "bestiary: no set \"eagels\"; did you mean 11 Eagles and more? sets are 1-6 and "
+                                  "10-11, or a title: " + builtIn + ", Earth, Eagles and more\n");
+  EXPECT_EQ(run({"list", "10"}).err, "bestiary: no set \"10\"; sets are 1-6, or a title: " + builtIn + "\n");
 
   std::vector<std::string> listSets = sets;
   listSets.push_back("sets");
@@ -123,11 +130,15 @@ TEST(UserSets, NineSetsAreMoreThanTheMenuShows) {
 }
 
 TEST(UserSets, CatalogueWritesOnlyBuiltInSets) {
-  for (const char* set : {"0", "7", "10", "x"}) {
+  const std::string titles = "Perry Rhodan, Dinosaurs, Earth Animals, Prehistoric Animals, Mythical Animals, Space 1889";
+  for (const char* set : {"0", "10", "x"}) {
     const auto result = run({"catalogue", set});
     EXPECT_EQ(result.status, 64) << set;
-    EXPECT_EQ(result.err, std::string("bestiary: no built-in set \"") + set + "\"; catalogue writes sets 1-6\n");
+    EXPECT_EQ(result.err, std::string("bestiary: no built-in set \"") + set +
+                              "\"; catalogue writes sets 1-6, or a title: " + titles + "\n");
   }
+  EXPECT_EQ(run({"catalogue", "7"}).err, "bestiary: no built-in set \"7\"; catalogue writes sets 1-6, or a title: " +
+                                             titles + " (set 7, the animal encounters: see habitats and encounter)\n");
   EXPECT_EQ(run({"catalogue"}).err, "bestiary: catalogue needs SET; usage: bestiary catalogue SET [-o FILE]\n");
 }
 
