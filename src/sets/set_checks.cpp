@@ -226,14 +226,12 @@ bool moveFits(const CreatureRecord& c) { return fits(c.move, -99, 999) && fits(c
 
 using StateCheck = bool (*)(const CreatureRecord&);
 
-bool everythingFits(const CreatureRecord& c) { return strengthAndDamageFit(c) && hitPointsFit(c) && moveFits(c); }
-
-// Whether the row, converted and rolled as the loader does, passes the check
-// in every state.
-bool rowPasses(const std::vector<std::string>& items, StateCheck check) {
+// Whether every number of the row, converted and rolled as the loader does,
+// fits the sheet in every state.
+bool rowFits(const std::vector<std::string>& items) {
   try {
     for (const CreatureRecord& state : statesOf(converted(items))) {
-      if (!check(state)) return false;
+      if (!strengthAndDamageFit(state) || !hitPointsFit(state) || !moveFits(state)) return false;
     }
     return true;
   } catch (const Fault&) {
@@ -241,7 +239,7 @@ bool rowPasses(const std::vector<std::string>& items, StateCheck check) {
   }
 }
 
-// A float in the shortest form the catalogue's reading gives back exactly.
+// A float as a text the catalogue's reading gives back exactly.
 std::string exactText(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
@@ -273,24 +271,24 @@ std::string cutToFourDigits(float value) {
 // the loading cannot disagree; every number checked grows with each column
 // asked about, so the values that fit end at one bound.
 std::optional<std::string> highestFitting(std::vector<std::string> items, int column, float lowest) {
-  const StateCheck check = everythingFits;
   const float held = numberIn(items[static_cast<std::size_t>(column)]);
   if (!(lowest >= 0 && held > lowest)) return std::nullopt;
   items[static_cast<std::size_t>(column)] = exactText(lowest);
-  if (!rowPasses(items, check)) return std::nullopt;
+  if (!rowFits(items)) return std::nullopt;
   // Non-negative floats are ordered as their bit patterns.
   std::uint32_t passing = std::bit_cast<std::uint32_t>(lowest);
   std::uint32_t failing = std::bit_cast<std::uint32_t>(held);
   while (failing - passing > 1) {
     const std::uint32_t middle = passing + (failing - passing) / 2;
     items[static_cast<std::size_t>(column)] = exactText(std::bit_cast<float>(middle));
-    (rowPasses(items, check) ? passing : failing) = middle;
+    (rowFits(items) ? passing : failing) = middle;
   }
   return cutToFourDigits(std::bit_cast<float>(passing));
 }
 
-// What the rules make of a number, the columns it comes from (the first
-// that can bring it back in range is named), and the range it must keep.
+// A number the rules make of a row: how it fits the sheet, the columns it
+// comes from (the first that alone can bring it back is named), and the
+// range it must keep.
 struct Outcome {
   const char* subject;  // "the strength"
   const char* reaches;  // "reaches", or "reach" for a plural subject
@@ -301,8 +299,8 @@ struct Outcome {
 };
 
 // Names the problem on the first column that, lowered as far as the row
-// allows, brings the outcome back in range, with its highest value; else on
-// the first column, with the outcome's own range.
+// allows, brings every number back in range, with its highest value; else on
+// the fallback column, with the outcome's own range.
 void reportOutcome(std::vector<ColumnProblem>& problems, const std::vector<std::string>& items, const Outcome& outcome,
                    float reached) {
   const std::string value = figure(reached) + " as the rules convert it";
