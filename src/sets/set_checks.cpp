@@ -273,6 +273,9 @@ std::string cutToFourDigits(float value) {
 std::optional<std::string> highestFitting(std::vector<std::string> items, int column, float lowest) {
   const float held = numberIn(items[static_cast<std::size_t>(column)]);
   if (!(lowest >= 0 && held > lowest)) return std::nullopt;
+  // The long texts take no part in the numbers; the search converts the row
+  // some 30 times.
+  for (const int text : {kSkills, kAbilities, kDescription}) items[static_cast<std::size_t>(text)].clear();
   items[static_cast<std::size_t>(column)] = exactText(lowest);
   if (!rowFits(items)) return std::nullopt;
   // Non-negative floats are ordered as their bit patterns.
