@@ -159,19 +159,24 @@ void attachMeleeSkill(CreatureRecord& c) {
 
 }  // namespace
 
+std::string convertRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen* echo) {
+  const std::string prefix = readRecord(reader, c, echo);
+  const float massDivisor = c.legs > 2 ? 2.0f : 1.0f;
+  if (!c.isPreconverted) applyRootRule(c);
+  deriveMissingValues(c, massDivisor);
+  attachMeleeSkill(c);
+
+  c.strengthMin = c.strength;
+  c.hitPointsMin = c.hitPoints;
+  c.weightMin = c.weight;
+  return prefix;
+}
+
 void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo) {
   float loaded = 0;
   for (int i = 1; i <= kMaxRecords; ++i) {
     CreatureRecord& c = table.at(static_cast<float>(i));
-    const std::string prefix = readRecord(reader, c, echo);
-    const float massDivisor = c.legs > 2 ? 2.0f : 1.0f;
-    if (!c.isPreconverted) applyRootRule(c);
-    deriveMissingValues(c, massDivisor);
-    attachMeleeSkill(c);
-
-    c.strengthMin = c.strength;
-    c.hitPointsMin = c.hitPoints;
-    c.weightMin = c.weight;
+    const std::string prefix = convertRecord(reader, c, echo);
     if (c.weight != c.weightMax) {
       rollCreature(c, random);
     } else {
@@ -191,6 +196,11 @@ void rollCreature(CreatureRecord& creature, RandomGenerator& random) {
 }
 
 void rollCreatureWith(CreatureRecord& c, float r) {
+  rollRangesWith(c, r);
+  creatureDamage(c);
+}
+
+void rollRangesWith(CreatureRecord& c, float r) {
   c.strength = c.strengthMin + r * (c.strengthMax + 1 - c.strengthMin) - 1;
   const bool healthFollowsHitPoints = c.hitPoints == c.health;
   c.hitPoints = c.hitPointsMin + r * (c.hitPointsMax + 1 - c.hitPointsMin) - 1;
@@ -199,7 +209,6 @@ void rollCreatureWith(CreatureRecord& c, float r) {
   if (c.weight > 5) {
     c.weight = toWhole16((c.weightMin + r * (c.weightMax + 1 - c.weightMin)) / 10) * 10;
   }
-  creatureDamage(c);
 }
 
 }  // namespace bestiary

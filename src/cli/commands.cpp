@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "catalogue/builtin_catalogue.h"
@@ -31,6 +32,7 @@
 #include "text/conversions.h"
 #include "text/cp437.h"
 #include "text/comma_list.h"
+#include "text/utf8_text.h"
 
 namespace bestiary::cli {
 
@@ -68,7 +70,7 @@ void listSets(OutputTarget& out, const std::vector<UserSet>& userSets) {
   // User sets add the file they come from.
   for (std::size_t i = 0; i < userSets.size(); ++i) {
     out.write(std::to_string(kFirstUserSet + static_cast<int>(i)) + "\t" + utf8Of(userSets[i].title) + "\t" +
-              std::to_string(userSets[i].creatureCount()) + "\t" + userSets[i].source.string() + "\n");
+              std::to_string(userSets[i].creatureCount()) + "\t" + printableText(userSets[i].source.string()) + "\n");
   }
 }
 
@@ -273,10 +275,11 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
                      });
       entries.clear();
     }
+    std::set<std::string> taken;
     for (const int entry : entries) {
       // Every export ends in a restart, so each file starts from fresh values.
       const Sheet sheet = entrySheet(*table, set, entry);
-      writeWholeFile(batch, exportFileStem(sheet.name) + std::string(format.fileExtension),
+      writeWholeFile(batch, distinctFileName(exportFileStem(sheet.name), format.fileExtension, taken),
                      [&](const ByteSink& write) { writeSheet(format, sheet, options, write); });
     }
   } catch (const OutputError& error) {

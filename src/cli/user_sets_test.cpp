@@ -113,6 +113,26 @@ TEST(UserSets, BadFilesAreReportedLineByLineWithStatus65) {
   EXPECT_EQ(missing.err, (scratch.path() / "none.csv").string() + ": cannot be read: No such file or directory\n");
 }
 
+// Two creatures of one name: two files, each listed once.
+TEST(UserSets, ExportGivesCreaturesOfOneNameFilesOfTheirOwn) {
+  ScratchDirectory scratch;
+  const std::string catalogue6 = run({"catalogue", "6"}).out;
+  const std::string header = catalogue6.substr(0, catalogue6.find("\r\n") + 2);
+  const std::string wolf = "Wolf,8,10,14,5,12,11,13,9,7,1,1,1,-2,cut,C,1,70,170,4,Teeth,1,,,A wolf.,animals\r\n";
+  const std::string bigWolf = "Wolf,8,10,14,5,12,11,13,9,7,1,1,1,-2,cut,C,1,70,170,4,Teeth,1,,,A big wolf.,animals\r\n";
+  const std::string file = writeFile(scratch.path() / "Wolves.csv", header + wolf + bigWolf);
+  const std::string directory = (scratch.path() / "out").string();
+  const auto result = run({"--sets", file, "export", "10", "--format", "text", "--dir", directory, "--seed", "1"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, directory + "/Wolf.txt\n" + directory + "/Wolf-2.txt\n");
+  std::ifstream first(directory + "/Wolf.txt");
+  std::ifstream second(directory + "/Wolf-2.txt");
+  const std::string firstText((std::istreambuf_iterator<char>(first)), {});
+  const std::string secondText((std::istreambuf_iterator<char>(second)), {});
+  EXPECT_NE(firstText.find("A wolf."), std::string::npos);
+  EXPECT_NE(secondText.find("A big wolf."), std::string::npos);
+}
+
 TEST(UserSets, NineSetsAreMoreThanTheMenuShows) {
   ScratchDirectory scratch;
   const std::string catalogue6 = run({"catalogue", "6"}).out;

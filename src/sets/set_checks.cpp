@@ -1,6 +1,10 @@
 #include "sets/set_checks.h"
 
+#include <bit>
+#include <iterator>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -8,13 +12,18 @@
 #include "console/catalogue_reader.h"
 #include "rules/attribute_modifier.h"
 #include "rules/weight.h"
+#include "rules/creature_damage.h"
 #include "sets/set_columns.h"
+#include "sets/user_set.h"
 #include "sheet/attack_table.h"
 #include "sheet/description_box.h"
 #include "text/conversions.h"
 #include "text/cp437.h"
+#include "text/decimal_expansion.h"
 #include "text/fault.h"
+#include "text/number_syntax.h"
 #include "text/number_text.h"
+#include "text/utf8_text.h"
 
 namespace bestiary {
 
@@ -87,30 +96,19 @@ constexpr std::size_t kLongestName = 71;
 constexpr std::size_t kLongestReach = 10;
 constexpr std::size_t kLongestTitle = 60;
 
-// A cell in a message: long ones cut, so the line stays readable.
-std::string inQuotes(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  if (text.size() > kShown) return "\"" + std::string(text.substr(0, kShown)) + "...\"";
-  return "\"" + std::string(text) + "\"";
-}
+// A cell in a message: long ones cut, so the line stays readable, and
+// control characters escaped, so it stays one line that moves no cursor.
+std::string shownCell(std::string_view text) { return printableText(shortenedText(text, 40)); }
 
-// The length of the UTF-8 sequence a lead byte starts; 0 for a byte that
-// starts none.
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
+std::string inQuotes(std::string_view text) { return "\"" + shownCell(text) + "\""; }
 
 // UTF-8 to code page 437, a line break becoming one blank. Codes below 32 are
 // refused: the screen acts on several of them (bell, tab, line ends, cursor moves).
 std::optional<std::string> screenText(std::string_view utf8, std::string& out) {
   out.clear();
   for (std::size_t at = 0; at < utf8.size();) {
-    const std::size_t length = sequenceLength(static_cast<unsigned char>(utf8[at]));
-    if (length == 0 || at + length > utf8.size()) return "is not UTF-8 text; save the file as UTF-8";
+    const std::size_t length = utf8SequenceLength(utf8, at);
+    if (length == 0) return "is not UTF-8 text; save the file as UTF-8";
     const std::string_view character = utf8.substr(at, length);
     at += length;
     if (character == "\n") {
@@ -121,9 +119,6 @@ std::optional<std::string> screenText(std::string_view utf8, std::string& out) {
     try {
       code = cp437(character);
     } catch (const std::invalid_argument&) {
-      if (character.size() == 1 || (static_cast<unsigned char>(character[1]) & 0xC0) != 0x80) {
-        return "is not UTF-8 text; save the file as UTF-8";
-      }
       return "holds " + inQuotes(character) + ", which code page 437 has not; the screen shows its characters only";
     }
     if (static_cast<unsigned char>(code[0]) < 32) {
@@ -138,6 +133,11 @@ std::optional<std::string> screenText(std::string_view utf8, std::string& out) {
 std::optional<std::string> numberProblem(int column, std::string_view text) {
   if (text.find(',') != std::string_view::npos) {
     return inQuotes(text) + " is not a number; numbers take a decimal point, such as 1.5";
+  }
+  // The catalogue's own reading is looser ("1e" is 1, "2D6" is 2000000); a
+  // set file holds numbers as documented, or an empty field for 0.
+  if (!text.empty() && !isNumberText(text)) {
+    return inQuotes(text) + " is not a number; a number such as 12, -3, 1.5 or 4.6E-3";
   }
   const std::string item = std::string(text) + ",";
   CatalogueReader reader(item);
@@ -170,7 +170,10 @@ bool fits(float value, double lowest, double highest) {
   return std::isfinite(value) && shown(value) >= lowest && shown(value) <= highest;
 }
 
-std::string figure(float value) { return numberToText(value).substr(value < 0 ? 0 : 1); }
+std::string figure(float value) {
+  if (!std::isfinite(value)) return "beyond any number";
+  return numberToText(value).substr(value < 0 ? 0 : 1);
+}
 
 void add(std::vector<ColumnProblem>& problems, int column, std::string message) {
   for (const ColumnProblem& problem : problems) {
@@ -179,35 +182,179 @@ void add(std::vector<ColumnProblem>& problems, int column, std::string message) 
   problems.push_back({column, std::move(message)});
 }
 
-// Strength and hit points come from the weight and mass factor on a race row.
-int rangeColumn(const CreatureRecord& c, int ownColumn) { return c.isRace ? kWeightHigh : ownColumn; }
-
-// An attribute's value ("###") and its modifier ("##") on the sheet's top row.
-void checkAttribute(std::vector<ColumnProblem>& problems, const CreatureRecord& c, float value, int column,
-                    const char* what) {
-  const float sheetValue = floorValue(value);
-  if (fits(sheetValue, -99, 999) && fits(attributeModifier(value), -9, 99)) return;
-  add(problems, rangeColumn(c, column),
-      std::string(what) + " " + figure(value) +
-          " as the rules convert it; the sheet shows a modifier of two digits, so at most 305");
+// One record through the loader's conversion alone, nothing rolled.
+CreatureRecord converted(const std::vector<std::string>& items) {
+  UserSetItems source(items);
+  CreatureRecord creature;
+  convertRecord(source, creature, nullptr);
+  return creature;
 }
 
-void checkNumbers(std::vector<ColumnProblem>& problems, const CreatureRecord& c) {
-  checkAttribute(problems, c, c.strength, kStrengthHigh, "the strength reaches");
-  checkAttribute(problems, c, c.hitPoints, kHitPointsHigh, "the hit points reach");
-  // The attack table's cells: three digits, two for three dice.
-  const float damage = attackDamageTotal(c);
-  const double mostDamage = c.damageDice > 2 ? 99 : 999;
-  if (!fits(damage, -99, mostDamage)) {
-    add(problems, c.attackName == "2" ? kAttack : rangeColumn(c, kStrengthHigh),
-        "the damage of the highest roll reaches " + figure(damage) + "; the attack table shows at most " +
-            figure(static_cast<float>(mostDamage)));
+// Every state a sheet of the record can show: at the highest and at the
+// lowest roll, and as converted (a creature without a weight range is not
+// rolled). The roll is linear in its fraction, so every roll lies between
+// the first two.
+std::vector<CreatureRecord> statesOf(const CreatureRecord& converted) {
+  std::vector<CreatureRecord> states(3, converted);
+  rollRangesWith(states[0], std::nextafter(1.0f, 0.0f));
+  rollRangesWith(states[1], 0.0f);
+  return states;
+}
+
+// Strength and hit points print in three digits with a two-digit modifier;
+// the damage rules meet the strength in 16-bit steps far beyond that.
+bool attributeFits(float value) { return fits(floorValue(value), -99, 999) && fits(attributeModifier(value), -9, 99); }
+bool strengthFits(const CreatureRecord& c) { return attributeFits(c.strength); }
+// The attack table's cells: three digits, two for three dice. Damage is
+// worked out in 16-bit steps, so only from a strength the sheet can show.
+float damageOf(const CreatureRecord& c) {
+  CreatureRecord attacking = c;
+  creatureDamage(attacking);
+  return attackDamageTotal(attacking);
+}
+double mostDamage(const CreatureRecord& c) {
+  CreatureRecord attacking = c;
+  creatureDamage(attacking);
+  return attacking.damageDice > 2 ? 99 : 999;
+}
+bool damageFits(const CreatureRecord& c) { return fits(damageOf(c), -99, mostDamage(c)); }
+// A strength is bounded by what the sheet shows of it and of its damage.
+bool strengthAndDamageFit(const CreatureRecord& c) { return strengthFits(c) && damageFits(c); }
+bool hitPointsFit(const CreatureRecord& c) { return attributeFits(c.hitPoints); }
+// Move: three digits on the sheet, and five sixths of it in two for a major wound.
+bool moveFits(const CreatureRecord& c) { return fits(c.move, -99, 999) && fits(c.move / 6.0f * 5.0f, -9, 99); }
+
+using StateCheck = bool (*)(const CreatureRecord&);
+
+// Whether every number of the row, converted and rolled as the loader does,
+// fits the sheet in every state.
+bool rowFits(const std::vector<std::string>& items) {
+  try {
+    for (const CreatureRecord& state : statesOf(converted(items))) {
+      if (!strengthAndDamageFit(state) || !hitPointsFit(state) || !moveFits(state)) return false;
+    }
+    return true;
+  } catch (const Fault&) {
+    return false;
   }
-  // Move: three digits on the sheet, and five sixths of it in two for a major wound.
-  if (!fits(c.move, -99, 999) || !fits(c.move / 6.0f * 5.0f, -9, 99)) {
-    add(problems, c.isRace || c.move != floorValue(c.move) ? kMassFactor : kMove,
-        "the move reaches " + figure(c.move) + "; the wound grid shows five sixths of it in two digits, so at "
-        "most 119");
+}
+
+// A float as a text the catalogue's reading gives back exactly.
+std::string exactText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+// A non-negative value cut (never rounded up) to four significant digits.
+std::string cutToFourDigits(float value) {
+  const DecimalExpansion exact = exactDecimal(static_cast<double>(value));
+  if (exact.digits == "0") return "0";
+  const std::string digits = exact.digits.substr(0, 4);
+  const int point = exact.pointPosition;
+  std::string text;
+  if (point > 9 || point < -3) {
+    text = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "E" + std::to_string(point - 1);
+  } else if (point >= static_cast<int>(digits.size())) {
+    text = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else if (point > 0) {
+    text = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+  } else {
+    text = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  }
+  return text;
+}
+
+// The largest value of a column, from `lowest` up to the one the row holds,
+// with which every number of the row fits the sheet; nothing when even
+// `lowest` does not do. Found by running the loader itself, so the bound and
+// the loading cannot disagree; every number checked grows with each column
+// asked about, so the values that fit end at one bound.
+std::optional<std::string> highestFitting(std::vector<std::string> items, int column, float lowest) {
+  const float held = numberIn(items[static_cast<std::size_t>(column)]);
+  if (!(lowest >= 0 && held > lowest)) return std::nullopt;
+  // The long texts take no part in the numbers; the search converts the row
+  // some 30 times.
+  for (const int text : {kSkills, kAbilities, kDescription}) items[static_cast<std::size_t>(text)].clear();
+  items[static_cast<std::size_t>(column)] = exactText(lowest);
+  if (!rowFits(items)) return std::nullopt;
+  // Non-negative floats are ordered as their bit patterns.
+  std::uint32_t passing = std::bit_cast<std::uint32_t>(lowest);
+  std::uint32_t failing = std::bit_cast<std::uint32_t>(held);
+  while (failing - passing > 1) {
+    const std::uint32_t middle = passing + (failing - passing) / 2;
+    items[static_cast<std::size_t>(column)] = exactText(std::bit_cast<float>(middle));
+    (rowFits(items) ? passing : failing) = middle;
+  }
+  return cutToFourDigits(std::bit_cast<float>(passing));
+}
+
+// A number the rules make of a row: how it fits the sheet, the columns it
+// comes from (the first that alone can bring it back is named), and the
+// range it must keep.
+struct Outcome {
+  const char* subject;  // "the strength"
+  const char* reaches;  // "reaches", or "reach" for a plural subject
+  StateCheck fitting;
+  std::vector<int> columns;
+  int fallback;  // named when no one column brings it back
+  const char* range;
+};
+
+// Names the problem on the first column that, lowered as far as the row
+// allows, brings every number back in range, with its highest value; else on
+// the fallback column, with the outcome's own range.
+void reportOutcome(std::vector<ColumnProblem>& problems, const std::vector<std::string>& items, const Outcome& outcome,
+                   float reached) {
+  const std::string value = figure(reached) + " as the rules convert it";
+  for (const int column : outcome.columns) {
+    float lowest = 0;
+    if (column == kStrengthHigh) lowest = numberIn(items[kStrengthLow]);
+    if (column == kHitPointsHigh) lowest = numberIn(items[kHitPointsLow]);
+    if (column == kWeightHigh) lowest = numberIn(items[kWeightLow]);
+    if (const auto highest = highestFitting(items, column, lowest)) {
+      add(problems, column,
+          inQuotes(items[static_cast<std::size_t>(column)]) + " makes " + outcome.subject + " reach " + value +
+              "; with the rest of this row " + std::string(kSetColumns[column].name) + " is at most " + *highest +
+              " (the highest with which the sheet shows the creature's strength, damage, hit points and move)");
+      return;
+    }
+  }
+  add(problems, outcome.fallback,
+      std::string(outcome.subject) + " " + outcome.reaches + " " + value + "; " + outcome.range);
+}
+
+// states: the highest roll first, so that a problem names the furthest value.
+void checkNumbers(std::vector<ColumnProblem>& problems, const std::vector<std::string>& items,
+                  const std::vector<CreatureRecord>& states) {
+  const CreatureRecord& c = states.front();
+  // A race row's strength and hit points come from its weight; a derived move from its mass factor.
+  auto fromWeight = [&c](int column) { return c.isRace ? static_cast<int>(kWeightHigh) : column; };
+  const int moveColumn = c.isRace || c.move != floorValue(c.move) ? kMassFactor : kMove;
+  const Outcome outcomes[] = {
+      {"the strength", "reaches", strengthFits, {kStrengthHigh, kMassFactor, kWeightHigh}, fromWeight(kStrengthHigh),
+       "the sheet shows a modifier of two digits, so a strength of at most 305"},
+      {"the hit points", "reach", hitPointsFit, {kHitPointsHigh, kStrengthHigh, kMassFactor, kWeightHigh},
+       fromWeight(kHitPointsHigh),
+       "the sheet shows a modifier of two digits, so hit points of at most 305"},
+      {"the move", "reaches", moveFits, {moveColumn, kHealth, kMassFactor}, moveColumn,
+       "the wound grid shows five sixths of it in two digits, so a move of at most 119"},
+  };
+  const float CreatureRecord::*values[] = {&CreatureRecord::strength, &CreatureRecord::hitPoints,
+                                           &CreatureRecord::move};
+  for (std::size_t i = 0; i < std::size(outcomes); ++i) {
+    for (const CreatureRecord& state : states) {
+      if (outcomes[i].fitting(state)) continue;
+      reportOutcome(problems, items, outcomes[i], state.*values[i]);
+      break;
+    }
+  }
+  for (const CreatureRecord& state : states) {
+    if (!strengthFits(state) || damageFits(state)) continue;
+    add(problems, c.attackName == "2" ? kAttack : c.isRace ? kWeightHigh : kStrengthHigh,
+        "the damage of the highest roll reaches " + figure(damageOf(state)) + "; the attack table shows at most " +
+            figure(static_cast<float>(mostDamage(state))));
+    return;
   }
 }
 
@@ -254,7 +401,7 @@ std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, st
   for (const auto& pair : kRangePairs) {
     if (value(pair.low) > value(pair.high)) {
       add(problems, pair.low,
-          items[first + pair.low] + " is above " + pair.what + " (" + items[first + pair.high] +
+          shownCell(items[first + pair.low]) + " is above " + pair.what + " (" + shownCell(items[first + pair.high]) +
               "); the low end is at most the high end");
     }
   }
@@ -262,44 +409,41 @@ std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, st
   const float weightMax = value(kWeightHigh);
   if (weight == 0 && weightMax != 0) {
     add(problems, kWeightLow,
-        "0 with a weight_high of " + items[first + kWeightHigh] +
+        "0 with a weight_high of " + shownCell(items[first + kWeightHigh]) +
             " makes an infinite ratio; weight_low is above 0, or both are 0");
   }
   // A race row gives kilograms, which the roll's 16-bit step meets as pounds.
   const bool race = items[first + kName].starts_with("AR");
   if (race && static_cast<float>(weightMax / kKilogramsPerPound) > 327674) {
     add(problems, kWeightHigh,
-        items[first + kWeightHigh] + " kg is out of range; a race row's weight_high is 0-147780 kilograms "
+        shownCell(items[first + kWeightHigh]) + " kg is out of range; a race row's weight_high is 0-147780 kilograms "
         "(327674 pounds, the roll's 16-bit step)");
   }
   return problems;
 }
 
-std::vector<ColumnProblem> checkLoaded(const CreatureRecord& loaded) {
+std::vector<ColumnProblem> checkLoaded(const std::vector<std::string>& items) {
   std::vector<ColumnProblem> problems;
-  if (loaded.name.empty()) {
-    add(problems, kName, "is empty without its AR or G4 prefix; a name has 1-71 characters");
-  } else if (loaded.name.size() > kLongestName) {
-    add(problems, kName,
-        "has " + std::to_string(loaded.name.size()) +
-            " characters; a name has 1-71 (the sheet's title adds \" - \" and six characters in 80 columns)");
-  }
-  if (loaded.reach.size() > kLongestReach) {
-    add(problems, kReach,
-        "with its to-hit number, " + inQuotes(utf8Of(loaded.reach)) + ", has " + std::to_string(loaded.reach.size()) +
-            " characters; the sheet's range cell holds 10");
-  }
-  // The sheet as loaded, and at both ends of every roll.
   try {
-    CreatureRecord lowest = loaded;
-    rollCreatureWith(lowest, 0.0f);
-    CreatureRecord highest = loaded;
-    rollCreatureWith(highest, std::nextafter(1.0f, 0.0f));
-    for (const CreatureRecord* state : {&loaded, static_cast<const CreatureRecord*>(&lowest), static_cast<const CreatureRecord*>(&highest)}) checkNumbers(problems, *state);
-  } catch (const Fault&) {
-    add(problems, rangeColumn(loaded, kStrengthHigh),
-        "the strength reaches beyond the rules' 16-bit steps; the sheet shows a modifier of two digits, so at "
-        "most 305");
+    const CreatureRecord loaded = converted(items);
+    if (loaded.name.empty()) {
+      add(problems, kName, "is empty without its AR or G4 prefix; a name has 1-71 characters");
+    } else if (loaded.name.size() > kLongestName) {
+      add(problems, kName,
+          "has " + std::to_string(loaded.name.size()) +
+              " characters; a name has 1-71 (the sheet's title adds \" - \" and six characters in 80 columns)");
+    }
+    if (loaded.reach.size() > kLongestReach) {
+      add(problems, kReach,
+          "with its to-hit number, " + inQuotes(utf8Of(loaded.reach)) + ", has " +
+              std::to_string(loaded.reach.size()) + " characters; the sheet's range cell holds 10");
+    }
+    checkNumbers(problems, items, statesOf(loaded));
+  } catch (const Fault& fault) {
+    // Every range above keeps the loader inside its steps; should one slip,
+    // the row is refused here rather than the program stopping on it later.
+    add(problems, kName, "the rules cannot convert this row (" + std::string(Fault::textOf(fault.number())) +
+                             "); bring its numbers closer to the built-in sets'");
   }
   return problems;
 }

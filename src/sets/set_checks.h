@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/creature_record.h"
-
 namespace bestiary {
 
 // A problem of one column of one record.
@@ -24,10 +22,13 @@ std::optional<std::string> checkCell(int column, std::string_view utf8, std::str
 // each cell already good.
 std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, std::size_t first);
 
-// The creature as the loader made it, against the sheet: every number its
+// The record as the loader converts it, against the sheet: every number its
 // templates print must fit its field, at either end of the rolls, and every
-// text its cell or line.
-std::vector<ColumnProblem> checkLoaded(const CreatureRecord& creature);
+// text its cell or line. A value the rules would carry beyond their steps is
+// named on the column that brings it back, with that column's highest value
+// for the rest of the row. items: one record's 25 items, each cell good and
+// checkRecord content.
+std::vector<ColumnProblem> checkLoaded(const std::vector<std::string>& items);
 
 // A title (UTF-8) as the menu and the index show it: fills title, or returns
 // what is wrong.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "catalogue/creature_loader.h"
 #include "sets/set_checks.h"
 #include "sets/set_columns.h"
 #include "text/csv_text.h"
 #include "text/comma_list.h"
+#include "text/utf8_text.h"
 
 namespace bestiary {
 
@@ -66,7 +66,8 @@ class SetFileChecker {
         continue;
       }
       if (column < 0 || seen[column]) {
-        const std::string label = name.empty() ? "field " + std::to_string(fields_.size() + 1) : field.value;
+        const std::string label =
+            name.empty() ? "field " + std::to_string(fields_.size() + 1) : printableText(shortenedText(field.value, 40));
         report(field.line, label,
                std::string(column < 0 ? "is no column" : "is named twice") + "; the columns are " + columnList());
         fields_.push_back(-1);
@@ -97,6 +98,12 @@ class SetFileChecker {
 
   void readRow(const CsvRow& row) {
     const int line = row.front().line;
+    // A row that is wrong is still a creature of the set: its own problem is
+    // reported, not the set's being empty.
+    ++creatures_;
+    if (creatures_ == kMostCreatures + 1) {
+      report(line, "name", "the set has more than 80 creatures; a set has 1-80 (the index screen shows 80)");
+    }
     if (row.size() != fields_.size()) {
       report(line, columnNameOfField(std::min(row.size(), fields_.size())),
              "the row has " + std::to_string(row.size()) + " fields; the header names " +
@@ -117,12 +124,8 @@ class SetFileChecker {
       }
     }
     if (good) good = reportColumns(line, checkRecord(items, 0));
-    if (good) good = reportColumns(line, checkLoaded(loadedAlone(items)));
+    if (good) good = reportColumns(line, checkLoaded(items));
     if (good) set_.items.insert(set_.items.end(), items.begin(), items.end());
-    ++creatures_;
-    if (creatures_ == kMostCreatures + 1) {
-      report(line, "name", "the set has more than 80 creatures; a set has 1-80 (the index screen shows 80)");
-    }
   }
 
   void finish(int lastLine) {
@@ -134,7 +137,8 @@ class SetFileChecker {
   bool readKind(const CsvField& field) {
     const std::string kind = lowerCaseTrimmed(field.value);
     if (kind != kPeople && kind != kAnimals) {
-      report(field.line, std::string(kKindColumn), "\"" + field.value + "\" is no kind; the kinds are people and animals");
+      report(field.line, std::string(kKindColumn),
+             "\"" + printableText(shortenedText(field.value, 40)) + "\" is no kind; the kinds are people and animals");
       return false;
     }
     if (!kind_.empty() && kind != kind_) {
@@ -154,21 +158,12 @@ class SetFileChecker {
     return problems.empty();
   }
 
-  // One record through the loader on its own.
-  const CreatureRecord& loadedAlone(const std::vector<std::string>& items) {
-    UserSetItems source(items);
-    loadCreatureSet(source, scratch_, random_, nullptr);
-    return scratch_.at(1);
-  }
-
   SetFileReading& reading_;
   UserSet set_;
   std::vector<int> fields_;  // the record column of each field; -1 for kind or a wrong name
   int kindField_ = -1;
   std::string kind_;
   int creatures_ = 0;
-  CreatureTable scratch_;
-  RandomGenerator random_;
 };
 
 }  // namespace
@@ -190,12 +185,16 @@ SetFileReading readSetFile(const std::filesystem::path& source, std::string_view
     for (std::size_t i = 1; i < rows.size() && !checker.full(); ++i) checker.readRow(*rows[i]);
     if (!csv.problem) checker.finish(rows.back()->back().line);
   }
-  if (csv.problem) checker.report(csv.problem->line, checker.columnNameOfField(csv.problem->field), csv.problem->message);
+  if (csv.problem) {
+    const std::string column = csv.problem->wholeText ? "name" : checker.columnNameOfField(csv.problem->field);
+    checker.report(csv.problem->line, column, csv.problem->message);
+  }
   return reading;
 }
 
 std::string problemText(const std::filesystem::path& source, const SetProblem& problem) {
-  return source.string() + ":" + std::to_string(problem.line) + ":" + problem.column + ": " + problem.message;
+  return printableText(source.string()) + ":" + std::to_string(problem.line) + ":" + problem.column + ": " +
+         problem.message;
 }
 
 }  // namespace bestiary

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <map>
 
+#include "catalogue/creature_loader.h"
+#include "console/text_screen.h"
 #include "sets/set_columns.h"
+#include "sets/user_set.h"
+#include "sheet/creature_sheet.h"
+#include "sheet/sheet_builder.h"
 
 namespace bestiary {
 namespace {
@@ -111,6 +118,33 @@ TEST(SetFile, EachLimitHoldsAndOneStepPastItIsNamed) {
         }()}},
        "description", "needs more lines than the description box has (200)"},
       {{{"description", "two\nlines"}}, "", ""},
+      // Numbers exactly as documented, and UTF-8 without overlong forms.
+      {{{"legs", "-"}}, "legs", "\"-\" is not a number"},
+      {{{"legs", "+"}}, "legs", "\"+\" is not a number"},
+      {{{"legs", "."}}, "legs", "\".\" is not a number"},
+      {{{"legs", "e"}}, "legs", "\"e\" is not a number"},
+      {{{"size", "E5"}}, "size", "\"E5\" is not a number"},
+      {{{"size", "1e"}}, "size", "\"1e\" is not a number"},
+      {{{"weight_high", "2D6"}}, "weight_high", "\"2D6\" is not a number"},
+      {{{"legs", ""}}, "", ""},
+      {{{"size", "1e0"}}, "", ""},
+      {{{"name", "Wolf \xC0\xAF"}}, "name", "is not UTF-8 text; save the file as UTF-8"},
+      {{{"abilities", "\xED\xA0\x80"}}, "abilities", "is not UTF-8 text"},
+      // Values the loader would carry past its 16-bit steps: named on the
+      // column that brings them back, with its highest value for the row.
+      {{{"name", "AR-Giant"}, {"weight_low", "1"}, {"weight_high", "147780"}}, "weight_high",
+       "\"147780\" makes the strength reach"},
+      {{{"name", "G4-Titan"}, {"strength_low", "0"}, {"strength_high", "0"}, {"weight_low", "1"},
+        {"weight_high", "300000"}},
+       "weight_high", "; with the rest of this row weight_high is at most "},
+      {{{"strength_low", "0"}, {"strength_high", "0"}, {"mass_factor", "3.4E38"}}, "mass_factor",
+       "\"3.4E38\" makes the strength reach"},
+      {{{"move", "0"}, {"mass_factor", "3.4E38"}}, "mass_factor",
+       "makes the move reach beyond any number as the rules convert it; with the rest of this row mass_factor is at "
+       "most 28.09 (the highest with which"},
+      {{{"name", "G4-Big"}, {"strength_low", "100000"}, {"strength_high", "100000"}}, "strength_high",
+       "the strength reaches 66666.66 as the rules convert it; the sheet shows a modifier of two digits, so a "
+       "strength of at most 305"},
   };
   for (const auto& c : cases) {
     const SetFileReading reading = readRow(c.changes);
@@ -203,6 +237,122 @@ TEST(SetFile, RowsMatchTheHeaderAndBlankRowsAreSkipped) {
   const SetFileReading broken = readSetFile("w.csv", header() + row({{"description", "a\nb"}}) + row({{"move", "x"}}));
   ASSERT_EQ(broken.problems.size(), 1u);
   EXPECT_EQ(broken.problems[0].line, 4);
+}
+
+// The highest value a problem names ("is at most X"), read back to try it.
+std::string highestNamed(const std::string& message) {
+  const std::string marker = " is at most ";
+  const std::size_t at = message.find(marker);
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + marker.size();
+  return message.substr(start, message.find(' ', start) - start);
+}
+
+// Whatever the checks take loads, rolls at both ends and draws: the checks
+// run the loader's own conversion, so they cannot let through a row it
+// cannot carry. Each highest value named is itself taken, and a step above
+// it refused.
+TEST(SetFile, RowsTheChecksTakeLoadAndRollAtBothEndsAndTheirBoundsHold) {
+  using Changes = std::map<std::string, std::string>;
+  const Changes rows[] = {
+      {{"name", "AR-Giant"}, {"weight_low", "1"}, {"weight_high", "147780"}},
+      {{"name", "AR-Hero"}, {"weight_low", "70"}, {"weight_high", "90"}, {"mass_factor", "1e30"}},
+      {{"name", "G4-Titan"}, {"strength_low", "0"}, {"strength_high", "0"}, {"weight_low", "1"},
+       {"weight_high", "300000"}},
+      {{"name", "G4-Titan"}, {"strength_low", "0"}, {"strength_high", "0"}, {"hit_points_low", "0"},
+       {"hit_points_high", "0"}, {"weight_low", "3"}, {"weight_high", "327674"}, {"legs", "4"}},
+      {{"strength_low", "0"}, {"strength_high", "0"}, {"mass_factor", "3.4E38"}},
+      {{"strength_low", "0"}, {"strength_high", "0"}, {"weight_low", "6"}, {"weight_high", "327674"}},
+      {{"move", "0"}, {"mass_factor", "3.4E38"}},
+      {{"name", "AR-Swift"}, {"health", "3E38"}},
+      {{"name", "G4-Big"}, {"strength_low", "30"}, {"strength_high", "100000"}, {"damage_type", "imp"}},
+  };
+  for (const Changes& changes : rows) {
+    std::string label;
+    for (const auto& [column, value] : changes) label += column + "=" + value + " ";
+    const SetFileReading reading = readRow(changes);
+    ASSERT_EQ(reading.problems.size(), 1u) << label;
+    const SetProblem& problem = reading.problems[0];
+    const std::string highest = highestNamed(problem.message);
+    ASSERT_FALSE(highest.empty()) << label << problem.message;
+    Changes atBound = changes;
+    atBound[problem.column] = highest;
+    const SetFileReading taken = readRow(atBound);
+    ASSERT_TRUE(taken.set) << label << problem.column << "=" << highest << ": "
+                           << problemText("w.csv", taken.problems.at(0));
+    Changes above = changes;
+    char step[32];
+    std::snprintf(step, sizeof step, "%.9g", std::stod(highest) * 1.01);
+    above[problem.column] = step;
+    EXPECT_FALSE(readRow(above).set) << label << problem.column << "=" << above[problem.column];
+
+    // The set as the program meets it: loaded with any dice, and rolled at
+    // both ends of every range.
+    CreatureTable table;
+    RandomGenerator random;
+    loadUserSet(*taken.set, table, random, nullptr);
+    for (const float r : {0.0f, 0.5f, std::nextafter(1.0f, 0.0f)}) {
+      CreatureRecord creature = table.at(1);
+      EXPECT_NO_THROW(rollCreatureWith(creature, r)) << label << r;
+      TextScreen screen;
+      EXPECT_NO_THROW(drawSheet(screen, buildSheet(creature, "A", ""))) << label << r;
+    }
+  }
+}
+
+TEST(SetFile, EchoedTextIsEscapedAndCut) {
+  const struct {
+    std::map<std::string, std::string> changes;
+    std::string says;
+  } cases[] = {
+      {{{"legs", "\x1B]0;owned\x07"}}, "\"\\x1B]0;owned\\x07\" is not a number"},
+      {{{"legs", std::string("4\0", 2)}}, "\"4\\x00\" is not a number"},
+      {{{"legs", "\x9B" "2J"}}, "\"\\x9B2J\" is not a number"},
+      {{{"legs", std::string(3'000'000, '7') + "x"}}, "\"" + std::string(40, '7') + "...\" is not a number"},
+      {{{"strength_low", "1" + std::string(100, '0')}}, "\"1" + std::string(39, '0') + "...\" is beyond the number range"},
+      {{{"weight_low", "0" + std::string(100, '0') + "171"}}, "w.csv:2:weight_low: 0" + std::string(39, '0') + "... is above weight_high (170)"},
+  };
+  for (const auto& c : cases) {
+    const SetFileReading reading = readRow(c.changes);
+    ASSERT_EQ(reading.problems.size(), 1u) << c.says;
+    const std::string text = problemText("w.csv", reading.problems[0]);
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_LT(text.size(), 300u) << c.says;
+  }
+
+  // Header names, kinds and file names too: every line stays one line.
+  const SetFileReading named = readSetFile("w.csv", "\x1B[2J" + std::string(500, 'h') + "," + header());
+  ASSERT_FALSE(named.problems.empty());
+  EXPECT_EQ(named.problems[0].column, "\\x1B[2J" + std::string(36, 'h') + "...");
+  const std::string rowText = row({});
+  const SetFileReading kind = readSetFile("w.csv", header().substr(0, header().size() - 1) + ",kind\n" +
+                                                       rowText.substr(0, rowText.size() - 1) + ",\x1B]2;people\x07\n");
+  ASSERT_EQ(kind.problems.size(), 1u);
+  EXPECT_EQ(kind.problems[0].message, "\"\\x1B]2;people\\x07\" is no kind; the kinds are people and animals");
+  EXPECT_EQ(problemText("dir\nname/\x1B[1mW.csv", SetProblem{2, "legs", "m"}), "dir\\nname/\\x1B[1mW.csv:2:legs: m");
+}
+
+TEST(SetFile, ANulByteOrAUtf16FileIsReportedWhole) {
+  // Every problem of the row on its own line, NUL bytes written out.
+  const SetFileReading nul = readRow({{"legs", std::string("\0", 1)}, {"name", std::string("W\0lf", 4)}});
+  ASSERT_EQ(nul.problems.size(), 2u);
+  EXPECT_EQ(problemText("w.csv", nul.problems[0]),
+            "w.csv:2:name: holds a control character (code 0); texts hold characters of code page 437 from code 32 on");
+  EXPECT_EQ(problemText("w.csv", nul.problems[1]),
+            "w.csv:2:legs: \"\\x00\" is not a number; a number such as 12, -3, 1.5 or 4.6E-3");
+
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : header() + row({})) utf16 += std::string{c, '\0'};
+  const SetFileReading wide = readSetFile("w.csv", utf16);
+  ASSERT_EQ(wide.problems.size(), 1u);
+  EXPECT_EQ(problemText("w.csv", wide.problems[0]), "w.csv:1:name: the file is UTF-16; save it as UTF-8");
+}
+
+TEST(SetFile, ARowOfTheWrongLengthIsStillACreature) {
+  const std::string good = row({});
+  const SetFileReading reading = readSetFile("w.csv", header() + good.substr(0, good.rfind(',')) + "\n");
+  ASSERT_EQ(reading.problems.size(), 1u) << reading.problems.back().message;
+  EXPECT_EQ(problemText("w.csv", reading.problems[0]), "w.csv:2:description: the row has 24 fields; the header names 25");
 }
 
 TEST(SetFile, ASetHoldsOneToEightyCreatures) {

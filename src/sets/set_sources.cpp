@@ -1,19 +1,19 @@
 #include "sets/set_sources.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <cctype>
 
+#include "files/file_error.h"
+#include "files/regular_file.h"
 #include "sets/set_file.h"
+#include "text/utf8_text.h"
 
 namespace bestiary {
 
 namespace {
 
 // Far above any set: 80 creatures with the longest descriptions the box takes.
-constexpr std::uintmax_t kLargestFile = 4 * 1024 * 1024;
+constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
 
 bool isSetFile(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
@@ -22,32 +22,44 @@ bool isSetFile(const std::filesystem::path& path) {
   return extension == ".csv";
 }
 
+// The path as a message shows it: one line that moves no cursor.
+std::string shownPath(const std::filesystem::path& path) { return printableText(path.string()); }
+
+std::string cannotRead(const std::filesystem::path& path, const std::string& reason) {
+  return shownPath(path) + ": cannot be read: " + reason;
+}
+
+// Nothing in the directory is followed here: a link that loops or leads where
+// no one may read is kept, and reading it names the path.
 std::vector<std::filesystem::path> setFilesIn(const std::filesystem::path& directory) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-    if (isSetFile(entry.path()) && !entry.is_directory()) files.push_back(entry.path());
+  for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code statusError;
+    // A directory named *.csv is no set file; one that cannot be told is read, and refused.
+    if (isSetFile(entry->path()) && !entry->is_directory(statusError)) files.push_back(entry->path());
   }
-  if (error) throw SetLoadError(directory.string() + ": cannot be read: " + error.message(), kExitNoInput);
+  if (error) throw SetLoadError(cannotRead(directory, files::systemReason(error.value())), kExitNoInput);
   std::sort(files.begin(), files.end());
   return files;
 }
 
-std::string cannotRead(const std::filesystem::path& path) {
-  return path.string() + ": cannot be read: " + std::strerror(errno);
-}
-
 std::string bytesOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SetLoadError(cannotRead(path), kExitNoInput);
-  std::error_code error;
-  if (std::filesystem::file_size(path, error) > kLargestFile) {
-    throw SetLoadError(path.string() + ":1:name: the file is larger than 4 MB; a set of 80 creatures is far smaller",
-                       kExitDataError);
+  using Outcome = files::RegularFileReading::Outcome;
+  files::RegularFileReading reading = files::readRegularFile(path, kLargestFile);
+  switch (reading.outcome) {
+    case Outcome::read:
+      break;
+    case Outcome::tooLarge:
+      throw SetLoadError(shownPath(path) + ":1:name: the file is larger than 4 MB; a set of 80 creatures is far smaller",
+                         kExitDataError);
+    case Outcome::notRegular:
+      throw SetLoadError(cannotRead(path, "it is " + reading.reason + "; a set is a regular file"), kExitNoInput);
+    case Outcome::failed:
+      throw SetLoadError(cannotRead(path, reading.reason), kExitNoInput);
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return std::move(reading.bytes);
 }
 
 }  // namespace

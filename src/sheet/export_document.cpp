@@ -70,6 +70,15 @@ std::string exportFileStem(std::string_view exportName) {
 
 std::string exportFileName(std::string_view exportName) { return exportFileStem(exportName) + ".DOC"; }
 
+std::string distinctFileName(std::string_view stem, std::string_view extension, std::set<std::string>& taken) {
+  std::string name = std::string(stem) + std::string(extension);
+  for (int number = 2; taken.contains(name); ++number) {
+    name = std::string(stem) + "-" + std::to_string(number) + std::string(extension);
+  }
+  taken.insert(name);
+  return name;
+}
+
 ExportTrailer buildExportTrailer(const CreatureRecord& creature, const Sheet& sheet) {
   return {creature.name, sheetNumber(meleeLayout(), 0, creature.meleeLevel), numberToText(sheet.armourPoints),
           numberToText(creature.move)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ namespace bestiary {
 std::string exportFileName(std::string_view exportName);
 // The same name without its extension, for exports in other formats.
 std::string exportFileStem(std::string_view exportName);
+
+// A file name no earlier file of one export has: STEM and the extension, or
+// STEM-2, STEM-3 and so on when that is taken (two creatures of a set may
+// share a name). The name given is added to taken.
+std::string distinctFileName(std::string_view stem, std::string_view extension, std::set<std::string>& taken);
 
 // The values of the trailer, the closing lines, of a sheet whose header is
 // built.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include <string>
 
 #include "sheet/creature_sheet.h"
@@ -36,6 +39,17 @@ std::string afterTheSheet(const Sheet& sheet) {
     return bytes;
   }
   return bytes.substr(printed.bytes.size());
+}
+
+TEST(ExportFileName, TwoCreaturesOfOneNameGetTwoFiles) {
+  std::set<std::string> taken;
+  const std::vector<std::string> names = {
+      distinctFileName("Wolf", ".txt", taken),   distinctFileName("Wolf", ".txt", taken),
+      distinctFileName("Wolf-2", ".txt", taken), distinctFileName("Wolf", ".txt", taken),
+      distinctFileName("Bear", ".txt", taken),   distinctFileName("Wolf", ".html", taken),
+  };
+  EXPECT_EQ(names, (std::vector<std::string>{"Wolf.txt", "Wolf-2.txt", "Wolf-2-2.txt", "Wolf-3.txt", "Bear.txt",
+                                             "Wolf.html"}));
 }
 
 TEST(ExportTrailer, WolfTrailerEndsArmourAndSpeedWithABlank) {

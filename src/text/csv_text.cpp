@@ -5,6 +5,9 @@ namespace bestiary {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A UTF-16 text begins with its byte-order mark in either byte order.
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
 class CsvScanner {
  public:
@@ -12,6 +15,11 @@ class CsvScanner {
 
   CsvText scan() {
     CsvText result;
+    if (text_.starts_with(kUtf16LittleEndianMark) || text_.starts_with(kUtf16BigEndianMark)) {
+      // Read byte by byte it would give a row of garbled fields.
+      result.problem = CsvProblem{1, "the file is UTF-16; save it as UTF-8", 0, true};
+      return result;
+    }
     if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
     while (at_ < text_.size()) {
       CsvRow row;

@@ -20,6 +20,7 @@ struct CsvProblem {
   int line = 0;
   std::string message;
   std::size_t field = 0;  // its position in the row, 0-based
+  bool wholeText = false;  // a problem of the whole text, of no one field
 };
 
 struct CsvText {
@@ -31,7 +32,8 @@ struct CsvText {
 // UTF-8 byte-order mark, line ends CR LF, LF or a lone CR; a field in double
 // quotes may hold commas, line breaks (each kept as one LF) and doubled quotes
 // (each one quote). A quote inside an unquoted field is an ordinary character.
-// A quote left open, or text after a closing quote, is a problem.
+// A quote left open, text after a closing quote, or a UTF-16 byte-order mark
+// is a problem.
 CsvText readCsvText(std::string_view text);
 
 // One field as a spreadsheet reads it back: quoted when it holds a comma, a

@@ -62,6 +62,20 @@ TEST(CsvText, AnOpenQuoteOrTextAfterAClosingQuoteIsAProblem) {
   EXPECT_EQ(after.problem->field, 1u);
 }
 
+TEST(CsvText, AUtf16TextIsAProblemOfTheWholeText) {
+  for (const std::string bom : {"\xFF\xFE", "\xFE\xFF"}) {
+    const CsvText csv = readCsvText(bom + std::string("n\0a\0m\0e\0\n\0", 10));
+    ASSERT_TRUE(csv.problem);
+    EXPECT_EQ(csv.problem->message, "the file is UTF-16; save it as UTF-8");
+    EXPECT_TRUE(csv.problem->wholeText);
+    EXPECT_TRUE(csv.rows.empty());
+  }
+  // A NUL byte elsewhere is an ordinary byte of a field.
+  const CsvText nul = readCsvText(std::string("a\0b,c\n", 6));
+  ASSERT_FALSE(nul.problem);
+  EXPECT_EQ(nul.rows.at(0).at(0).value, std::string("a\0b", 3));
+}
+
 TEST(CsvText, WritesFieldsThatReadBackUnchanged) {
   for (const std::string value : {"plain", "", "C,1", "say \"hi\"", "two\nlines", "Heavy Warhorse ", " Tailsweep"}) {
     const CsvText csv = readCsvText(csvField(value) + "," + csvField(value) + "\r\n");
