@@ -5,7 +5,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
-PACKAGES := cmake g++ pkg-config libgtest-dev libncurses-dev nlohmann-json3-dev tmux libbenchmark-dev libcpp-httplib-dev
+PACKAGES := cmake g++ pkg-config libgtest-dev libncurses-dev nlohmann-json3-dev tmux libbenchmark-dev libmicrohttpd-dev
 # Only the tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF;
 # GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
 # python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown.
