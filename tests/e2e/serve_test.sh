@@ -2,9 +2,9 @@
 # `bestiary serve` as a user meets it: the program it runs, the address it
 # prints for every loopback notation, stopping at once whatever the clients
 # do, and an address it cannot print.
-source "$(dirname "$0")/shell_lib.sh" "$1"
-source "$(dirname "$0")/serve_lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/shell_lib.sh" "$1"
+source "$here/serve_lib.sh"
 kill_server_at_exit
 
 # Every start of bestiary but serve's loads no web library.

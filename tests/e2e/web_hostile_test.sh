@@ -3,9 +3,9 @@
 # header lines, a 1 MB request line, ambiguous lengths, encoded line breaks,
 # pipelining, a slowloris of 500 connections beside a normal client, and
 # 200,000 mixed requests; memory stays within bounds throughout.
-source "$(dirname "$0")/shell_lib.sh" "$1"
-source "$(dirname "$0")/serve_lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/shell_lib.sh" "$1"
+source "$here/serve_lib.sh"
 kill_server_at_exit
 
 start_server --seed 1
