@@ -8,8 +8,9 @@ DESTDIR ?=
 PACKAGES := cmake g++ pkg-config libgtest-dev libncurses-dev nlohmann-json3-dev tmux libbenchmark-dev libmicrohttpd-dev
 # Only the tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF;
 # GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
-# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown.
-TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm
+# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown;
+# curl asks the web server for pages as a browser names them.
+TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm curl
 # Node.js runs the browser driver of the web pages' test (playwright-core, which
 # the test installs from the npm registry at the version its lock file pins).
 # Taken from Debian only where no node is on the PATH: a machine may carry its
@@ -45,8 +46,9 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
-# The binary to $(PREFIX)/bin and the manual page to $(PREFIX)/share/man/man1,
-# under $(DESTDIR) when staging a package; builds the program alone, no test.
+# The binary to $(PREFIX)/bin, the server program it runs for serve to
+# $(PREFIX)/libexec/bestiary and the manual page to $(PREFIX)/share/man/man1,
+# under $(DESTDIR) when staging a package; builds the programs alone, no test.
 install: configure
 	cmake --build $(BUILD) -j $(JOBS) --target bestiary
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
