@@ -363,8 +363,7 @@ bool WebServer::run() {
   if (!daemon) return false;
   // The library closes the listening socket when it stops.
   state.listening = -1;
-  std::thread watch([&state] { state.watchTrickles(); });
-  watch.join();
+  state.watchTrickles();
   MHD_stop_daemon(daemon);
   return true;
 }

@@ -330,13 +330,12 @@ TEST(WebServer, RefusesTooManyHeaderLinesTooLongAddressesAndForeignHostNames) {
       {"attacker.example", 421},
       {"localhost:" + std::to_string(port + 1), 421},
       {"127.0.0.1.attacker.example" + own, 421},
+      {std::nullopt, 421},
   };
   for (const auto& [host, status] : hosts) {
     EXPECT_EQ(statusOf(port, getRequest("/?seed=1", host)), status) << host.value_or("(no Host line)");
   }
-  // Without a Host line, or with two, the request is refused (the library
-  // itself refuses an HTTP/1.1 request without one, with 400).
-  EXPECT_GE(statusOf(port, getRequest("/?seed=1", std::nullopt)), 400);
+  // Two Host lines, one of them foreign: which one a proxy took is in doubt.
   EXPECT_EQ(statusOf(port, getRequest("/?seed=1", "127.0.0.1" + own, "Host: attacker.example\r\n")), 421);
 
   const auto foreign = askOnce(port, getRequest("/?seed=1", "attacker.example" + own));
