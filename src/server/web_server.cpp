@@ -191,7 +191,8 @@ struct WebServer::State {
                            const char*, std::size_t* uploadSize, void** request) {
     State& state = *static_cast<State*>(context);
     auto* open = static_cast<Connection*>(*request);
-    if (!open || open->answered) {
+    if (!open) return MHD_NO;
+    if (open->answered) {
       // The site takes no body: what follows an early answer is let go unread.
       *uploadSize = 0;
       return MHD_YES;
@@ -234,7 +235,9 @@ struct WebServer::State {
   static void* requestBegins(void* context, const char* target, MHD_Connection* connection) {
     State& state = *static_cast<State*>(context);
     Connection* open = state.connectionOf(connection);
-    if (open) open->target = target ? target : "";
+    // Only as much as may be answered: a longer one is refused all the same,
+    // and a slow connection keeps no more than that beside the library's own.
+    if (open) open->target.assign(target ? target : "", target ? strnlen(target, state.limits.targetBytes + 1) : 0);
     return open;
   }
 

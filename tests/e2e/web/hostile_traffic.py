@@ -369,7 +369,7 @@ def hold(seconds):
     """A slowloris that runs until it is killed or the time is up, for the
     stop test."""
     line = f"GET /?seed=1 HTTP/1.1\r\nHost: {HOST}\r\nX-Slow: ".encode() + b"s" * 100
-    socks = [connect(["127.0.0.2", "127.0.0.3"][i % 2]) for i in range(200)]
+    socks = [connect(["127.0.0.2", "127.0.0.3"][i % 2]) for i in range(500)]
     print("holding", flush=True)
     for second in range(int(seconds)):
         for sock in socks:
