@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -103,6 +105,7 @@ struct Connection {
   Clock::time_point deadline;
   bool headed = false;  // the library has called with the request's head
   bool answered = false;
+  std::size_t requests = 0;  // answered on this connection, this one included
   std::string target;
 };
 
@@ -162,7 +165,7 @@ struct WebServer::State {
 
   // What the request gets, the site's answer unless it is refused first.
   web::WebResponse answer(MHD_Connection* connection, const char* method, const std::string& target,
-                          std::size_t open) {
+                          std::size_t open, std::size_t served) {
     if (open > limits.connections) return refusal(503, "The server is busy; try again in a moment.");
     if (target.size() > limits.targetBytes) return refusal(414, "The address is too long.");
     const int headerLines = MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr);
@@ -176,14 +179,26 @@ struct WebServer::State {
     if (lengths > 1 || (lengths > 0 && encodings > 0)) {
       return refusal(400, "The request gives its length in more than one way.");
     }
+    // The site takes no body; a small one is let go unread, a large one refused.
+    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    if (length) {
+      std::uint64_t bytes = 0;
+      const auto [end, error] = std::from_chars(length, length + std::strlen(length), bytes);
+      if (error == std::errc::result_out_of_range || bytes > limits.bodyBytes) {
+        return refusal(413, "The site takes no request bodies.");
+      }
+    }
     if (loopback && (countHeader(connection, MHD_HTTP_HEADER_HOST) != 1 ||
                      !isOwnHost(MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST)))) {
       return refusal(421, "This server answers only to its own address.");
     }
     web::WebResponse response = site.respond({method, target});
     // At the limit, each answer ends its connection, so that connections
-    // kept open for later make room for the clients that wait.
-    if (open >= limits.connections) response.headers.emplace_back("Connection", "close");
+    // kept open for later make room for the clients that wait; so does the
+    // last of the requests one connection may carry.
+    if (open >= limits.connections || served >= limits.requestsPerConnection) {
+      response.headers.emplace_back("Connection", "close");
+    }
     return response;
   }
 
@@ -214,7 +229,7 @@ struct WebServer::State {
       open->answered = true;
       count = state.connections.size();
     }
-    const web::WebResponse answer = state.answer(connection, method, open->target, count);
+    const web::WebResponse answer = state.answer(connection, method, open->target, count, ++open->requests);
     MHD_Response* response =
         MHD_create_response_from_buffer(answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;

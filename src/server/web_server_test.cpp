@@ -335,6 +335,12 @@ TEST(WebServer, RefusesTooManyHeaderLinesTooLongAddressesAndForeignHostNames) {
   for (const auto& [host, status] : hosts) {
     EXPECT_EQ(statusOf(port, getRequest("/?seed=1", host)), status) << host.value_or("(no Host line)");
   }
+  // A body is let go unread, a large one refused before it is sent.
+  EXPECT_EQ(statusOf(port, getRequest("/?seed=1", running.host(), "Content-Length: 3\r\n") + "abc"), 200);
+  EXPECT_EQ(statusOf(port, getRequest("/?seed=1", running.host(), "Content-Length: 1025\r\n")), 413);
+  EXPECT_EQ(statusOf(port, getRequest("/?seed=1", running.host(), "Content-Length: 99999999999999999999999\r\n")),
+            413);
+
   // Two Host lines, one of them foreign: which one a proxy took is in doubt.
   EXPECT_EQ(statusOf(port, getRequest("/?seed=1", "127.0.0.1" + own, "Host: attacker.example\r\n")), 421);
 
@@ -462,6 +468,24 @@ TEST(WebServer, ARequestThatTricklesInIsCutOffAtTheReadLimit) {
   EXPECT_TRUE(closed);
   EXPECT_LT(Clock::now() - began, 2s);
   EXPECT_GE(Clock::now() - began, 900ms);
+}
+
+TEST(WebServer, AConnectionCarriesAHundredRequestsAndTheLastAnswerClosesIt) {
+  SiteForTests test;
+  RunningServer running(test.site);
+  ASSERT_TRUE(running.bound());
+  RawSocket client;
+  ASSERT_TRUE(client.connectTo(running.port()));
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += getRequest("/nothing", running.host());
+  ASSERT_TRUE(client.send(hundred));
+  for (int i = 1; i <= 100; ++i) {
+    const auto reply = client.reply();
+    ASSERT_TRUE(reply) << i;
+    EXPECT_EQ(reply->status, 404);
+    EXPECT_EQ(reply->header("Connection"), i == 100 ? "close" : "") << i;
+  }
+  EXPECT_TRUE(client.closedWithin(1s));
 }
 
 TEST(WebServer, PipelinedRequestsEachGetTheirAnswerInOrder) {

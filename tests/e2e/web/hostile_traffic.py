@@ -329,9 +329,10 @@ def flood(total=200000, connections=8, batch=100):
 
     def worker(share):
         sent = 0
-        sock = connect()
-        reader = Reader(sock)
         while sent < share:
+            # A connection carries 100 requests at most, then the server closes it.
+            sock = connect()
+            reader = Reader(sock)
             n = min(batch, share - sent)
             chosen = [kinds[(sent + i) % len(kinds)] for i in range(n)]
             sock.sendall(b"".join(request(t, "Content-Length: 0\r\n" if m == "POST" else "", m) for t, m in chosen))
@@ -344,7 +345,7 @@ def flood(total=200000, connections=8, batch=100):
                 done[0] += n
                 if done[0] // 20000 != (done[0] - n) // 20000:
                     samples.append((done[0], rss_kb()))
-        sock.close()
+            sock.close()
 
     began = time.monotonic()
     workers = [threading.Thread(target=worker, args=(total // connections,)) for _ in range(connections)]
