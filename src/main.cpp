@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -18,7 +18,6 @@
 #include "console/clock.h"
 #include "console/random.h"
 #include "files/temporary_files.h"
-#include "formats/paper.h"
 #include "server/serve_arguments.h"
 #include "sets/set_sources.h"
 #include "terminal/signals.h"
@@ -51,6 +50,7 @@ int startServer(const bestiary::server::ServeOptions& options) {
   argv.push_back(nullptr);
   std::cout.flush();
   if (!program.empty()) execv(program.c_str(), argv.data());
+  if (program.empty()) errno = ENOENT;
   std::fprintf(stderr, "bestiary: cannot start the web server %s: %s\n", program.c_str(), std::strerror(errno));
   return 69;
 }

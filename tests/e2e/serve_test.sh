@@ -13,6 +13,19 @@ for library in microhttpd gnutls 'libssl\.' 'libcrypto\.' 'libz\.' brotli httpli
 done
 echo "bestiary links no web library"
 
+# Through a symbolic link the program still finds its server; a copy of the
+# program without one says so.
+mkdir linked alone
+ln -s "$BINARY" linked/bestiary
+cp "$BINARY" alone/bestiary
+BINARY="$WORK/linked/bestiary" start_server
+stop_server_within INT 1000
+setsid "$WORK/alone/bestiary" serve </dev/null >alone.out 2>alone.err
+status=$?
+[[ $status == 69 ]] || fail "serve without its server program: status $status"
+grep -q "cannot start the web server $WORK/alone/bestiary-serve: No such file or directory" alone.err ||
+  fail "serve without its server program said: $(cat alone.err)"
+
 # The server program is the one beside bestiary, never one on the PATH.
 mkdir decoy
 printf '#!/bin/sh\necho decoy >"%s/decoy.ran"\n' "$WORK" >decoy/bestiary-serve
