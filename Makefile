@@ -5,11 +5,12 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
-PACKAGES := cmake g++ pkg-config libgtest-dev libncurses-dev nlohmann-json3-dev tmux libbenchmark-dev libcpp-httplib-dev
+PACKAGES := cmake g++ pkg-config libgtest-dev libncurses-dev nlohmann-json3-dev tmux libbenchmark-dev libmicrohttpd-dev
 # Only the tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF;
 # GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
-# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown.
-TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm
+# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown;
+# curl asks the web server for pages as a browser names them.
+TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm curl
 # The completion scripts are tried in each shell (bash with Debian's
 # bash-completion loader, zsh, fish); lintian checks the Debian package.
 TEST_PACKAGES += bash-completion zsh fish lintian
@@ -48,11 +49,12 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
-# The binary to $(PREFIX)/bin, the manual page to $(PREFIX)/share/man/man1, the
+# The binary to $(PREFIX)/bin, the server program it runs for serve to
+# $(PREFIX)/libexec/bestiary, the manual page to $(PREFIX)/share/man/man1, the
 # shell completions and the documents under $(PREFIX)/share, under $(DESTDIR)
-# when staging a package; builds the program (and with it the completions) alone, no test.
+# when staging a package; builds the programs (and with them the completions) alone, no test.
 install: configure
-	cmake --build $(BUILD) -j $(JOBS) --target bestiary completions
+	cmake --build $(BUILD) -j $(JOBS) --target bestiary bestiary-serve completions
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Installs the Debian packages that are missing (needs root, as on a fresh machine).
@@ -70,14 +72,16 @@ test-deps:
 	@command -v node >/dev/null && command -v npm >/dev/null || { \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(NODE_PACKAGES); }
 
-# Optimised build; the in-process benchmarks, start-up through a pty, the
+# Optimised build; the in-process benchmarks, bestiary --version against the
+# least ncursesw program, start-up through a pty, the
 # command line's batch runs against a bare start (bestiary --version), then
 # bestiary serve under 200 concurrent clients for 10 s.
 bench: deps
 	$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBESTIARY_BENCH=ON >/dev/null
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bestiary bestiary_bench start_to_menu
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bestiary bestiary_bench start_to_menu least_ncurses
 	./$(BENCH_BUILD)/bestiary_bench
+	bash bench/start_up_bench.sh ./$(BENCH_BUILD)/bestiary ./$(BENCH_BUILD)/least_ncurses 201
 	./$(BENCH_BUILD)/start_to_menu ./$(BENCH_BUILD)/bestiary 50
 	bash bench/command_line_bench.sh ./$(BENCH_BUILD)/bestiary 11
 	bash bench/web_load.sh ./$(BENCH_BUILD)/bestiary 10 200

@@ -1,10 +1,13 @@
 // The program on the real terminal.
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,22 +18,50 @@
 #include "console/clock.h"
 #include "console/random.h"
 #include "files/temporary_files.h"
-#include "formats/paper.h"
-#include "server/web_server.h"
+#include "server/serve_arguments.h"
 #include "sets/set_sources.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_check.h"
 #include "terminal/terminal_port.h"
-#include "web/site.h"
+
+namespace {
+
+// The server program installed with this one (BESTIARY_SERVE_DIRECTORY is
+// its directory relative to this program's), or in the build tree, beside
+// it. Found from where this program is, never on the PATH, so that nothing
+// from outside chooses what runs.
+std::filesystem::path serveProgram() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::filesystem::path installed = self.parent_path() / BESTIARY_SERVE_DIRECTORY / "bestiary-serve";
+  if (std::filesystem::is_regular_file(installed, error)) return installed;
+  return self.parent_path() / "bestiary-serve";
+}
+
+// Becomes the server program with the options read here; returns only when
+// it cannot, with the exit status.
+int startServer(const bestiary::server::ServeOptions& options) {
+  const std::filesystem::path program = serveProgram();
+  std::vector<std::string> arguments = bestiary::server::serveArguments(options);
+  arguments.insert(arguments.begin(), "bestiary-serve");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  std::cout.flush();
+  if (!program.empty()) execv(program.c_str(), argv.data());
+  if (program.empty()) errno = ENOENT;
+  std::fprintf(stderr, "bestiary: cannot start the web server %s: %s\n", program.c_str(), std::strerror(errno));
+  return 69;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace bestiary;
   StartSeed seed;
   const auto setDirectory = defaultSetDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   std::vector<std::filesystem::path> setPaths;
-  bool serve = false;
-  std::optional<int> port;
-  std::string bind;
   if (argc > 1) {
     // A command never touches the terminal; only the interactive program does.
     std::ios::sync_with_stdio(false);
@@ -42,11 +73,11 @@ int main(int argc, char** argv) {
                                     setDirectory);
     }
     if (!outcome.interactive && !outcome.serve) return outcome.exitStatus;
+    if (outcome.serve) {
+      return startServer({outcome.bind, outcome.port, outcome.seed, setDirectory, outcome.setPaths});
+    }
     seed = outcome.seed;
     setPaths.assign(outcome.setPaths.begin(), outcome.setPaths.end());
-    serve = outcome.serve;
-    port = outcome.port;
-    bind = outcome.bind;
   }
   // Bad set files stop the program before it draws anything.
   std::vector<UserSet> userSets;
@@ -55,11 +86,6 @@ int main(int argc, char** argv) {
   } catch (const SetLoadError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return error.exitStatus;
-  }
-  if (serve) {
-    const SystemClock clock;
-    const web::Site site(userSets, seed, paperOfEnvironment(), clock);
-    return server::serveUntilInterrupted(site, bind, port, std::cout, std::cerr);
   }
   std::setlocale(LC_ALL, "");
   if (!isatty(STDIN_FILENO)) {

@@ -1,6 +1,9 @@
 #include "formats/html_sheet.h"
 
+#include <string_view>
+
 #include "formats/document_stream.h"
+#include "formats/html_style.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
 #include "formats/wound_effect_rows.h"
@@ -9,35 +12,6 @@
 namespace bestiary {
 
 namespace {
-
-// Print: one sheet a page, never split. Screen: margins, a readable width,
-// wide tables scrolling inside their box, sheets set apart by a rule.
-constexpr const char* kStyle = R"(html, body { color: #000; background: #fff; }
-body { font-family: sans-serif; font-size: 9pt; margin: 0; }
-section.sheet { break-inside: avoid; page-break-inside: avoid; }
-section.sheet + section.sheet, section.page + section.sheet, section.page + section.page { break-before: page; page-break-before: always; }
-h1 { font-size: 14pt; margin: 0 0 1.5mm 0; }
-h2 { font-size: 10pt; margin: 2.5mm 0 1mm 0; }
-p { margin: 1mm 0; }
-table { border-collapse: collapse; margin: 1mm 0; }
-th, td { border: 0.3mm solid #000; padding: 0.3mm 1.2mm; }
-th { background: #eee; }
-td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
-.scroll { overflow-x: auto; max-width: 100%; }
-.columns { display: flex; flex-wrap: wrap; gap: 0 5mm; align-items: flex-start; }
-.columns > div { flex: 0 1 auto; min-width: 0; }
-.columns > div + div { flex: 1 1 14em; }
-.columns > div + div table { width: 100%; }
-.boxes { line-height: 1.3; word-spacing: -0.1em; }
-.effects td { font-size: 8pt; }
-p.description { text-align: justify; }
-footer.origin { margin-top: 3mm; border-top: 0.3mm solid #000; padding-top: 1mm; font-size: 8pt; }
-@media print { footer.origin { position: relative; } }
-@media screen {
-  body { max-width: 50rem; margin: 1rem auto; padding: 0 1rem; font-size: 11pt; }
-  section.sheet + section.sheet, section.page + section.sheet { border-top: 0.4rem double #555; margin-top: 2rem; padding-top: 1rem; }
-}
-)";
 
 std::string cell(const std::string& text, bool number = false) {
   return number ? "<td class=\"n\">" + text + "</td>" : "<td>" + text + "</td>";
@@ -179,8 +153,9 @@ std::string htmlText(const std::string& utf8Text) {
 }
 
 std::string htmlStyleSheet(Paper paper) {
-  return std::string("\n@page { size: ") + (paper == Paper::letter ? "letter" : "A4") + "; margin: 12mm; }\n" +
-         kStyle;
+  std::string style;
+  for (const std::string_view part : htmlStyleSheetParts(paper)) style += part;
+  return style;
 }
 
 std::string htmlPageHead(const std::string& title, Paper paper, const std::string& moreHead) {

@@ -1,6 +1,9 @@
 #include "web/site_page.h"
 
+#include <string_view>
+
 #include "formats/html_sheet.h"
+#include "formats/html_style.h"
 #include "web/content_policy.h"
 
 namespace bestiary::web {
@@ -9,7 +12,7 @@ namespace {
 
 // The navigation above and below a sheet; never printed, so the printed
 // page is the play sheet alone.
-constexpr const char* kSiteStyle = R"(
+constexpr std::string_view kSiteStyle = R"(
 nav { display: flex; flex-wrap: wrap; gap: 0.4rem; margin: 0.6rem 0; align-items: center; }
 nav a, nav button { border: 1px solid #000; border-radius: 0.3rem; padding: 0.3rem 0.6rem; color: #000;
   background: #fff; text-decoration: none; font: inherit; cursor: pointer; }
@@ -27,7 +30,7 @@ p.keys { font-size: 85%; color: #333; }
 // Follows the link marked with a key, or jumps to the first creature whose
 // name begins with a letter, as the terminal's keys do; typing in a form and
 // the browser's own shortcuts are left alone.
-constexpr const char* kKeyScript = R"(
+constexpr std::string_view kKeyScript = R"(
 document.addEventListener("keydown", function (event) {
   if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
   if (event.target.closest("input, textarea, select")) return;
@@ -48,17 +51,27 @@ document.querySelectorAll("[data-print]").forEach(function (button) {
 });
 )";
 
+// The digests of the blocks, worked out when the program is built.
+constexpr HashSource styleSheetSource(Paper paper) {
+  const auto parts = htmlStyleSheetParts(paper);
+  return hashSource(sha256({parts[0], parts[1], parts[2], parts[3]}));
+}
+constexpr HashSource kA4StyleSource = styleSheetSource(Paper::a4);
+constexpr HashSource kLetterStyleSource = styleSheetSource(Paper::letter);
+constexpr HashSource kSiteStyleSource = hashSource(sha256({kSiteStyle}));
+constexpr HashSource kKeyScriptSource = hashSource(sha256({kKeyScript}));
+
 }  // namespace
 
 const std::string& sitePolicy() {
   static const std::string policy =
-      contentSecurityPolicy({htmlStyleSheet(Paper::a4), htmlStyleSheet(Paper::letter), kSiteStyle}, {kKeyScript});
+      contentSecurityPolicy({kA4StyleSource, kLetterStyleSource, kSiteStyleSource}, {kKeyScriptSource});
   return policy;
 }
 
 std::string sitePage(const std::string& title, Paper paper, const std::string& body) {
-  return htmlPageHead(title, paper, std::string("<style>") + kSiteStyle + "</style>\n") + body + "<script>" +
-         kKeyScript + "</script>\n" + htmlPageTail();
+  return htmlPageHead(title, paper, "<style>" + std::string(kSiteStyle) + "</style>\n") + body + "<script>" +
+         std::string(kKeyScript) + "</script>\n" + htmlPageTail();
 }
 
 std::string keyLink(const std::string& address, const std::string& key, const std::string& label,
