@@ -19,6 +19,9 @@ namespace bestiary {
 namespace {
 
 constexpr int kPromptColumns = 3;
+// An entry holds 255 characters; more keys than this only repeat what
+// Backspace and refusals already do, and slow every run.
+constexpr std::size_t kMostKeys = 1024;
 
 // Keys from the input, then Enter for ever.
 class FuzzedKeys : public ConsolePort {
@@ -101,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Whole texts are judged as entries too, where no key could refuse them.
   (void)isValidNumberEntry(std::string(bytes.substr(1)));
   (void)isValidTextEntry(std::string(bytes.substr(1)));
-  FuzzedKeys keys(bytes.substr(1));
+  FuzzedKeys keys(bytes.substr(1, kMostKeys));
   Console console(keys);
   console.screen().clearScreen();
   console.screen().writeScreen(" ? ", false);
