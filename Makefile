@@ -2,6 +2,10 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs in make fuzz, and the memory one may hold.
+FUZZ_SECONDS ?= 60
+FUZZ_RSS_MB ?= 2048
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -22,8 +26,13 @@ NODE_PACKAGES := nodejs npm
 # Only make bench needs this: wrk puts the web server under load from many
 # connections at once, with a script to vary the addresses.
 BENCH_PACKAGES := wrk
+# Only make fuzz needs these: clang builds the libFuzzer targets, whose
+# runtime (libFuzzer, ASan, UBSan) libclang-rt-14-dev holds; llvm-14's
+# symbolizer names the source lines in a crash report.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev llvm-14
+FUZZ_TARGETS := set_file command_line site terminal_input line_entry numeric_template
 
-.PHONY: run test test-asan build configure deps test-deps bench install deb clean
+.PHONY: run test test-asan build configure deps test-deps bench fuzz install deb clean
 
 # Builds the program alone (no test is compiled), then starts it.
 run: configure
@@ -102,5 +111,16 @@ deb: deps
 	mv $(DEB_BUILD)/bestiary_*.deb .
 	@ls bestiary_*.deb
 
+# Every fuzz target built with clang, libFuzzer, ASan and UBSan, then run for
+# FUZZ_SECONDS each over a copy of its corpus (kept and grown in
+# $(FUZZ_BUILD)/corpus); fails on any crash, leak, sanitizer report, input
+# slower than a second or memory beyond FUZZ_RSS_MB.
+fuzz: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DBESTIARY_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	bash tests/fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_RSS_MB) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
