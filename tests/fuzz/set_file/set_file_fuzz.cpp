@@ -65,8 +65,9 @@ std::string rendered(const OutputFormat& format, const std::vector<Sheet>& sheet
 
 std::string booklet(const OutputFormat& format, const std::vector<Sheet>& sheets) {
   std::string bytes;
-  BookletCover cover{"Set 10 Fuzzed Set", "bestiary export 10 --booklet", {}, ""};
-  for (const Sheet& sheet : sheets) cover.contents.push_back(sheet.name);
+  std::size_t named = 0;
+  BookletCover cover{"Set 10 Fuzzed Set", "bestiary export 10 --booklet", sheets.size(),
+                     [&sheets, &named] { return sheets[named++].name; }, ""};
   const auto stream = openBooklet(format, [&](std::string_view piece) { bytes += piece; },
                                   StreamOptions{kSeed, true, Paper::letter}, std::move(cover));
   for (const Sheet& sheet : sheets) stream->add(sheet);
