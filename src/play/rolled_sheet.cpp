@@ -64,8 +64,8 @@ std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGe
 
 std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random) {
   EncounterSheets sheets(builtinHabitatTable(), habitat);
-  Sheet sheet;
-  for (long i = 0; i < place; ++i) sheet = sheets.next(random);
+  for (long i = 1; i < place; ++i) sheets.skip(random);
+  Sheet sheet = sheets.next(random);
   return rerolled(std::move(sheet), rerolls, [&](const Sheet&) { return sheets.reroll(random); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
+#include "sheet/attack_table.h"
 #include "sheet/sheet_builder.h"
 
 namespace bestiary {
@@ -10,6 +11,12 @@ Sheet EncounterSheets::next(RandomGenerator& random) {
   animals_.next(entry0_, random);
   ++place_;
   return sheetOfAnimal();
+}
+
+void EncounterSheets::skip(RandomGenerator& random) {
+  animals_.next(entry0_, random);
+  ++place_;
+  attackLabel_ = attackLabelAfter(entry0_, attackLabel_);
 }
 
 Sheet EncounterSheets::reroll(RandomGenerator& random) {

@@ -19,6 +19,9 @@ class EncounterSheets {
   EncounterSheets(const HabitatTable& habitats, float habitatNumber) : animals_(habitats, habitatNumber) {}
   // The next animal's sheet, drawn from random as the loop draws it.
   Sheet next(RandomGenerator& random);
+  // Steps past the next animal as next() does, drawing the same dice, without
+  // making its sheet: a page deep in the sequence pays only for the rolls.
+  void skip(RandomGenerator& random);
   // The last animal rolled again, as SPACE rolls it on its sheet.
   Sheet reroll(RandomGenerator& random);
   // The record of the last animal.
