@@ -24,7 +24,7 @@ inline std::string caseName(std::size_t index, const std::string& what) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
       name += c;
     } else if (c == '-') {
-      name += "_minus";
+      name += name.back() == '_' ? "minus" : "_minus";
     } else if (name.back() != '_') {
       name += '_';
     }
