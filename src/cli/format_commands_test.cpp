@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cli/test_run.h"
-#include "formats/test_printed_page.h"
 
 // The formats written from sheet models and the habitat encounter table, as
 // the commands give them.
@@ -149,40 +148,6 @@ TEST(EncounterTable, EveryTableFormatShowsTheElevenRows) {
   EXPECT_EQ(countOf(markdown, "\n|"), 13u);  // headings, the delimiter row, eleven rows
   const std::string html = outputOf({"encounter", "5", "--table", "--seed", "42", "--format", "html"});
   EXPECT_EQ(countOf(html, "<tr>"), 12u);
-}
-
-// The attack row of a JSON sheet: its label and the damage of every roll.
-bool hasAttackRow(const std::string& text, const json& sheet) {
-  std::vector<int> damages;
-  for (const json& roll : sheet["attack"]["rolls"]) damages.push_back(roll["damage"]);
-  return bestiary::testing::hasAttackRow(text, sheet["attack"]["label"], damages);
-}
-
-// Exported pages printed by a real browser: one page a creature, holding its
-// name and its attack row; an animal stream prints one page each.
-TEST(HtmlPrinted, EachExportedSheetFillsOnePage) {
-  if (!bestiary::testing::chromiumInstalled()) GTEST_SKIP() << "chromium is not installed";
-  ScratchDirectory scratch;
-  const std::string directory = scratch.path().string();
-  // The dinosaur with the longest description, and a three-dice attack table.
-  for (const char* entry : {"tyrannosaurus", "brontosaurus"}) {
-    outputOf({"export", "2", entry, "--seed", "42", "--format", "html", "--dir", directory});
-    const json sheet = json::parse(outputOf({"sheet", "2", entry, "--seed", "42", "--format", "json"}));
-    const std::vector<std::string> pages =
-        bestiary::testing::printedPages(scratch.path() / (sheet["name"].get<std::string>() + ".html"));
-    ASSERT_EQ(pages.size(), 1u) << entry;
-    EXPECT_TRUE(bestiary::testing::holdsWords(pages[0], sheet["name"])) << pages[0];
-    EXPECT_TRUE(hasAttackRow(pages[0], sheet)) << pages[0];
-  }
-  const std::string animals = (scratch.path() / "animals.html").string();
-  outputOf({"encounter", "3", "--count", "3", "--seed", "5", "--format", "html", "-o", animals});
-  const json sheets = json::parse(outputOf({"encounter", "3", "--count", "3", "--seed", "5", "--format", "json"}));
-  const std::vector<std::string> pages = bestiary::testing::printedPages(animals);
-  ASSERT_EQ(pages.size(), 3u);
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    EXPECT_TRUE(bestiary::testing::holdsWords(pages[i], sheets[i]["name"])) << pages[i];
-    EXPECT_TRUE(hasAttackRow(pages[i], sheets[i])) << pages[i];
-  }
 }
 
 // A booklet is one document: title and seed, contents linking to every

@@ -10,14 +10,14 @@ namespace bestiary {
 namespace {
 
 constexpr std::size_t kMaxEntryLength = 255;
-constexpr std::size_t kTabWidth = 8;
+constexpr std::size_t kEntryTabWidth = 8;
 constexpr int kMaxDecimalDigits = 8;
 constexpr std::size_t kMaxHexDigits = 16;
 constexpr double kLargestMagnitude = 3.402823E+38;
 constexpr double kSmallestMagnitude = 1.401298E-45;
-constexpr auto kBellPause = std::chrono::milliseconds(250);
+constexpr auto kEntryBellPause = std::chrono::milliseconds(250);
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isEntryDigit(char c) { return c >= '0' && c <= '9'; }
 bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
 bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -37,7 +37,7 @@ std::optional<DecimalParts> splitDecimal(std::string_view entry) {
   DecimalParts parts;
   std::size_t i = 0;
   auto takeDigits = [&](std::string& digits) {
-    while (i < entry.size() && isDigit(entry[i])) digits += entry[i++];
+    while (i < entry.size() && isEntryDigit(entry[i])) digits += entry[i++];
   };
   if (i < entry.size() && entry[i] == '-') {
     parts.negative = true;
@@ -210,10 +210,10 @@ std::string readLine(Console& console, const std::function<bool(const std::strin
         }
         break;
       case '\t':
-        for (std::size_t spaces = kTabWidth - entry.size() % kTabWidth; spaces > 0; --spaces) append(' ');
+        for (std::size_t spaces = kEntryTabWidth - entry.size() % kEntryTabWidth; spaces > 0; --spaces) append(' ');
         break;
       case '\a':
-        console.port().pause(screen, kBellPause);
+        console.port().pause(screen, kEntryBellPause);
         break;
       case '\n':
       case '\v':

@@ -14,8 +14,6 @@
 namespace bestiary {
 namespace {
 
-enum class ChannelKind { kScreen, kFile };
-
 // Fault number of a failed open or create, by the system's error code.
 int openFaultOf(int error) {
   switch (error) {
@@ -71,7 +69,8 @@ bool usableFileName(std::string_view name) {
 }  // namespace
 
 struct OutputChannels::Channel {
-  ChannelKind kind = ChannelKind::kScreen;
+  enum class Kind { kScreen, kFile };
+  Kind kind = Kind::kScreen;
   std::unique_ptr<files::FileWriter> file;
 
   void write(std::string_view bytes) {
@@ -102,7 +101,7 @@ void OutputChannels::openFileChannel(std::string_view name, int number) {
   if (find(number)) throw Fault(fault::kFileAlreadyOpen);
   if (!usableFileName(name)) throw Fault(fault::kBadFileName);
   auto channel = std::make_unique<Channel>();
-  channel->kind = ChannelKind::kFile;
+  channel->kind = Channel::Kind::kFile;
   try {
     channel->file = std::make_unique<files::FileWriter>(directory_ / std::string(name), files::NamePolicy::madeByProgram);
   } catch (const files::FileError& error) {
@@ -115,7 +114,7 @@ bool OutputChannels::isOpen(int number) const { return find(number) != nullptr; 
 
 bool OutputChannels::isFile(int number) const {
   const Channel* channel = find(number);
-  return channel && channel->kind != ChannelKind::kScreen;
+  return channel && channel->kind != Channel::Kind::kScreen;
 }
 
 OutputChannels::Channel& OutputChannels::channel(int number) {
@@ -131,7 +130,7 @@ const OutputChannels::Channel* OutputChannels::find(int number) const {
 
 void OutputChannels::printToChannel(int number, std::string_view text, bool lineEnd) {
   Channel& target = channel(number);
-  if (target.kind == ChannelKind::kScreen) {
+  if (target.kind == Channel::Kind::kScreen) {
     screen_.writeScreen(text, lineEnd);
     return;
   }
@@ -144,7 +143,7 @@ void OutputChannels::closeChannel(int number) {
   if (it == channels_.end()) return;
   std::unique_ptr<Channel> closing = std::move(it->second);
   channels_.erase(it);
-  if (closing->kind != ChannelKind::kFile) return;
+  if (closing->kind != Channel::Kind::kFile) return;
   try {
     closing->file->finish();
   } catch (const files::FileError& error) {

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "files/test_scratch_directory.h"
-#include "formats/test_printed_page.h"
 #include "formats/test_sample_sheet.h"
+#include "formats/test_sheet_tables.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 namespace {
@@ -53,55 +51,16 @@ TEST(HtmlSheet, PlaySheetKeepsSignsHeadingsBoxesAndFooter) {
   EXPECT_NE(html.find("bestiary encounter 5 --count 2 --seed 42"), std::string::npos);
 }
 
-// The attack row of a sheet: its label and the damage of every roll.
-bool hasAttackRow(const std::string& text, const Sheet& sheet) {
-  std::vector<int> damages;
-  for (const SheetAttackRoll& roll : sheet.attackRolls) damages.push_back(static_cast<int>(roll.damage.shown));
-  return testing::hasAttackRow(text, sheet.attackLabel, damages);
-}
-
-// Printed by a real browser, every sheet fills exactly one page, even with a
-// description longer than any in the catalogue.
-TEST(HtmlSheetPrinted, OnePagePerSheetHoldingNameAndAttackRow) {
-  if (!testing::chromiumInstalled()) GTEST_SKIP() << "chromium is not installed";
-  const testing::ScratchDirectory directory;
-
-  std::vector<Sheet> sheets{sampleSheet("Longwinded"), sampleSheet("Threedice"), sampleSheet("Onedie")};
-  while (sheets[0].description.size() < 2000) sheets[0].description += " A long and winding description of it.";
-  sheets[1].attackDice = 3;
-  sheets[1].attackLabel = "Claws";
-  sheets[1].attackRolls.clear();
-  for (int roll = 3; roll <= 18; ++roll) sheets[1].attackRolls.push_back({static_cast<float>(roll), testing::shownAs(roll * 2.0f)});
-  sheets[2].attackDice = 1;
-  sheets[2].attackLabel = "Crush";
-  sheets[2].attackRolls.clear();
-  for (int roll = 1; roll <= 6; ++roll) sheets[2].attackRolls.push_back({static_cast<float>(roll), testing::shownAs(roll + 10.0f)});
-  sheets[2].animal.reset();
-
-  const std::filesystem::path page = directory.path() / "sheets.html";
-  std::ofstream(page) << testing::streamed(htmlOn(Paper::a4), sheets);
-  const std::vector<std::string> pages = testing::printedPages(page);
-  ASSERT_EQ(pages.size(), 3u);
-  EXPECT_NE(testing::printedPageSize(page).find("(A4)"), std::string::npos) << testing::printedPageSize(page);
-  for (std::size_t i = 0; i < sheets.size(); ++i) {
-    EXPECT_NE(pages[i].find(sheets[i].name), std::string::npos) << "page " << i + 1;
-    EXPECT_TRUE(hasAttackRow(pages[i], sheets[i])) << "page " << i + 1 << ":\n" << pages[i];
-    EXPECT_TRUE(testing::holdsWords(pages[i], "seed 42")) << "page " << i + 1;
+// Every cell of every table reads what the sheet value holds in its place:
+// the sample's awkward texts, every built-in creature and many animals.
+TEST(HtmlSheet, EveryTableCellIsTheSheetValue) {
+  for (const Sheet& sheet : testing::sheetsToCompare()) {
+    const std::string html = testing::streamed(htmlOn(Paper::a4), {sheet});
+    EXPECT_EQ(testing::firstDifference(testing::htmlTables(html),
+                                       testing::expectedPlaySheetTables(sheet, testing::PlaySheetStyle::html)),
+              "")
+        << utf8Of(sheet.name);
   }
-}
-
-// Letter paper prints on Letter pages, one box per wound mark still there.
-TEST(HtmlSheetPrinted, LetterPaperAndOneBoxPerMark) {
-  if (!testing::chromiumInstalled()) GTEST_SKIP() << "chromium is not installed";
-  const testing::ScratchDirectory directory;
-  const std::filesystem::path page = directory.path() / "letter.html";
-  std::ofstream(page) << testing::streamed(htmlOn(Paper::letter), {sampleSheet()});
-  const std::vector<std::string> pages = testing::printedPages(page);
-  ASSERT_EQ(pages.size(), 1u);
-  EXPECT_NE(testing::printedPageSize(page).find("612 x 792"), std::string::npos) << testing::printedPageSize(page);
-  std::size_t boxes = 0;
-  for (auto at = pages[0].find("\u2610"); at != std::string::npos; at = pages[0].find("\u2610", at + 1)) ++boxes;
-  EXPECT_EQ(boxes, 28u) << pages[0];
 }
 
 }  // namespace

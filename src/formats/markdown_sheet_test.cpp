@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "files/test_scratch_directory.h"
 #include "formats/encounter_table.h"
 #include "formats/test_sample_sheet.h"
+#include "formats/test_sheet_tables.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 namespace {
@@ -115,33 +112,28 @@ TEST(MarkdownSheet, TablesAreValidAndHoldTheSheet) {
   EXPECT_NE(markdown.find("the alpha \\<leads\\> & the rest follow."), std::string::npos);
 }
 
+// Every cell of every table reads what the sheet value holds in its place:
+// the sample's awkward texts, every built-in creature and many animals.
+TEST(MarkdownSheet, EveryTableCellIsTheSheetValue) {
+  std::vector<Sheet> sheets = testing::sheetsToCompare();
+  Sheet piped = sampleSheet("A|B");
+  piped.attackLabel = "Claw|Bite";
+  piped.range = "C|1";
+  sheets.push_back(piped);
+  for (const Sheet& sheet : sheets) {
+    const std::string markdown = testing::streamed(markdownWithSeed(3), {sheet});
+    EXPECT_EQ(testing::firstDifference(testing::markdownTables(markdown),
+                                       testing::expectedPlaySheetTables(sheet, testing::PlaySheetStyle::markdown)),
+              "")
+        << utf8Of(sheet.name);
+  }
+}
+
 TEST(MarkdownSheet, AMarkupCharacterInACellCannotSplitIt) {
   Sheet sheet = sampleSheet("A|B");
   sheet.attackLabel = "Claw|Bite";
   sheet.range = "C|1";
   checkedTables(testing::streamed(markdownWithSeed(std::nullopt), {sheet, sampleSheet("Second")}));
-}
-
-// A real GFM renderer reads every table as a table and the boxes stay text.
-TEST(MarkdownSheet, CmarkGfmRendersEveryTable) {
-  if (std::system("command -v cmark-gfm >/dev/null 2>&1") != 0) GTEST_SKIP() << "cmark-gfm is not installed";
-  const testing::ScratchDirectory directory;
-  const std::filesystem::path file = directory.path() / "sheets.md";
-  Sheet piped = sampleSheet("A|B");
-  piped.attackLabel = "Claw|Bite";
-  std::ofstream(file) << testing::streamed(markdownWithSeed(7), {sampleSheet(), piped});
-  std::string html;
-  if (FILE* pipe = ::popen(("cmark-gfm -e table '" + file.string() + "'").c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) html.append(buffer, n);
-    ::pclose(pipe);
-  }
-  std::size_t tables = 0;
-  for (auto at = html.find("<table>"); at != std::string::npos; at = html.find("<table>", at + 1)) ++tables;
-  EXPECT_EQ(tables, 12u) << html;
-  EXPECT_EQ(html.find("<p>|"), std::string::npos) << "a table row read as a paragraph";
-  EXPECT_NE(html.find("<td>Claw|Bite</td>"), std::string::npos);
-  EXPECT_EQ(boxesIn(html), 2u * 28u);
 }
 
 TEST(MarkdownEncounterTable, ElevenValidRows) {

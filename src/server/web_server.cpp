@@ -98,8 +98,11 @@ std::string pageHost(const std::string& address) {
   return "[" + (any ? std::string("::1") : numericText(plain)) + "]";
 }
 
+}  // namespace
+
 // One open connection: where its socket is, when its request must have
 // arrived by, and the address it asks for as sent, still percent-encoded.
+// Named outside the file-local namespace: the server state holds a list of them.
 struct Connection {
   int socket = -1;
   Clock::time_point deadline;
@@ -108,6 +111,8 @@ struct Connection {
   std::size_t requests = 0;  // answered on this connection, this one included
   std::string target;
 };
+
+namespace {
 
 web::WebResponse refusal(int status, const std::string& message) {
   web::WebResponse refused{status, "text/plain; charset=utf-8", message + "\n", {}};

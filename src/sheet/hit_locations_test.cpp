@@ -6,6 +6,7 @@
 #include "sheet/hit_locations.h"
 #include "sheet/sheet_header.h"
 #include "sheet/test_sheet_output.h"
+#include "text/test_case_name.h"
 
 namespace bestiary {
 namespace {
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Choices, BodyPlan,
                                          BodyPlanCase{"Piranha", 3, kQuadrupedRows[2]},
                                          BodyPlanCase{"shark", 2, kHumanoidRows[2]},
                                          BodyPlanCase{"Sha", 2, kHumanoidRows[2]},
-                                         BodyPlanCase{"Eel", 0, kLeglessRows[2]}));
+                                         BodyPlanCase{"Eel", 0, kLeglessRows[2]}),
+    [](const auto& info) { return testing::caseName(info.index, info.param.name + " legs " + testing::caseText(info.param.legs)); });
 
 // The rolls as numbers, from the roll labels: "3,4" and "9-11" are spans,
 // and so is the quadruped's "9,11"; a location without rolls has none.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "sheet/export_document.h"
+#include "text/test_case_name.h"
 
 namespace bestiary {
 namespace {
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"1", "imp", "Claws", "Teeth"},
                       LabelCase{"Bite", "bash", "Crush", "Bite"},  // an own name wins over all
                       LabelCase{"Bite", "cut", "Crush", "Bite"},
-                      LabelCase{"2", "imp", "Crush", "2"}));
+                      LabelCase{"2", "imp", "Crush", "2"}),
+    [](const auto& info) { return testing::caseName(info.index, info.param.damageType + " carried " + info.param.carried); });
 
 TEST(SheetBuilder, LabelPassesOnlyThroughTheCaller) {
   CreatureRecord clawed = troll();
@@ -163,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WeightCase{11, 4.961f, "kg", "    4.96", 4.96f},  // 4.961 shows as 4.96
                       WeightCase{10.5f, 4.7355f, "kg", "    4.74", 4.74f},
                       WeightCase{3, 1.353f, "g", " 1,353.00", 1353},
-                      WeightCase{2300, 1000, "t", "     1.00", 1}));
+                      WeightCase{2300, 1000, "t", "     1.00", 1}),
+    [](const auto& info) { return testing::caseName(info.index, testing::caseText(info.param.kilograms) + " kg"); });
 
 }  // namespace
 }  // namespace bestiary

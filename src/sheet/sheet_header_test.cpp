@@ -5,6 +5,7 @@
 
 #include "sheet/sheet_header.h"
 #include "sheet/test_sheet_output.h"
+#include "text/test_case_name.h"
 
 namespace bestiary {
 namespace {
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, TitleCentring,
                                          TitleCase{std::string(13, 'a'), 29},   // 22: 28
                                          TitleCase{std::string(14, 'a'), 29},   // 23: 27.5 -> 28
                                          TitleCase{std::string(70, 'a'), 1},    // 79: -0.5 -> 0
-                                         TitleCase{std::string(71, 'a'), 0}));  // 80: none
+                                         TitleCase{std::string(71, 'a'), 0}),  // 80: none
+    [](const auto& info) { return testing::caseName(info.index, "name length " + std::to_string(info.param.name.size())); });
 
 struct SecondRowCase {
   float armour;
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         SecondRowCase{0, 500, "C", "│      No Armor     │ Move       :  7   │ Weight:  220.00 kg│ Range:         C │"},
         SecondRowCase{0, 336, "C", "│      No Armor     │ Move       :  7   │ Weight:  150.00 kg│ Range:         C │"},
         SecondRowCase{0, 2300, "C", "│      No Armor     │ Move       :  7   │ Weight:     1.00 t│ Range:         C │"},
-        SecondRowCase{0, 3, "C", "│      No Armor     │ Move       :  7   │ Weight: 1,353.00 g│ Range:         C │"}));
+        SecondRowCase{0, 3, "C", "│      No Armor     │ Move       :  7   │ Weight: 1,353.00 g│ Range:         C │"}),
+    [](const auto& info) { return testing::caseName(info.index, "armour " + testing::caseText(info.param.armour) + " weight " + testing::caseText(info.param.weight) + " reach " + info.param.reach); });
 
 INSTANTIATE_TEST_SUITE_P(
     ArmourAndReach, SecondRow,
@@ -136,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         SecondRowCase{0.4f, 10, "1",
                       "│ ARMOR      :  0   │ Move       :  7   │ Weight:    4.51 kg│ Range:         1 │"},
         SecondRowCase{12, 10, "C,1 (12)",
-                      "│ ARMOR      : 12   │ Move       :  7   │ Weight:    4.51 kg│ Range:  C,1 (12) │"}));
+                      "│ ARMOR      : 12   │ Move       :  7   │ Weight:    4.51 kg│ Range:  C,1 (12) │"}),
+    [](const auto& info) { return testing::caseName(info.index, "armour " + testing::caseText(info.param.armour) + " weight " + testing::caseText(info.param.weight) + " reach " + info.param.reach); });
 
 TEST(DisplayWeight, RoundsCoarserAsTheWeightGrows) {
   EXPECT_FLOAT_EQ(displayWeightKg(10), 4.51f);

@@ -8,6 +8,7 @@
 
 #include "text/fault.h"
 #include "text/test_fault.h"
+#include "text/test_case_name.h"
 
 namespace bestiary {
 namespace {
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"###", 0, -0.0f, " -0", 0},  // the field keeps the sign; shown does not
                       NumberCase{"+##", 0, -10.0f / 3.0f, "- 3", -3},
                       NumberCase{"+##", 0, 0, "+ 0", 0},
-                      NumberCase{"##", 0, 136, "%136", 136}));
+                      NumberCase{"##", 0, 136, "%136", 136}),
+    [](const auto& info) { return testing::caseName(info.index, "value " + testing::caseText(info.param.value)); });
 
 INSTANTIATE_TEST_SUITE_P(
     TwoDecimals, SheetNumberOf,
@@ -53,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"#####,.##", 0, 1353.4567f, " 1,353.46", 1353.46f},
                       // The field's own decimals count: the second field of the template.
                       NumberCase{"### #.##", 1, 0.125f, "0.13", 0.13f},
-                      NumberCase{"### #.##", 2, 0.125f, "  0", 0}));
+                      NumberCase{"### #.##", 2, 0.125f, "  0", 0}),
+    [](const auto& info) { return testing::caseName(info.index, "value " + testing::caseText(info.param.value)); });
 
 TEST(SheetNumber, ValueWithoutDigitsIsAnOverflow) {
   const NumericTemplate layout("###");

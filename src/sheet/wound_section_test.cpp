@@ -8,6 +8,7 @@
 #include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_output.h"
 #include "text/cp437.h"
+#include "text/test_case_name.h"
 
 namespace bestiary {
 namespace {
@@ -191,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MarksCase{31, spaces(3) + marks(31, 1) + spaces(4) + kBar},
                     MarksCase{32, spaces(18) + marks(32, 0) + spaces(18) + kBar},
                     MarksCase{68, marks(68, 0) + kBar},
-                    MarksCase{70, marks(70, 0) + kBar}));  // past the field: no spaces at all
+                    MarksCase{70, marks(70, 0) + kBar}),  // past the field: no spaces at all
+    [](const auto& info) { return testing::caseName(info.index, "marks " + testing::caseText(info.param.count)); });
 
 struct CentredCase {
   std::string text;
@@ -211,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CentredCase{std::string(45, 'x'), kBar + spaces(16) + std::string(45, 'x') + spaces(17) + kBar},
                     CentredCase{std::string(47, 'x'), kBar + spaces(16) + std::string(47, 'x') + spaces(15) + kBar},
                     CentredCase{std::string(78, 'x'), kBar + std::string(78, 'x') + kBar},
-                    CentredCase{std::string(80, 'x'), kBar + std::string(80, 'x') + kBar}));
+                    CentredCase{std::string(80, 'x'), kBar + std::string(80, 'x') + kBar}),
+    [](const auto& info) { return testing::caseName(info.index, "length " + std::to_string(info.param.text.size())); });
 
 }  // namespace
 }  // namespace bestiary

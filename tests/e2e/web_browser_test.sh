@@ -4,7 +4,8 @@
 # `bestiary serve` by clicks and key presses (web/site_walk.js says what it
 # checks). Its downloads equal the command line's bytes, and its .DOC also
 # equals the file the terminal program writes after the same keys. The server
-# stops on SIGINT with status 0. Skipped without chromium, node or npm.
+# stops on SIGINT with status 0. Skipped without chromium, node, npm or the
+# driver (make test-deps installs it).
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/shell_lib.sh"
 seed=4242
@@ -46,18 +47,12 @@ finish() {
 }
 trap finish EXIT
 
-# The driver is installed once into the build tree the binary sits in and
-# kept while the lock file stays the same; a binary elsewhere gets a fresh
-# one in the scratch directory.
-driver=$WORK/driver
-[[ -f $(dirname "$BINARY")/CMakeCache.txt ]] && driver=$(dirname "$BINARY")/web_browser_test_driver
-if ! cmp -s "$here/web/package-lock.json" "$driver/installed.lock"; then
-  rm -rf "$driver"
-  mkdir -p "$driver" || fail "cannot make $driver"
-  cp "$here/web/package.json" "$here/web/package-lock.json" "$driver/"
-  (cd "$driver" && timeout 60 npm ci --no-audit --no-fund --loglevel=error >npm.log 2>&1) ||
-    fail "npm ci of the browser driver failed: $(tail -n 5 "$driver/npm.log")"
-  cp "$driver/package-lock.json" "$driver/installed.lock"
+# make test-deps installs the driver (npm ci from web/package-lock.json) into
+# web/node_modules; the test only looks for it.
+driver=$here/web/node_modules
+if [[ ! -f $driver/playwright-core/package.json ]]; then
+  echo "web browser test skipped: the browser driver is not installed (make test-deps runs npm ci in tests/e2e/web)"
+  exit 0
 fi
 
 # The terminal program's .DOC after 2 Enter 1 Enter, SPACE, P.
@@ -83,7 +78,7 @@ base=$(sed -n 's|^Open \(http://[^/]*\)/$|\1|p' server.out)
 [[ -n $base ]] || fail "the server did not start: $(cat server.out server.err)"
 
 mkdir downloads
-CHROMIUM=$chromium NODE_PATH=$driver/node_modules timeout 90 node "$here/web/site_walk.js" \
+CHROMIUM=$chromium NODE_PATH=$driver timeout 90 node "$here/web/site_walk.js" \
   "$base" "$seed" "$BINARY" "$WORK/downloads" || fail "the browser walk failed"
 
 terminal_doc=$(cd "$E2E_WORK" && ls -- *.DOC 2>/dev/null)
