@@ -8,8 +8,9 @@ DESTDIR ?=
 PACKAGES := cmake g++ pkg-config libgtest-dev libncurses-dev nlohmann-json3-dev tmux libbenchmark-dev libcpp-httplib-dev
 # Only the tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF;
 # GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
-# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown.
-TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm
+# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown,
+# python3-yaml reads the Markdown notes' front matter.
+TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm python3-yaml
 # The completion scripts are tried in each shell (bash with Debian's
 # bash-completion loader, zsh, fish); lintian checks the Debian package.
 TEST_PACKAGES += bash-completion zsh fish lintian
