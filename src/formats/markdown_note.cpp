@@ -87,6 +87,16 @@ std::string lowered(std::string_view word) {
 
 std::string field(std::string_view key, const std::string& value) { return std::string(key) + ": " + value + "\n"; }
 
+// The command that writes the note again: an animal's is the animal alone
+// (--animal), as a note holds one creature.
+std::string noteRollAgain(const Sheet& sheet, std::optional<int> seed) {
+  const SheetOrigin& origin = sheet.origin;
+  if (!seed || !sheet.animal || origin.entry <= 0) return rollAgainCommand(sheet, seed);
+  return "bestiary encounter " + plainNumber(sheet.animal->habitatNumber) + " --animal " +
+         std::to_string(origin.entry) + (origin.rerolls > 0 ? " --rerolls " + std::to_string(origin.rerolls) : "") +
+         " --seed " + std::to_string(*seed);
+}
+
 std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   std::string yaml = "---\n";
   yaml += field("name", yamlQuoted(utf8Of(std::string(trimmedBlanks(sheet.name)))));
@@ -104,7 +114,7 @@ std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   if (!origin.profileCode.empty()) yaml += field("profile", yamlQuoted(origin.profileCode));
   if (origin.rerolls > 0) yaml += field("rerolls", std::to_string(origin.rerolls));
   if (seed) yaml += field("seed", std::to_string(*seed));
-  if (const std::string again = rollAgainCommand(sheet, seed); !again.empty()) {
+  if (const std::string again = noteRollAgain(sheet, seed); !again.empty()) {
     yaml += field("roll_again", yamlQuoted(again + " --format markdown --markdown-style notes"));
   }
   for (const SheetAttribute& attribute : sheet.attributes) {

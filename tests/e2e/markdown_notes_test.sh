@@ -75,7 +75,7 @@ check_sheet() {
   cmp -s out "$name.md" || fail "$name: roll_again (${again[*]}) writes another note"
 }
 
-check_sheet tarasque sheet 5 tarasque --rerolls 2
+check_sheet allosaurus sheet 2 allo --rerolls 2
 check_sheet profile profile 789A87
 check_sheet animal encounter 5 --animal 3
 
@@ -91,7 +91,7 @@ body = [r for r in rows[1:] if r and not r[0].startswith("#")]
 for row, name in zip(body, names): row[header] = name
 csv.writer(open("odd.csv", "w", encoding="utf-8", newline="")).writerows(rows)
 EOF
-run export 10 1 2 3 4 --sets odd.csv --format markdown --markdown-style notes --dir vault --seed 42
+run --sets odd.csv export 10 1 2 3 4 --format markdown --markdown-style notes --dir vault --seed 42
 expect_status 0 "export of notes: $(cat err)"
 printf 'vault/%s\n' 'Wolf_ _the _1_ _ pack.md' 'wolf_ _the _1_ _ pack-2.md' '__Bear__.md' '_hidden.md' \
   '10-Odd.md' >want_names
@@ -99,7 +99,7 @@ printf 'vault/%s\n' 'Wolf_ _the _1_ _ pack.md' 'wolf_ _the _1_ _ pack-2.md' '__B
 sed -i "s|^vault/10-Odd.md\$|$(tail -n 1 out)|" want_names
 cmp -s out want_names || fail "export names: $(cat out)"
 for entry in 1 2 3 4; do
-  run sheet 10 "$entry" --sets odd.csv --format json --seed 42
+  run --sets odd.csv sheet 10 "$entry" --format json --seed 42
   mv out "odd$entry.json"
   python3 check_note.py "$(sed -n "${entry}p" want_names)" "odd$entry.json" || fail "odd entry $entry: front matter"
   check_rendered "$(sed -n "${entry}p" want_names)"
