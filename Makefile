@@ -16,9 +16,10 @@ PACKAGES := cmake g++ pkg-config libncurses-dev libmicrohttpd-dev
 TEST_BUILD_PACKAGES := libgtest-dev nlohmann-json3-dev tmux
 # Only the end-to-end tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF;
 # GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
-# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown;
-# curl asks the web server for pages as a browser names them.
-TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm curl
+# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown,
+# python3-yaml reads the Markdown notes' front matter; curl asks the web server
+# for pages as a browser names them.
+TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm python3-yaml curl
 # The completion scripts are tried in each shell (bash with Debian's
 # bash-completion loader, zsh, fish); lintian checks the Debian package.
 TEST_PACKAGES += bash-completion zsh fish lintian

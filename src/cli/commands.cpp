@@ -20,6 +20,7 @@
 #include "files/file_batch.h"
 #include "formats/booklet.h"
 #include "formats/encounter_table.h"
+#include "formats/markdown_note.h"
 #include "formats/output_format.h"
 #include "formats/paper.h"
 #include "play/chosen_set.h"
@@ -48,6 +49,23 @@ const OutputFormat& formatNamed(const std::string& name) {
   const OutputFormat* format = outputFormatNamed(name);
   if (!format) throw UsageError("unknown format \"" + name + "\"; formats: " + outputFormatNames());
   return *format;
+}
+
+// Whether --markdown-style asks for notes; only markdown has styles.
+bool writesNotes(const Invocation& invocation) {
+  const std::string& style = invocation.markdownStyle;
+  if (style.empty()) return false;
+  if (style != "sheet" && style != "notes") {
+    throw UsageError("unknown markdown style \"" + style + "\"; styles: sheet, notes");
+  }
+  if (invocation.format != "markdown") throw UsageError("--markdown-style is for --format markdown");
+  return style == "notes";
+}
+
+// The format of one creature's sheet: --format's, or the notes format.
+const OutputFormat& sheetFormatOf(const Invocation& invocation) {
+  const OutputFormat& format = formatNamed(invocation.format);
+  return writesNotes(invocation) ? markdownNotesFormat() : format;
 }
 
 // The paper --paper names, or else the locale's (LC_ALL, LC_PAPER, LANG, the
@@ -110,7 +128,7 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
   StartUpDice dice = startUpDice(invocation.seed);
   const std::unique_ptr<const CreatureTable> table = loadedSet(set, dice.random);
   const int entry = findEntry(*table, invocation.entry, set.number);
-  const OutputFormat& format = formatNamed(invocation.format);
+  const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(setEntrySheet(*table, set, entry, rerolls, dice.random),
@@ -187,7 +205,7 @@ Output animalOutput(const Invocation& invocation) {
   const long habitat = habitatNumber(invocation);
   const long place = wholeNumberArgument("animal", invocation.animal, 1, kMostAnimals,
                                          "an animal is 1-" + std::to_string(kMostAnimals));
-  const OutputFormat& format = formatNamed(invocation.format);
+  const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
   const int rerolls = rerollsOf(invocation);
@@ -199,6 +217,9 @@ Output animalOutput(const Invocation& invocation) {
 }
 
 Output encounterOutput(const Invocation& invocation) {
+  if (invocation.animal.empty() && writesNotes(invocation)) {
+    throw UsageError("--markdown-style notes writes one animal's note: give --animal N");
+  }
   if (invocation.table) return encounterTableOutput(invocation);
   if (!invocation.animal.empty()) return animalOutput(invocation);
   const long habitat = habitatNumber(invocation);
@@ -222,7 +243,7 @@ Output profileOutput(const Invocation& invocation) {
     throw UsageError("invalid profile code \"" + invocation.profileCode +
                      "\"; a code is six characters 0-9 or A-F, such as 777777");
   }
-  const OutputFormat& format = formatNamed(invocation.format);
+  const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
   const int rerolls = rerollsOf(invocation);
@@ -246,6 +267,10 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   const OutputFormat& format = formatNamed(invocation.format);
   const StreamOptions options{dice.seed, false, paperOf(invocation)};
   if (invocation.booklet) bookletFormat(invocation);
+  const bool notes = writesNotes(invocation);
+  if (notes && invocation.booklet) {
+    throw UsageError("--markdown-style notes and --booklet do not go together: notes are a file per creature");
+  }
   if (invocation.entries.empty()) {
     for (int entry = 1; entry <= creatureCountOf(*table); ++entry) entries.push_back(entry);
   }
@@ -273,6 +298,28 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
                        for (const int entry : entries) booklet->add(entrySheet(*table, set, entry));
                        booklet->finish();
                      });
+      entries.clear();
+    }
+    if (notes) {
+      // A note per creature, then the index note linking them.
+      std::set<std::string> taken;
+      const std::string indexName =
+          distinctNoteFileName(noteFileStem(std::to_string(set.number) + "-" + setTitleOf(set)), taken);
+      std::string rollAgain = "bestiary export " + std::to_string(set.number);
+      for (const int entry : entries) {
+        if (!invocation.entries.empty()) rollAgain += " " + std::to_string(entry);
+      }
+      rollAgain += " --format markdown --markdown-style notes" + seedOptionOf(dice.seed);
+      std::vector<IndexedNote> indexed;
+      for (const int entry : entries) {
+        const Sheet sheet = entrySheet(*table, set, entry);
+        const std::string name = distinctNoteFileName(noteFileStem(sheet.name), taken);
+        writeWholeFile(batch, name, [&](const ByteSink& write) { write(markdownNote(sheet, dice.seed)); });
+        indexed.push_back(indexedNote(name, sheet.name));
+      }
+      const std::string title = "Set " + std::to_string(set.number) + " " + utf8Of(setTitleOf(set));
+      writeWholeFile(batch, indexName,
+                     [&](const ByteSink& write) { write(notesIndex(title, dice.seed, rollAgain, indexed)); });
       entries.clear();
     }
     std::set<std::string> taken;

@@ -38,6 +38,13 @@ Options:
                 json  one object per creature, an array for several; it
                       records the seed, which rolls the same creatures again
                 markdown  headings and tables for notes
+  --markdown-style S
+                sheet  the markdown above (the default)
+                notes  a note for a notes app: YAML front matter with the
+                       numbers (name, set, entry, seed, attributes, armour,
+                       move, weight_kg, reach, wounds), then a stat block;
+                       sheet, profile, encounter --animal, and export, which
+                       adds an index note with a [[wiki link]] to each note
                 html  a self-contained page, one printed page per creature
   --count N     how many animals encounter shows (default 1)
   --animal N    encounter: the Nth animal's sheet alone, as key P writes it
@@ -72,6 +79,7 @@ Examples:
   bestiary sheet 5 tarasque --seed 42 --format json
   bestiary encounter 5 --table --seed 42 --format markdown > savanna.md
   bestiary export 2 --format html --dir print
+  bestiary export 2 --format markdown --markdown-style notes --dir vault
   bestiary sheet 2 1 --rerolls 3 --seed 42 --format doc > allo.DOC
   bestiary serve --seed 42                 web pages at http://127.0.0.1:8080/
   source <(bestiary completion bash)       complete in this bash session
