@@ -1,8 +1,10 @@
 #include "catalogue/creature_loader.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "catalogue/builtin_catalogue.h"
 #include "rules/creature_damage.h"
 #include "rules/melee_level.h"
 #include "rules/root_rule.h"
@@ -43,6 +45,10 @@ long double massPower(double mass) {
 std::string meleeSkillText(float meleeLevel) {
   if (meleeLevel == 0) return "Melee-0";
   return "Melee" + numberToText(-meleeLevel);
+}
+
+std::string defaultSkills(float dexterity) {
+  return dexterity >= 8 ? "Acrobatics-4, Stealth-4, Tracking-4" : "Acrobatics-2, Stealth-2, Tracking-2";
 }
 
 // Reads one record's 25 items into the entry, converting the attributes to the
@@ -93,10 +99,7 @@ std::string readRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen* ec
   c.attackName = reader.readCatalogueText();
   c.massFactor = reader.readCatalogueNumber();
   c.skills = reader.readCatalogueText();
-  if (c.skills.empty()) {
-    c.skills = c.dexterity >= 8 ? "Acrobatics-4, Stealth-4, Tracking-4"
-                                : "Acrobatics-2, Stealth-2, Tracking-2";
-  }
+  if (c.skills.empty()) c.skills = defaultSkills(c.dexterity);
   c.abilities = reader.readCatalogueText();
   c.description = reader.readCatalogueText();
   return prefix;
@@ -150,8 +153,8 @@ void deriveMissingValues(CreatureRecord& c, float massDivisor) {
   }
 }
 
-void attachMeleeSkill(CreatureRecord& c) {
-  c.meleeLevel = meleeLevelFor(c.dexterityRaw);
+void attachMeleeSkill(CreatureRecord& c, float meleeLevel) {
+  c.meleeLevel = meleeLevel;
   const std::string melee = meleeSkillText(c.meleeLevel);
   c.skills = c.skills.empty() ? melee : c.skills + ", " + melee;
   appendToHit(c);
@@ -164,7 +167,7 @@ std::string convertRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen*
   const float massDivisor = c.legs > 2 ? 2.0f : 1.0f;
   if (!c.isPreconverted) applyRootRule(c);
   deriveMissingValues(c, massDivisor);
-  attachMeleeSkill(c);
+  attachMeleeSkill(c, meleeLevelFor(c.dexterityRaw));
 
   c.strengthMin = c.strength;
   c.hitPointsMin = c.hitPoints;
@@ -172,16 +175,111 @@ std::string convertRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen*
   return prefix;
 }
 
+namespace {
+
+// A creature of one weight is not rolled until it is rerolled.
+void rollLoaded(CreatureRecord& c, RandomGenerator& random) {
+  if (c.weight != c.weightMax) {
+    rollCreature(c, random);
+  } else {
+    creatureDamage(c);
+  }
+}
+
+// Kilograms as a race row's are turned into pounds.
+float poundsOf(float kilograms) { return static_cast<float>(kilograms / kKilogramsPerPound); }
+
+// The kilograms, nearest to the pounds, that poundsOf turns back into them;
+// the nearest with any error when none does.
+float kilogramsOf(float pounds) {
+  const float guess = static_cast<float>(pounds * kKilogramsPerPound);
+  float below = guess;
+  float above = guess;
+  for (int step = 0; step < 8; ++step) {
+    if (poundsOf(below) == pounds) return below;
+    if (poundsOf(above) == pounds) return above;
+    below = std::nextafter(below, 0.0f);
+    above = std::nextafter(above, std::numeric_limits<float>::max());
+  }
+  return guess;
+}
+
+}  // namespace
+
+void convertSheetScale(const SheetScaleCreature& s, CreatureRecord& c) {
+  c = CreatureRecord{};
+  c.name = s.name;
+  c.strength = s.strengthLow + 1;
+  c.strengthMax = s.strengthHigh + 1;
+  c.dexterity = s.dexterity;
+  c.intelligence = s.intelligence;
+  c.hitPoints = s.enduranceLow + 1;
+  c.hitPointsMax = s.enduranceHigh + 1;
+  c.armour = s.armour;
+  c.move = s.move;
+  c.damageType = s.damageType;
+  c.reach = s.reach;
+  c.weight = poundsOf(s.weightLowKg);
+  c.weightMax = poundsOf(s.weightHighKg);
+  c.legs = s.legs;
+  c.attackName = s.attackName;
+  c.skills = s.skills.empty() ? defaultSkills(c.dexterity) : s.skills;
+  c.abilities = s.abilities;
+  c.description = s.description;
+  attachMeleeSkill(c, s.meleeLevel);
+  c.strengthMin = c.strength;
+  c.hitPointsMin = c.hitPoints;
+  c.weightMin = c.weight;
+}
+
+SheetScaleCreature sheetScaleOf(const CreatureRecord& c) {
+  SheetScaleCreature s;
+  s.name = c.name;
+  s.strengthLow = c.strengthMin - 1;
+  s.strengthHigh = c.strengthMax - 1;
+  s.dexterity = c.dexterity;
+  s.meleeLevel = c.meleeLevel;
+  s.intelligence = c.intelligence;
+  s.enduranceLow = c.hitPointsMin - 1;
+  s.enduranceHigh = c.hitPointsMax - 1;
+  s.armour = c.armour;
+  s.move = c.move;
+  s.weightLowKg = kilogramsOf(c.weightMin);
+  s.weightHighKg = kilogramsOf(c.weightMax);
+  s.legs = c.legs;
+  s.damageType = c.damageType;
+  s.attackName = c.attackName;
+  return s;
+}
+
+void loadSheetScaleSet(const std::vector<SheetScaleCreature>& creatures, CreatureTable& table,
+                       RandomGenerator& random, TextScreen* echo) {
+  int i = 1;
+  for (const SheetScaleCreature& creature : creatures) {
+    if (i >= kMaxRecords) break;
+    CreatureRecord& c = table.at(static_cast<float>(i++));
+    if (echo) {
+      echo->printText(creature.name, false);
+      echo->nextZone();
+    }
+    convertSheetScale(creature, c);
+    rollLoaded(c, random);
+  }
+  // The entry after the last holds the terminator, as after a catalogue set.
+  const std::string terminator = std::string(setTerminatorRecord()) + ",";
+  CatalogueReader reader(terminator);
+  CreatureRecord& end = table.at(static_cast<float>(i));
+  convertRecord(reader, end, echo);
+  rollLoaded(end, random);
+  table.creatureCount = static_cast<float>(i - 1);
+}
+
 void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo) {
   float loaded = 0;
   for (int i = 1; i <= kMaxRecords; ++i) {
     CreatureRecord& c = table.at(static_cast<float>(i));
     const std::string prefix = convertRecord(reader, c, echo);
-    if (c.weight != c.weightMax) {
-      rollCreature(c, random);
-    } else {
-      creatureDamage(c);
-    }
+    rollLoaded(c, random);
 
     if (isSetTerminator(prefix)) {
       loaded = static_cast<float>(i - 1);

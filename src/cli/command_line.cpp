@@ -51,7 +51,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--dir", "DIR", &Invocation::directory},  {"--paper", "P", &Invocation::paper},
     {"--count", "N", &Invocation::count},      {"--rerolls", "N", &Invocation::rerolls},
     {"--animal", "N", &Invocation::animal},    {"--port", "N", nullptr},
-    {"--bind", "ADDR", &Invocation::bind},
+    {"--bind", "ADDR", &Invocation::bind},     {"--scale", "S", &Invocation::scale},
 };
 
 const ValueOption* valueOptionNamed(const std::string& name) {

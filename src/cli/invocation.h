@@ -32,6 +32,7 @@ struct Invocation {
   std::string shell;  // completion: bash, zsh or fish
   std::string format;  // text by default; doc for export, the files of key P
   std::string paper;   // "a4" or "letter"; empty: the locale's
+  std::string scale = "catalogue";  // catalogue: the scale of the set file it writes
   std::string outputFile;  // empty: standard output
   std::string directory = ".";
   std::vector<std::string> setPaths;  // --sets, in the order given
