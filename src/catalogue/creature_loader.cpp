@@ -206,15 +206,29 @@ float kilogramsOf(float pounds) {
 
 }  // namespace
 
+namespace {
+
+// One weight and one strength: the creature is neither rolled at load nor
+// rerolled (its strength is at its top), so it shows its low ends as they are.
+bool neverRolled(const SheetScaleCreature& s) {
+  return s.weightLowKg == s.weightHighKg && s.strengthLow == s.strengthHigh;
+}
+
+bool neverRolled(const CreatureRecord& c) { return c.weightMin == c.weightMax && c.strengthMin == c.strengthMax; }
+
+}  // namespace
+
 void convertSheetScale(const SheetScaleCreature& s, CreatureRecord& c) {
+  // A roll lies from one below its base up to its top: one above each end.
+  const float above = neverRolled(s) ? 0.0f : 1.0f;
   c = CreatureRecord{};
   c.name = s.name;
-  c.strength = s.strengthLow + 1;
-  c.strengthMax = s.strengthHigh + 1;
+  c.strength = s.strengthLow + above;
+  c.strengthMax = s.strengthHigh + above;
   c.dexterity = s.dexterity;
   c.intelligence = s.intelligence;
-  c.hitPoints = s.enduranceLow + 1;
-  c.hitPointsMax = s.enduranceHigh + 1;
+  c.hitPoints = s.enduranceLow + above;
+  c.hitPointsMax = s.enduranceHigh + above;
   c.armour = s.armour;
   c.move = s.move;
   c.damageType = s.damageType;
@@ -233,15 +247,16 @@ void convertSheetScale(const SheetScaleCreature& s, CreatureRecord& c) {
 }
 
 SheetScaleCreature sheetScaleOf(const CreatureRecord& c) {
+  const float above = neverRolled(c) ? 0.0f : 1.0f;
   SheetScaleCreature s;
   s.name = c.name;
-  s.strengthLow = c.strengthMin - 1;
-  s.strengthHigh = c.strengthMax - 1;
+  s.strengthLow = c.strengthMin - above;
+  s.strengthHigh = c.strengthMax - above;
   s.dexterity = c.dexterity;
   s.meleeLevel = c.meleeLevel;
   s.intelligence = c.intelligence;
-  s.enduranceLow = c.hitPointsMin - 1;
-  s.enduranceHigh = c.hitPointsMax - 1;
+  s.enduranceLow = c.hitPointsMin - above;
+  s.enduranceHigh = c.hitPointsMax - above;
   s.armour = c.armour;
   s.move = c.move;
   s.weightLowKg = kilogramsOf(c.weightMin);

@@ -66,14 +66,17 @@ class SetFileChecker {
     if (const auto problem = bestiary::checkTitle(stem, set_.title)) report(1, "file name", *problem);
   }
 
-  // The scale the first row names in the scale column, if the header has one.
-  void chooseScale(const CsvRow& header, const CsvRow* firstRow) {
+  // The scale the first row names in the scale column, if the header has
+  // one; false when it names none, as the header's columns depend on it.
+  bool chooseScale(const CsvRow& header, const CsvRow* firstRow) {
     for (std::size_t i = 0; i < header.size(); ++i) {
       if (lowerCaseTrimmed(header[i].value) != kScaleColumn) continue;
-      sheetScale_ = firstRow && i < firstRow->size() && lowerCaseTrimmed((*firstRow)[i].value) == kSheetScale;
+      if (!firstRow || i >= firstRow->size()) return true;
+      sheetScale_ = lowerCaseTrimmed((*firstRow)[i].value) == kSheetScale;
       set_.sheetScale = sheetScale_;
-      return;
+      return sheetScale_ || readScale((*firstRow)[i]);
     }
+    return true;
   }
 
   // Maps each field of the header to its column; false when the header is wrong.
@@ -294,8 +297,8 @@ SetFileReading readSetFile(const std::filesystem::path& source, std::string_view
     checker.report(1, "name", "the file has no header; its first row names the columns " + columnList());
     return reading;
   }
-  if (!rows.empty()) checker.chooseScale(*rows.front(), rows.size() > 1 ? rows[1] : nullptr);
-  if (!rows.empty() && checker.readHeader(*rows.front())) {
+  if (!rows.empty() && checker.chooseScale(*rows.front(), rows.size() > 1 ? rows[1] : nullptr) &&
+      checker.readHeader(*rows.front())) {
     for (std::size_t i = 1; i < rows.size() && !checker.full(); ++i) checker.readRow(*rows[i]);
     if (!csv.problem) checker.finish(rows.back()->back().line);
   }
