@@ -186,41 +186,23 @@ void rollLoaded(CreatureRecord& c, RandomGenerator& random) {
   }
 }
 
-// Kilograms as a race row's are turned into pounds.
-float poundsOf(float kilograms) { return static_cast<float>(kilograms / kKilogramsPerPound); }
-
-// The kilograms, nearest to the pounds, that poundsOf turns back into them;
-// the nearest with any error when none does.
-float kilogramsOf(float pounds) {
-  const float guess = static_cast<float>(pounds * kKilogramsPerPound);
-  float below = guess;
-  float above = guess;
-  for (int step = 0; step < 8; ++step) {
-    if (poundsOf(below) == pounds) return below;
-    if (poundsOf(above) == pounds) return above;
-    below = std::nextafter(below, 0.0f);
-    above = std::nextafter(above, std::numeric_limits<float>::max());
-  }
-  return guess;
-}
-
 }  // namespace
 
 namespace {
 
 // One weight and one strength: the creature is neither rolled at load nor
 // rerolled (its strength is at its top), so it shows its low ends as they are.
-bool neverRolled(const SheetScaleCreature& s) {
-  return s.weightLowKg == s.weightHighKg && s.strengthLow == s.strengthHigh;
-}
-
 bool neverRolled(const CreatureRecord& c) { return c.weightMin == c.weightMax && c.strengthMin == c.strengthMax; }
 
 }  // namespace
 
+float poundsOfKilograms(double kilograms) { return static_cast<float>(kilograms / kKilogramsPerPound); }
+
 void convertSheetScale(const SheetScaleCreature& s, CreatureRecord& c) {
+  const float pounds = poundsOfKilograms(s.weightLowKg);
+  const float poundsMax = poundsOfKilograms(s.weightHighKg);
   // A roll lies from one below its base up to its top: one above each end.
-  const float above = neverRolled(s) ? 0.0f : 1.0f;
+  const float above = pounds == poundsMax && s.strengthLow == s.strengthHigh ? 0.0f : 1.0f;
   c = CreatureRecord{};
   c.name = s.name;
   c.strength = s.strengthLow + above;
@@ -233,8 +215,8 @@ void convertSheetScale(const SheetScaleCreature& s, CreatureRecord& c) {
   c.move = s.move;
   c.damageType = s.damageType;
   c.reach = s.reach;
-  c.weight = poundsOf(s.weightLowKg);
-  c.weightMax = poundsOf(s.weightHighKg);
+  c.weight = pounds;
+  c.weightMax = poundsMax;
   c.legs = s.legs;
   c.attackName = s.attackName;
   c.skills = s.skills.empty() ? defaultSkills(c.dexterity) : s.skills;
@@ -259,8 +241,8 @@ SheetScaleCreature sheetScaleOf(const CreatureRecord& c) {
   s.enduranceHigh = c.hitPointsMax - above;
   s.armour = c.armour;
   s.move = c.move;
-  s.weightLowKg = kilogramsOf(c.weightMin);
-  s.weightHighKg = kilogramsOf(c.weightMax);
+  s.weightLowKg = c.weightMin * kKilogramsPerPound;
+  s.weightHighKg = c.weightMax * kKilogramsPerPound;
   s.legs = c.legs;
   s.damageType = c.damageType;
   s.attackName = c.attackName;

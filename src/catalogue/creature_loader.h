@@ -39,8 +39,11 @@ struct SheetScaleCreature {
   float enduranceHigh = 0;
   float armour = 0;
   float move = 0;
-  float weightLowKg = 0;
-  float weightHighKg = 0;
+  // Kilograms in double, as written: the pounds the table keeps are worked
+  // out from them as a race row's are, and every whole pound has a number
+  // of kilograms that gives it exactly.
+  double weightLowKg = 0;
+  double weightHighKg = 0;
   std::string reach;  // without the to-hit number
   float legs = 0;
   std::string damageType;
@@ -56,14 +59,16 @@ struct SheetScaleCreature {
 void convertSheetScale(const SheetScaleCreature& creature, CreatureRecord& entry);
 
 // The sheet-scale creature whose conversion gives back the entry's values (as
-// convertRecord left them), where each has a number that does; the weights
-// are the nearest kilograms. Its texts are empty: they come from elsewhere.
+// convertRecord left them). Its texts are empty: they come from elsewhere.
 SheetScaleCreature sheetScaleOf(const CreatureRecord& converted);
 
 // Loads the creatures into entries 1 to N and the catalogue's terminator
 // record into N + 1, rolled exactly as loadCreatureSet rolls a set.
 void loadSheetScaleSet(const std::vector<SheetScaleCreature>& creatures, CreatureTable& table,
                        RandomGenerator& random, TextScreen* echo);
+
+// Kilograms as a sheet-scale creature gives them, in the table's pounds.
+float poundsOfKilograms(double kilograms);
 
 // Rolls strength, hit points and weight of one entry inside its ranges with one
 // shared random fraction, then recomputes its damage.

@@ -46,7 +46,8 @@ TEST(UserSets, SheetScaleCopiesGiveTheBuiltInSheetsByteForByte) {
   ScratchDirectory scratch;
   for (int set = 1; set <= 6; ++set) {
     const std::string file = (scratch.path() / ("set" + std::to_string(set) + ".csv")).string();
-    ASSERT_EQ(run({"catalogue", std::to_string(set), "--scale", "sheet", "-o", file}).status, 0);
+    const auto written = run({"catalogue", std::to_string(set), "--scale", "sheet", "-o", file});
+    ASSERT_EQ(written.status, 0) << written.err;
     for (int entry = 1; entry <= kSetSizes[set - 1]; ++entry) {
       for (const char* seed : {"0", "7", "4242", "65535"}) {
         for (const auto& [format, rerolls] : {std::pair{"doc", "0"}, std::pair{"text", "3"}}) {
@@ -58,8 +59,8 @@ TEST(UserSets, SheetScaleCopiesGiveTheBuiltInSheetsByteForByte) {
           fileArguments.insert(fileArguments.end(), tail.begin(), tail.end());
           const auto builtIn = run(builtInArguments);
           const auto fromFile = run(fileArguments);
-          ASSERT_EQ(builtIn.status, 0);
-          ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+          // A creature without a strength range is refused rerolls in both.
+          ASSERT_EQ(fromFile.status, builtIn.status) << fromFile.err << builtIn.err;
           ASSERT_EQ(fromFile.out, builtIn.out)
               << "set " << set << " entry " << entry << " seed " << seed << " " << format;
         }
@@ -200,7 +201,7 @@ TEST(UserSets, CatalogueWritesOnlyBuiltInSets) {
   }
   EXPECT_EQ(run({"catalogue", "7"}).err, "bestiary: no built-in set \"7\"; catalogue writes sets 1-6, or a title: " +
                                              titles + " (set 7, the animal encounters: see habitats and encounter)\n");
-  EXPECT_EQ(run({"catalogue"}).err, "bestiary: catalogue needs SET; usage: bestiary catalogue SET [-o FILE]\n");
+  EXPECT_EQ(run({"catalogue"}).err, "bestiary: catalogue needs SET; usage: bestiary catalogue SET [--scale S] [-o FILE]\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sets/set_checks.h"
 
 #include <bit>
+#include <charconv>
 #include <iterator>
 #include <cmath>
 #include <cstdint>
@@ -552,6 +553,14 @@ std::optional<std::string> checkSheetCell(int column, std::string_view utf8, std
 SheetScaleCreature sheetScaleCreatureOf(const std::vector<std::string>& items) {
   auto number = [&items](SheetColumn column) { return numberIn(items[static_cast<std::size_t>(column)]); };
   auto text = [&items](SheetColumn column) { return items[static_cast<std::size_t>(column)]; };
+  // In double, as written; the cell's syntax is checked, its sign is not needed.
+  auto kilograms = [&items](SheetColumn column) {
+    std::string_view written = items[static_cast<std::size_t>(column)];
+    if (written.starts_with('+')) written.remove_prefix(1);
+    double value = 0;
+    std::from_chars(written.data(), written.data() + written.size(), value);
+    return value;
+  };
   SheetScaleCreature c;
   c.name = text(kSheetName);
   c.strengthLow = number(kSheetStrengthLow);
@@ -564,8 +573,8 @@ SheetScaleCreature sheetScaleCreatureOf(const std::vector<std::string>& items) {
   c.enduranceHigh = number(kSheetEnduranceHigh);
   c.armour = number(kSheetArmour);
   c.move = number(kSheetMove);
-  c.weightLowKg = number(kSheetWeightLow);
-  c.weightHighKg = number(kSheetWeightHigh);
+  c.weightLowKg = kilograms(kSheetWeightLow);
+  c.weightHighKg = kilograms(kSheetWeightHigh);
   c.reach = text(kSheetReach);
   c.legs = number(kSheetLegs);
   c.damageType = text(kSheetDamageType);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "catalogue/builtin_catalogue.h"
@@ -51,6 +52,18 @@ std::string exactNumberText(float value) {
   return text;
 }
 
+// The fewest decimals of the kilograms that give the pounds back exactly.
+std::string kilogramsText(double kilograms, float pounds) {
+  char text[64];
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, kilograms);
+    double read = 0;
+    std::from_chars(text, text + std::strlen(text), read);
+    if (poundsOfKilograms(read) == pounds) return text;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string builtinSheetScaleFile(int set) {
@@ -72,10 +85,11 @@ std::string builtinSheetScaleFile(int set) {
     const SheetScaleCreature creature = sheetScaleOf(converted);
     const float numbers[] = {creature.strengthLow,  creature.strengthHigh, creature.dexterity,
                              creature.meleeLevel,   creature.intelligence, creature.enduranceLow,
-                             creature.enduranceHigh, creature.armour,      creature.move,
-                             creature.weightLowKg,  creature.weightHighKg};
+                             creature.enduranceHigh, creature.armour,      creature.move};
     std::string row = csvField(utf8Of(creature.name)) + ",";
     for (const float number : numbers) row += exactNumberText(number) + ",";
+    row += kilogramsText(creature.weightLowKg, converted.weightMin) + "," +
+           kilogramsText(creature.weightHighKg, converted.weightMax) + ",";
     // The catalogue's texts as it holds them: the reach before its to-hit
     // number, the skills before the defaults and the melee skill; attack 1 is
     // the empty attack of the sheet's scale.
