@@ -1,8 +1,10 @@
 #include "catalogue/creature_loader.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "catalogue/builtin_catalogue.h"
 #include "rules/creature_damage.h"
 #include "rules/melee_level.h"
 #include "rules/root_rule.h"
@@ -43,6 +45,10 @@ long double massPower(double mass) {
 std::string meleeSkillText(float meleeLevel) {
   if (meleeLevel == 0) return "Melee-0";
   return "Melee" + numberToText(-meleeLevel);
+}
+
+std::string defaultSkills(float dexterity) {
+  return dexterity >= 8 ? "Acrobatics-4, Stealth-4, Tracking-4" : "Acrobatics-2, Stealth-2, Tracking-2";
 }
 
 // Reads one record's 25 items into the entry, converting the attributes to the
@@ -93,10 +99,7 @@ std::string readRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen* ec
   c.attackName = reader.readCatalogueText();
   c.massFactor = reader.readCatalogueNumber();
   c.skills = reader.readCatalogueText();
-  if (c.skills.empty()) {
-    c.skills = c.dexterity >= 8 ? "Acrobatics-4, Stealth-4, Tracking-4"
-                                : "Acrobatics-2, Stealth-2, Tracking-2";
-  }
+  if (c.skills.empty()) c.skills = defaultSkills(c.dexterity);
   c.abilities = reader.readCatalogueText();
   c.description = reader.readCatalogueText();
   return prefix;
@@ -150,8 +153,8 @@ void deriveMissingValues(CreatureRecord& c, float massDivisor) {
   }
 }
 
-void attachMeleeSkill(CreatureRecord& c) {
-  c.meleeLevel = meleeLevelFor(c.dexterityRaw);
+void attachMeleeSkill(CreatureRecord& c, float meleeLevel) {
+  c.meleeLevel = meleeLevel;
   const std::string melee = meleeSkillText(c.meleeLevel);
   c.skills = c.skills.empty() ? melee : c.skills + ", " + melee;
   appendToHit(c);
@@ -164,7 +167,7 @@ std::string convertRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen*
   const float massDivisor = c.legs > 2 ? 2.0f : 1.0f;
   if (!c.isPreconverted) applyRootRule(c);
   deriveMissingValues(c, massDivisor);
-  attachMeleeSkill(c);
+  attachMeleeSkill(c, meleeLevelFor(c.dexterityRaw));
 
   c.strengthMin = c.strength;
   c.hitPointsMin = c.hitPoints;
@@ -172,16 +175,108 @@ std::string convertRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen*
   return prefix;
 }
 
+namespace {
+
+// A creature of one weight is not rolled until it is rerolled.
+void rollLoaded(CreatureRecord& c, RandomGenerator& random) {
+  if (c.weight != c.weightMax) {
+    rollCreature(c, random);
+  } else {
+    creatureDamage(c);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One weight and one strength: the creature is neither rolled at load nor
+// rerolled (its strength is at its top), so it shows its low ends as they are.
+bool neverRolled(const CreatureRecord& c) { return c.weightMin == c.weightMax && c.strengthMin == c.strengthMax; }
+
+}  // namespace
+
+float poundsOfKilograms(double kilograms) { return static_cast<float>(kilograms / kKilogramsPerPound); }
+
+void convertSheetScale(const SheetScaleCreature& s, CreatureRecord& c) {
+  const float pounds = poundsOfKilograms(s.weightLowKg);
+  const float poundsMax = poundsOfKilograms(s.weightHighKg);
+  // A roll lies from one below its base up to its top: one above each end.
+  const float above = pounds == poundsMax && s.strengthLow == s.strengthHigh ? 0.0f : 1.0f;
+  c = CreatureRecord{};
+  c.name = s.name;
+  c.strength = s.strengthLow + above;
+  c.strengthMax = s.strengthHigh + above;
+  c.dexterity = s.dexterity;
+  c.intelligence = s.intelligence;
+  c.hitPoints = s.enduranceLow + above;
+  c.hitPointsMax = s.enduranceHigh + above;
+  c.armour = s.armour;
+  c.move = s.move;
+  c.damageType = s.damageType;
+  c.reach = s.reach;
+  c.weight = pounds;
+  c.weightMax = poundsMax;
+  c.legs = s.legs;
+  c.attackName = s.attackName;
+  c.skills = s.skills.empty() ? defaultSkills(c.dexterity) : s.skills;
+  c.abilities = s.abilities;
+  c.description = s.description;
+  attachMeleeSkill(c, s.meleeLevel);
+  c.strengthMin = c.strength;
+  c.hitPointsMin = c.hitPoints;
+  c.weightMin = c.weight;
+}
+
+SheetScaleCreature sheetScaleOf(const CreatureRecord& c) {
+  const float above = neverRolled(c) ? 0.0f : 1.0f;
+  SheetScaleCreature s;
+  s.name = c.name;
+  s.strengthLow = c.strengthMin - above;
+  s.strengthHigh = c.strengthMax - above;
+  s.dexterity = c.dexterity;
+  s.meleeLevel = c.meleeLevel;
+  s.intelligence = c.intelligence;
+  s.enduranceLow = c.hitPointsMin - above;
+  s.enduranceHigh = c.hitPointsMax - above;
+  s.armour = c.armour;
+  s.move = c.move;
+  s.weightLowKg = c.weightMin * kKilogramsPerPound;
+  s.weightHighKg = c.weightMax * kKilogramsPerPound;
+  s.legs = c.legs;
+  s.damageType = c.damageType;
+  s.attackName = c.attackName;
+  return s;
+}
+
+void loadSheetScaleSet(const std::vector<SheetScaleCreature>& creatures, CreatureTable& table,
+                       RandomGenerator& random, TextScreen* echo) {
+  int i = 1;
+  for (const SheetScaleCreature& creature : creatures) {
+    if (i >= kMaxRecords) break;
+    CreatureRecord& c = table.at(static_cast<float>(i++));
+    if (echo) {
+      echo->printText(creature.name, false);
+      echo->nextZone();
+    }
+    convertSheetScale(creature, c);
+    rollLoaded(c, random);
+  }
+  // The entry after the last holds the terminator, as after a catalogue set.
+  const std::string terminator = std::string(setTerminatorRecord()) + ",";
+  CatalogueReader reader(terminator);
+  CreatureRecord& end = table.at(static_cast<float>(i));
+  convertRecord(reader, end, echo);
+  rollLoaded(end, random);
+  table.creatureCount = static_cast<float>(i - 1);
+}
+
 void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo) {
   float loaded = 0;
   for (int i = 1; i <= kMaxRecords; ++i) {
     CreatureRecord& c = table.at(static_cast<float>(i));
     const std::string prefix = convertRecord(reader, c, echo);
-    if (c.weight != c.weightMax) {
-      rollCreature(c, random);
-    } else {
-      creatureDamage(c);
-    }
+    rollLoaded(c, random);
 
     if (isSetTerminator(prefix)) {
       loaded = static_cast<float>(i - 1);

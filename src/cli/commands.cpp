@@ -358,6 +358,10 @@ Output outputOf(const Invocation& invocation, const std::vector<UserSet>& userSe
     }
     case Command::catalogue: {
       const int set = chooseBuiltInSet(invocation.set);
+      if (invocation.scale == "sheet") return [set](OutputTarget& out) { out.write(builtinSheetScaleFile(set)); };
+      if (invocation.scale != "catalogue") {
+        throw UsageError("unknown scale \"" + invocation.scale + "\"; scales: catalogue, sheet");
+      }
       return [set](OutputTarget& out) { out.write(builtinSetFile(set)); };
     }
     case Command::habitats:

@@ -33,6 +33,7 @@ struct Invocation {
   std::string format;  // text by default; doc for export, the files of key P
   std::string paper;   // "a4" or "letter"; empty: the locale's
   std::string markdownStyle;  // "sheet" or "notes"; empty: sheet
+  std::string scale = "catalogue";  // catalogue: the scale of the set file it writes
   std::string outputFile;  // empty: standard output
   std::string directory = ".";
   std::vector<std::string> setPaths;  // --sets, in the order given

@@ -39,6 +39,48 @@ TEST(UserSets, CatalogueFilesGiveTheBuiltInSheetsByteForByte) {
   }
 }
 
+// The same on the sheet's scale: catalogue --scale sheet writes every value
+// the sheet is worked out from, and loading them back rolls the same sheets,
+// in the export file's bytes and as text, before and after rerolls.
+TEST(UserSets, SheetScaleCopiesGiveTheBuiltInSheetsByteForByte) {
+  ScratchDirectory scratch;
+  for (int set = 1; set <= 6; ++set) {
+    const std::string file = (scratch.path() / ("set" + std::to_string(set) + ".csv")).string();
+    const auto written = run({"catalogue", std::to_string(set), "--scale", "sheet", "-o", file});
+    ASSERT_EQ(written.status, 0) << written.err;
+    for (int entry = 1; entry <= kSetSizes[set - 1]; ++entry) {
+      for (const char* seed : {"0", "7", "4242", "65535"}) {
+        for (const auto& [format, rerolls] : {std::pair{"doc", "0"}, std::pair{"text", "3"}}) {
+          const std::vector<std::string> tail = {std::to_string(entry), "--seed", seed, "--format", format,
+                                                 "--rerolls", rerolls};
+          std::vector<std::string> builtInArguments = {"sheet", std::to_string(set)};
+          builtInArguments.insert(builtInArguments.end(), tail.begin(), tail.end());
+          std::vector<std::string> fileArguments = {"--sets", file, "sheet", "10"};
+          fileArguments.insert(fileArguments.end(), tail.begin(), tail.end());
+          const auto builtIn = run(builtInArguments);
+          const auto fromFile = run(fileArguments);
+          // A creature without a strength range is refused rerolls in both.
+          ASSERT_EQ(fromFile.status, builtIn.status) << fromFile.err << builtIn.err;
+          ASSERT_EQ(fromFile.out, builtIn.out)
+              << "set " << set << " entry " << entry << " seed " << seed << " " << format;
+        }
+      }
+    }
+  }
+}
+
+TEST(UserSets, CatalogueTakesTheCatalogueOrTheSheetScale) {
+  EXPECT_EQ(run({"catalogue", "2", "--scale", "catalogue"}).out, run({"catalogue", "2"}).out);
+  const auto sheet = run({"catalogue", "2", "--scale", "sheet"});
+  EXPECT_EQ(sheet.out.substr(0, sheet.out.find("\r\n")),
+            "name,strength_low,strength_high,dexterity,melee,intelligence,endurance_low,endurance_high,armour,move,"
+            "weight_low,weight_high,reach,legs,damage_type,attack,skills,abilities,description,kind,scale");
+  const auto wrong = run({"catalogue", "2", "--scale", "page"});
+  EXPECT_EQ(wrong.status, 64);
+  EXPECT_EQ(wrong.err, "bestiary: unknown scale \"page\"; scales: catalogue, sheet\n");
+  EXPECT_TRUE(wrong.out.empty());
+}
+
 TEST(UserSets, ChosenByNumberOrByAUniqueBeginningOfTheTitle) {
   ScratchDirectory scratch;
   const std::string catalogue3 = run({"catalogue", "3"}).out;
@@ -159,7 +201,7 @@ TEST(UserSets, CatalogueWritesOnlyBuiltInSets) {
   }
   EXPECT_EQ(run({"catalogue", "7"}).err, "bestiary: no built-in set \"7\"; catalogue writes sets 1-6, or a title: " +
                                              titles + " (set 7, the animal encounters: see habitats and encounter)\n");
-  EXPECT_EQ(run({"catalogue"}).err, "bestiary: catalogue needs SET; usage: bestiary catalogue SET [-o FILE]\n");
+  EXPECT_EQ(run({"catalogue"}).err, "bestiary: catalogue needs SET; usage: bestiary catalogue SET [--scale S] [-o FILE]\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
 #include "formats/wound_effect_rows.h"
+#include "formats/markdown_table_row.h"
 #include "sheet/export_document.h"
 #include "text/cp437.h"
 
@@ -50,20 +51,14 @@ std::string paragraph(std::string_view cp437) {
   return text;
 }
 
-std::string row(const std::vector<std::string>& cells) {
-  std::string line = "|";
-  for (const std::string& cell : cells) line += " " + cell + " |";
-  return line + "\n";
-}
-
 // A table: its heading row, the delimiter (columns from firstNumber on stand
 // right), its rows.
 std::string table(const std::vector<std::string>& heading, std::size_t firstNumber,
                   const std::vector<std::vector<std::string>>& rows) {
-  std::string text = row(heading) + "|";
+  std::string text = markdownTableRow(heading) + "|";
   for (std::size_t i = 0; i < heading.size(); ++i) text += i >= firstNumber ? " ---: |" : " --- |";
   text += "\n";
-  for (const auto& cells : rows) text += row(cells);
+  for (const auto& cells : rows) text += markdownTableRow(cells);
   return text + "\n";
 }
 

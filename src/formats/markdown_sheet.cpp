@@ -6,17 +6,12 @@
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
 #include "formats/wound_effect_rows.h"
+#include "formats/markdown_table_row.h"
 #include "text/cp437.h"
 
 namespace bestiary {
 
 namespace {
-
-std::string row(const std::vector<std::string>& cells) {
-  std::string line = "|";
-  for (const std::string& cell : cells) line += " " + cell + " |";
-  return line + "\n";
-}
 
 // Words stand left; the columns from firstNumber on hold numbers and stand right.
 std::string delimiter(std::size_t columns, std::size_t firstNumber) {
@@ -37,31 +32,31 @@ std::string sheetMarkdown(const Sheet& sheet, std::optional<int> seed) {
     names.insert(names.end(), {std::string(attribute.name), "mod"});
     values.insert(values.end(), {printed(attribute.value), printed(attribute.modifier)});
   }
-  md += row(names) + delimiter(names.size(), 0) + row(values) + "\n";
-  md += row({"Armour", "Move", "Weight", "Range"}) + delimiter(4, 4);
-  md += row({sheet.hasArmour ? printed(sheet.armour) : "No Armor", printed(sheet.move),
+  md += markdownTableRow(names) + delimiter(names.size(), 0) + markdownTableRow(values) + "\n";
+  md += markdownTableRow({"Armour", "Move", "Weight", "Range"}) + delimiter(4, 4);
+  md += markdownTableRow({sheet.hasArmour ? printed(sheet.armour) : "No Armor", printed(sheet.move),
              weightText(sheet.weight.shown, sheet.weightUnit), markdownText(sheet.range)});
   md += "\n";
 
   md += "## Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)\n\n";
-  md += row({"Roll", "Location", "To hit", "Points"}) + delimiter(4, 2);
+  md += markdownTableRow({"Roll", "Location", "To hit", "Points"}) + delimiter(4, 2);
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    md += row({markdownText(std::string(location.rolls)), markdownText(std::string(location.location)),
+    md += markdownTableRow({markdownText(std::string(location.rolls)), markdownText(std::string(location.location)),
                printed(location.penalty), printed(location.points)});
   }
   md += "\n## Wounds\n\n";
-  md += row({"Wound", "Marks", "Boxes"}) + delimiter(3, 1);
+  md += markdownTableRow({"Wound", "Marks", "Boxes"}) + delimiter(3, 1);
   for (const SheetWoundRow& wound : sheet.wounds) {
     std::string boxes;
     for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += "\u2610";
-    md += row({std::string(wound.label), printed(wound.marks), boxes});
+    md += markdownTableRow({std::string(wound.label), printed(wound.marks), boxes});
   }
   md += "\n## Wound effects (1D6 location)\n\n";
-  md += row({kWoundEffectHeadings.begin(), kWoundEffectHeadings.end()}) + delimiter(kWoundEffectHeadings.size(), 5);
+  md += markdownTableRow({kWoundEffectHeadings.begin(), kWoundEffectHeadings.end()}) + delimiter(kWoundEffectHeadings.size(), 5);
   for (const WoundEffectRow& effects : woundEffectRows(sheet.woundEffects)) {
     std::vector<std::string> cells;
     for (const std::string& effect : effects) cells.push_back(markdownEscaped(effect));
-    md += row(cells);
+    md += markdownTableRow(cells);
   }
   md += "\n## Attacks\n\n";
   std::vector<std::string> heading{plainNumber(sheet.attackDice) + "D6"};
@@ -70,7 +65,7 @@ std::string sheetMarkdown(const Sheet& sheet, std::optional<int> seed) {
     heading.push_back(plainNumber(roll.roll));
     damage.push_back(printed(roll.damage));
   }
-  md += row(heading) + delimiter(heading.size(), 1) + row(damage) + "\n";
+  md += markdownTableRow(heading) + delimiter(heading.size(), 1) + markdownTableRow(damage) + "\n";
 
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;

@@ -1,10 +1,12 @@
 #include "sets/set_checks.h"
 
 #include <bit>
+#include <charconv>
 #include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -13,6 +15,7 @@
 #include "rules/attribute_modifier.h"
 #include "rules/weight.h"
 #include "rules/creature_damage.h"
+#include "rules/melee_level.h"
 #include "sets/set_columns.h"
 #include "sets/user_set.h"
 #include "sheet/attack_table.h"
@@ -130,7 +133,8 @@ std::optional<std::string> screenText(std::string_view utf8, std::string& out) {
   return std::nullopt;
 }
 
-std::optional<std::string> numberProblem(int column, std::string_view text) {
+// A number written as the catalogue writes them: fills value, or returns what is wrong.
+std::optional<std::string> numberSyntaxProblem(std::string_view text, float& value) {
   if (text.find(',') != std::string_view::npos) {
     return inQuotes(text) + " is not a number; numbers take a decimal point, such as 1.5";
   }
@@ -141,13 +145,18 @@ std::optional<std::string> numberProblem(int column, std::string_view text) {
   }
   const std::string item = std::string(text) + ",";
   CatalogueReader reader(item);
-  float value = 0;
   try {
     value = reader.readCatalogueNumber();
   } catch (const Fault& fault) {
     if (fault.number() == fault::kOverflow) return inQuotes(text) + " is beyond the number range; numbers are at most 3.402823E+38";
     return inQuotes(text) + " is not a number; a number such as 12, -3, 1.5 or 4.6E-3";
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> numberProblem(int column, std::string_view text) {
+  float value = 0;
+  if (auto problem = numberSyntaxProblem(text, value)) return problem;
   for (const NumberRange& range : kRanges) {
     if (range.column != column) continue;
     if (value < range.lowest || value > range.highest) {
@@ -270,23 +279,33 @@ std::string cutToFourDigits(float value) {
 // `lowest` does not do. Found by running the loader itself, so the bound and
 // the loading cannot disagree; every number checked grows with each column
 // asked about, so the values that fit end at one bound.
-std::optional<std::string> highestFitting(std::vector<std::string> items, int column, float lowest) {
-  const float held = numberIn(items[static_cast<std::size_t>(column)]);
+// The largest value from `lowest` up to `held` with which fitsWith holds,
+// cut to four digits; nothing when even `lowest` does not do. The values
+// that fit end at one bound, as every number checked grows with the value.
+std::optional<std::string> highestWith(const std::function<bool(float)>& fitsWith, float held, float lowest) {
   if (!(lowest >= 0 && held > lowest)) return std::nullopt;
-  // The long texts take no part in the numbers; the search converts the row
-  // some 30 times.
-  for (const int text : {kSkills, kAbilities, kDescription}) items[static_cast<std::size_t>(text)].clear();
-  items[static_cast<std::size_t>(column)] = exactText(lowest);
-  if (!rowFits(items)) return std::nullopt;
+  if (!fitsWith(lowest)) return std::nullopt;
   // Non-negative floats are ordered as their bit patterns.
   std::uint32_t passing = std::bit_cast<std::uint32_t>(lowest);
   std::uint32_t failing = std::bit_cast<std::uint32_t>(held);
   while (failing - passing > 1) {
     const std::uint32_t middle = passing + (failing - passing) / 2;
-    items[static_cast<std::size_t>(column)] = exactText(std::bit_cast<float>(middle));
-    (rowFits(items) ? passing : failing) = middle;
+    (fitsWith(std::bit_cast<float>(middle)) ? passing : failing) = middle;
   }
   return cutToFourDigits(std::bit_cast<float>(passing));
+}
+
+std::optional<std::string> highestFitting(std::vector<std::string> items, int column, float lowest) {
+  // The long texts take no part in the numbers; the search converts the row
+  // some 30 times.
+  for (const int text : {kSkills, kAbilities, kDescription}) items[static_cast<std::size_t>(text)].clear();
+  const float held = numberIn(items[static_cast<std::size_t>(column)]);
+  return highestWith(
+      [&items, column](float value) {
+        items[static_cast<std::size_t>(column)] = exactText(value);
+        return rowFits(items);
+      },
+      held, lowest);
 }
 
 // A number the rules make of a row: how it fits the sheet, the columns it
@@ -444,6 +463,172 @@ std::vector<ColumnProblem> checkLoaded(const std::vector<std::string>& items) {
     // the row is refused here rather than the program stopping on it later.
     add(problems, kName, "the rules cannot convert this row (" + std::string(Fault::textOf(fault.number())) +
                              "); bring its numbers closer to the built-in sets'");
+  }
+  return problems;
+}
+
+namespace {
+
+// The ranges on the sheet's scale, and why each ends there. A range's high end
+// is the highest the sheet shows of it after a roll; its low end the lowest.
+constexpr NumberRange kSheetRanges[] = {
+    {kSheetStrengthLow, 0, 304, "0-304 (a modifier of two digits on the sheet)"},
+    {kSheetStrengthHigh, 0, 304, "0-304 (a modifier of two digits on the sheet)"},
+    {kSheetDexterity, 0, 68, "0-68 (the sheet's 68 wound marks)"},
+    {kSheetMelee, 0, 6, "0-6 (Melee-0 to Melee-6)"},
+    {kSheetIntelligence, 0, 99, "0-99 (two digits on the sheet)"},
+    {kSheetEnduranceLow, 0, 304, "0-304 (a modifier of two digits on the sheet)"},
+    {kSheetEnduranceHigh, 0, 304, "0-304 (a modifier of two digits on the sheet)"},
+    {kSheetArmour, 0, 68, "0-68 (the sheet's 68 wound marks)"},
+    {kSheetMove, 0, 119, "0-119 (two digits for the speed of a major wound)"},
+    {kSheetWeightLow, 0, 147780, "0-147780 kg (327674 pounds, the roll's 16-bit step)"},
+    {kSheetWeightHigh, 0, 147780, "0-147780 kg (327674 pounds, the roll's 16-bit step)"},
+    {kSheetLegs, 0, kNoLimit, "0 or more"},
+};
+
+constexpr TextRoom kSheetTextRooms[] = {
+    {kSheetAttack, 12, "at most 12 characters (the attack table's name cell)"},
+    {kSheetSkills, 69, "at most 69 characters (78 on the sheet's line, less \", Melee-N\")"},
+    {kSheetAbilities, 78, "at most 78 characters (the sheet's line)"},
+};
+
+CreatureRecord convertedSheetScale(const std::vector<std::string>& items) {
+  CreatureRecord creature;
+  convertSheetScale(sheetScaleCreatureOf(items), creature);
+  return creature;
+}
+
+bool sheetRowFits(const std::vector<std::string>& items) {
+  try {
+    for (const CreatureRecord& state : statesOf(convertedSheetScale(items))) {
+      if (!strengthAndDamageFit(state) || !hitPointsFit(state) || !moveFits(state)) return false;
+    }
+    return true;
+  } catch (const Fault&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> checkSheetCell(int column, std::string_view utf8, std::string& item) {
+  const SheetScaleColumn& info = kSheetColumns[static_cast<std::size_t>(column)];
+  if (info.type == ColumnType::number) {
+    float value = 0;
+    if (auto problem = numberSyntaxProblem(utf8, value)) return problem;
+    for (const NumberRange& range : kSheetRanges) {
+      if (range.column == column && (value < range.lowest || value > range.highest)) {
+        return inQuotes(utf8) + " is out of range; " + std::string(info.name) + " is " + range.valid;
+      }
+    }
+    if (column == kSheetMelee && value != std::floor(value)) {
+      return inQuotes(utf8) + " is no whole number; melee is 0-6 (Melee-0 to Melee-6)";
+    }
+    item = std::string(utf8);
+    return std::nullopt;
+  }
+  if (auto problem = screenText(utf8, item)) return problem;
+  if (column == kSheetName && (item.empty() || item.size() > kLongestName)) {
+    return "has " + std::to_string(item.size()) +
+           " characters; a name has 1-71 (the sheet's title adds \" - \" and six characters in 80 columns)";
+  }
+  if (column == kSheetDamageType && item != "cut" && item != "cru" && item != "imp") {
+    return inQuotes(utf8) + " is no damage type; the types are cut, cru and imp";
+  }
+  for (const TextRoom& room : kSheetTextRooms) {
+    if (room.column == column && item.size() > room.longest) {
+      return "has " + std::to_string(item.size()) + " characters; " + room.valid;
+    }
+  }
+  if (column == kSheetDescription) {
+    try {
+      justifiedLines(item);
+    } catch (const Fault&) {
+      return "needs more lines than the description box has (200); shorten it";
+    }
+  }
+  return std::nullopt;
+}
+
+SheetScaleCreature sheetScaleCreatureOf(const std::vector<std::string>& items) {
+  auto number = [&items](SheetColumn column) { return numberIn(items[static_cast<std::size_t>(column)]); };
+  auto text = [&items](SheetColumn column) { return items[static_cast<std::size_t>(column)]; };
+  // In double, as written; the cell's syntax is checked, its sign is not needed.
+  auto kilograms = [&items](SheetColumn column) {
+    std::string_view written = items[static_cast<std::size_t>(column)];
+    if (written.starts_with('+')) written.remove_prefix(1);
+    double value = 0;
+    std::from_chars(written.data(), written.data() + written.size(), value);
+    return value;
+  };
+  SheetScaleCreature c;
+  c.name = text(kSheetName);
+  c.strengthLow = number(kSheetStrengthLow);
+  c.strengthHigh = number(kSheetStrengthHigh);
+  c.dexterity = number(kSheetDexterity);
+  // Without a melee level, the one the catalogue gives the same dexterity.
+  c.meleeLevel = text(kSheetMelee).empty() ? meleeLevelFor(c.dexterity * 1.5f) : number(kSheetMelee);
+  c.intelligence = number(kSheetIntelligence);
+  c.enduranceLow = number(kSheetEnduranceLow);
+  c.enduranceHigh = number(kSheetEnduranceHigh);
+  c.armour = number(kSheetArmour);
+  c.move = number(kSheetMove);
+  c.weightLowKg = kilograms(kSheetWeightLow);
+  c.weightHighKg = kilograms(kSheetWeightHigh);
+  c.reach = text(kSheetReach);
+  c.legs = number(kSheetLegs);
+  c.damageType = text(kSheetDamageType);
+  c.attackName = text(kSheetAttack).empty() ? "1" : text(kSheetAttack);
+  c.skills = text(kSheetSkills);
+  c.abilities = text(kSheetAbilities);
+  c.description = text(kSheetDescription);
+  return c;
+}
+
+std::vector<ColumnProblem> checkSheetScaleRow(const std::vector<std::string>& items) {
+  std::vector<ColumnProblem> problems;
+  const struct {
+    SheetColumn low;
+    SheetColumn high;
+  } kRangePairs[] = {{kSheetStrengthLow, kSheetStrengthHigh},
+                     {kSheetEnduranceLow, kSheetEnduranceHigh},
+                     {kSheetWeightLow, kSheetWeightHigh}};
+  for (const auto& pair : kRangePairs) {
+    if (numberIn(items[pair.low]) > numberIn(items[pair.high])) {
+      add(problems, pair.low,
+          shownCell(items[pair.low]) + " is above " + std::string(kSheetColumns[pair.high].name) + " (" +
+              shownCell(items[pair.high]) + "); the low end is at most the high end");
+    }
+  }
+  if (!problems.empty()) return problems;
+  try {
+    const CreatureRecord loaded = convertedSheetScale(items);
+    if (loaded.reach.size() > kLongestReach) {
+      add(problems, kSheetReach,
+          "with its to-hit number, " + inQuotes(utf8Of(loaded.reach)) + ", has " +
+              std::to_string(loaded.reach.size()) + " characters; the sheet's range cell holds 10");
+    }
+    for (const CreatureRecord& state : statesOf(loaded)) {
+      if (strengthAndDamageFit(state) && hitPointsFit(state) && moveFits(state)) continue;
+      // The ranges of the cells keep strength, endurance and move on the
+      // sheet; what is left is the damage the strength gives.
+      const int column = loaded.attackName == "2" ? kSheetAttack : kSheetStrengthHigh;
+      std::string message = "the damage of the highest roll reaches " + figure(damageOf(state)) +
+                            "; the attack table shows at most " + figure(static_cast<float>(mostDamage(state)));
+      std::vector<std::string> trial = items;
+      const auto highest = highestWith(
+          [&trial](float value) {
+            trial[kSheetStrengthHigh] = exactText(value);
+            return sheetRowFits(trial);
+          },
+          numberIn(items[kSheetStrengthHigh]), numberIn(items[kSheetStrengthLow]));
+      if (highest && column == kSheetStrengthHigh) message += ", so with the rest of this row strength_high is at most " + *highest;
+      add(problems, column, message);
+      break;
+    }
+  } catch (const Fault& fault) {
+    add(problems, kSheetName, "the rules cannot convert this row (" + std::string(Fault::textOf(fault.number())) +
+                                  "); bring its numbers closer to the built-in sets'");
   }
   return problems;
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/creature_loader.h"
+
 namespace bestiary {
 
 // A problem of one column of one record.
@@ -29,6 +31,20 @@ std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, st
 // for the rest of the row. items: one record's 25 items, each cell good and
 // checkRecord content.
 std::vector<ColumnProblem> checkLoaded(const std::vector<std::string>& items);
+
+// One cell of a row on the sheet's scale (column: its position in
+// kSheetColumns): fills item, texts in code page 437 and numbers as written,
+// or returns what is wrong, with the range on the sheet's scale.
+std::optional<std::string> checkSheetCell(int column, std::string_view utf8, std::string& item);
+
+// The creature a sheet-scale row gives. items: one row's cells by sheet-scale
+// column, each good; an empty attack is the one named after the damage type.
+SheetScaleCreature sheetScaleCreatureOf(const std::vector<std::string>& items);
+
+// What no single cell of a sheet-scale row shows: a low end above its high
+// end, the reach with its to-hit number too long, damage beyond the attack
+// table at the highest roll. Columns are positions in kSheetColumns.
+std::vector<ColumnProblem> checkSheetScaleRow(const std::vector<std::string>& items);
 
 // A title (UTF-8) as the menu and the index show it: fills title, or returns
 // what is wrong.

@@ -9,4 +9,11 @@ int recordColumnNamed(std::string_view name) {
   return -1;
 }
 
+int sheetColumnNamed(std::string_view name) {
+  for (int i = 0; i < kSheetScaleColumns; ++i) {
+    if (kSheetColumns[i].name == name) return i;
+  }
+  return -1;
+}
+
 }  // namespace bestiary

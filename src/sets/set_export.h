@@ -9,4 +9,9 @@ namespace bestiary {
 // ends. Reading it back gives the same records. Fault 5 for another set.
 std::string builtinSetFile(int set);
 
+// The same set on the sheet's scale: each creature as the loader converts it,
+// every number written so that it reads back as the very value the sheet is
+// worked out from, so the copy loads to the same sheets.
+std::string builtinSheetScaleFile(int set);
+
 }  // namespace bestiary

@@ -24,7 +24,20 @@ std::string lowerCaseTrimmed(std::string_view text) {
 
 const std::string& columnList() {
   static const std::string list = [] {
-    return commaList(kSetColumns, [](const SetColumn& column) { return column.name; }) + ", and " + std::string(kKindColumn) + " if wanted";
+    return commaList(kSetColumns, [](const SetColumn& column) { return column.name; }) + ", and " +
+           std::string(kKindColumn) + " and " + std::string(kScaleColumn) + " if wanted";
+  }();
+  return list;
+}
+
+const std::string& sheetColumnList() {
+  static const std::string list = [] {
+    std::vector<std::string_view> required;
+    std::vector<std::string_view> optional;
+    for (const SheetScaleColumn& column : kSheetColumns) (column.required ? required : optional).push_back(column.name);
+    auto named = [](std::string_view name) { return name; };
+    return "on the sheet's scale " + commaList(required, named) + ", and " + commaList(optional, named) + ", " +
+           std::string(kKindColumn) + " and those of the catalogue's scale if wanted";
   }();
   return list;
 }
@@ -53,8 +66,22 @@ class SetFileChecker {
     if (const auto problem = bestiary::checkTitle(stem, set_.title)) report(1, "file name", *problem);
   }
 
+  // The scale the first row names in the scale column, if the header has
+  // one; false when it names none, as the header's columns depend on it.
+  bool chooseScale(const CsvRow& header, const CsvRow* firstRow) {
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      if (lowerCaseTrimmed(header[i].value) != kScaleColumn) continue;
+      if (!firstRow || i >= firstRow->size()) return true;
+      sheetScale_ = lowerCaseTrimmed((*firstRow)[i].value) == kSheetScale;
+      set_.sheetScale = sheetScale_;
+      return sheetScale_ || readScale((*firstRow)[i]);
+    }
+    return true;
+  }
+
   // Maps each field of the header to its column; false when the header is wrong.
   bool readHeader(const CsvRow& header) {
+    if (sheetScale_) return readSheetHeader(header);
     const std::size_t before = reading_.problems.size();
     std::vector<bool> seen(kRecordColumns, false);
     for (const CsvField& field : header) {
@@ -62,6 +89,11 @@ class SetFileChecker {
       const int column = recordColumnNamed(name);
       if (name == kKindColumn && kindField_ < 0) {
         kindField_ = static_cast<int>(fields_.size());
+        fields_.push_back(-1);
+        continue;
+      }
+      if (name == kScaleColumn && scaleField_ < 0) {
+        scaleField_ = static_cast<int>(fields_.size());
         fields_.push_back(-1);
         continue;
       }
@@ -88,12 +120,57 @@ class SetFileChecker {
     return reading_.problems.size() == before;
   }
 
+  // On the sheet's scale: the columns it needs, and those of the catalogue's
+  // scale passed over.
+  bool readSheetHeader(const CsvRow& header) {
+    const std::size_t before = reading_.problems.size();
+    std::vector<bool> seen(kSheetScaleColumns, false);
+    std::vector<bool> seenOther(kRecordColumns, false);
+    for (const CsvField& field : header) {
+      const std::string name = lowerCaseTrimmed(field.value);
+      const int column = sheetColumnNamed(name);
+      const int other = recordColumnNamed(name);
+      int* special = name == kKindColumn ? &kindField_ : name == kScaleColumn ? &scaleField_ : nullptr;
+      if (special && *special < 0) {
+        *special = static_cast<int>(fields_.size());
+        fields_.push_back(-1);
+        continue;
+      }
+      if (column < 0 && other >= 0 && !seenOther[other]) {
+        seenOther[other] = true;
+        fields_.push_back(kPassedOver);
+        continue;
+      }
+      if (column < 0 || seen[column]) {
+        const std::string label =
+            name.empty() ? "field " + std::to_string(fields_.size() + 1) : printableText(shortenedText(field.value, 40));
+        report(field.line, label,
+               std::string(column < 0 && other < 0 ? "is no column" : "is named twice") + "; the columns are " +
+                   sheetColumnList());
+        fields_.push_back(-1);
+        continue;
+      }
+      seen[column] = true;
+      fields_.push_back(column);
+    }
+    bool listed = false;
+    for (int column = 0; column < kSheetScaleColumns; ++column) {
+      if (seen[column] || !kSheetColumns[column].required) continue;
+      report(header.front().line, std::string(kSheetColumns[column].name),
+             "the header lacks this column; " +
+                 (listed ? std::string("every column above is needed") : "the columns are " + sheetColumnList()));
+      listed = true;
+    }
+    return reading_.problems.size() == before;
+  }
+
   // The column a field of a row stands in, as the header names it.
   std::string columnNameOfField(std::size_t field) const {
     if (field >= fields_.size()) return "field " + std::to_string(field + 1);
     if (static_cast<int>(field) == kindField_) return std::string(kKindColumn);
+    if (static_cast<int>(field) == scaleField_) return std::string(kScaleColumn);
     if (fields_[field] < 0) return "field " + std::to_string(field + 1);
-    return std::string(kSetColumns[fields_[field]].name);
+    return std::string(columnName(fields_[field]));
   }
 
   void readRow(const CsvRow& row) {
@@ -110,18 +187,30 @@ class SetFileChecker {
                  std::to_string(fields_.size()));
       return;
     }
-    std::vector<std::string> items(kRecordColumns);
+    std::vector<std::string> items(sheetScale_ ? kSheetScaleColumns : kRecordColumns);
     bool good = true;
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (static_cast<int>(i) == kindField_) {
         good = readKind(row[i]) && good;
         continue;
       }
+      if (static_cast<int>(i) == scaleField_) {
+        good = readScale(row[i]) && good;
+        continue;
+      }
       const int column = fields_[i];
-      if (const auto problem = checkCell(column, row[i].value, items[column])) {
-        report(row[i].line, std::string(kSetColumns[column].name), *problem);
+      if (column == kPassedOver) continue;
+      const auto problem = sheetScale_ ? checkSheetCell(column, row[i].value, items[column])
+                                       : checkCell(column, row[i].value, items[column]);
+      if (problem) {
+        report(row[i].line, std::string(columnName(column)), *problem);
         good = false;
       }
+    }
+    if (sheetScale_) {
+      if (good) good = reportColumns(line, checkSheetScaleRow(items));
+      if (good) set_.sheetCreatures.push_back(sheetScaleCreatureOf(items));
+      return;
     }
     if (good) good = reportColumns(line, checkRecord(items, 0));
     if (good) good = reportColumns(line, checkLoaded(items));
@@ -151,17 +240,44 @@ class SetFileChecker {
     return true;
   }
 
+  // The set's scale is the first row's; every row names the same.
+  bool readScale(const CsvField& field) {
+    const std::string scale = lowerCaseTrimmed(field.value);
+    if (scale != kCatalogueScale && scale != kSheetScale) {
+      report(field.line, std::string(kScaleColumn),
+             "\"" + printableText(shortenedText(field.value, 40)) + "\" is no scale; the scales are catalogue and sheet");
+      return false;
+    }
+    if (scale != (sheetScale_ ? kSheetScale : kCatalogueScale)) {
+      report(field.line, std::string(kScaleColumn),
+             scale + " differs from the first row's " + std::string(sheetScale_ ? kSheetScale : kCatalogueScale) +
+                 "; a set has one scale, catalogue or sheet");
+      return false;
+    }
+    return true;
+  }
+
+  std::string_view columnName(int column) const {
+    return sheetScale_ ? kSheetColumns[static_cast<std::size_t>(column)].name
+                       : kSetColumns[static_cast<std::size_t>(column)].name;
+  }
+
   bool reportColumns(int line, const std::vector<ColumnProblem>& problems) {
     for (const ColumnProblem& problem : problems) {
-      report(line, std::string(kSetColumns[problem.column].name), problem.message);
+      report(line, std::string(columnName(problem.column)), problem.message);
     }
     return problems.empty();
   }
+
+  // A field of a catalogue-scale column in a sheet-scale set: not read.
+  static constexpr int kPassedOver = -2;
 
   SetFileReading& reading_;
   UserSet set_;
   std::vector<int> fields_;  // the record column of each field; -1 for kind or a wrong name
   int kindField_ = -1;
+  int scaleField_ = -1;
+  bool sheetScale_ = false;
   std::string kind_;
   int creatures_ = 0;
 };
@@ -181,7 +297,8 @@ SetFileReading readSetFile(const std::filesystem::path& source, std::string_view
     checker.report(1, "name", "the file has no header; its first row names the columns " + columnList());
     return reading;
   }
-  if (!rows.empty() && checker.readHeader(*rows.front())) {
+  if (!rows.empty() && checker.chooseScale(*rows.front(), rows.size() > 1 ? rows[1] : nullptr) &&
+      checker.readHeader(*rows.front())) {
     for (std::size_t i = 1; i < rows.size() && !checker.full(); ++i) checker.readRow(*rows[i]);
     if (!csv.problem) checker.finish(rows.back()->back().line);
   }

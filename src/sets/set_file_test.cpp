@@ -382,3 +382,176 @@ TEST(SetFile, ReportsUpToTwentyProblemsAndAnOpenQuote) {
 
 }  // namespace
 }  // namespace bestiary
+
+namespace bestiary {
+namespace {
+
+// Three creatures as a game master types them, on the sheet's scale: only the
+// columns it needs, in an order of the writer's choosing.
+const std::string kSwampOnTheSheet =
+    "name,scale,strength_low,strength_high,dexterity,intelligence,endurance_low,endurance_high,armour,move,"
+    "weight_low,weight_high,reach,legs,damage_type,attack,skills\n"
+    "Bog Troll,sheet,40,50,12,4,30,36,5,6,900,1000,\"C,1\",2,cru,Claws,\"Stealth-3, Swimming-2\"\n"
+    "Marsh Wisp,sheet,3,3,16,8,4,4,0,12,0.5,0.5,C,0,imp,,\n"
+    "Fen Hound,sheet,12,14,11,3,10,12,1,10,30,45,C,4,cut,,\n";
+
+struct Typed {
+  float strengthLow, strengthHigh, dexterity, intelligence, enduranceLow, enduranceHigh, armour, move, kgLow, kgHigh;
+  const char* range;
+  const char* label;
+};
+
+// Every sheet of the three, at load under many seeds and at both ends of the
+// roll, shows what was typed: each attribute inside its range, the armour
+// points and move as typed, the weight inside its range to the sheet's step.
+TEST(SheetScaleSet, SheetsShowTheTypedValues) {
+  const SetFileReading reading = readSetFile("Swamp.csv", kSwampOnTheSheet);
+  ASSERT_TRUE(reading.set) << problemText("Swamp.csv", reading.problems.at(0));
+  ASSERT_EQ(reading.set->creatureCount(), 3);
+  const Typed typed[] = {
+      {40, 50, 12, 4, 30, 36, 5, 6, 900, 1000, "C,1 0+", "Claws"},
+      {3, 3, 16, 8, 4, 4, 0, 12, 0.5f, 0.5f, "C-1+", "Teeth"},
+      {12, 14, 11, 3, 10, 12, 1, 10, 30, 45, "C 2+", "Claws"},
+  };
+  for (std::uint16_t seed = 0; seed < 200; ++seed) {
+    CreatureTable table;
+    RandomGenerator random;
+    random.seedFromNumber(seed);
+    loadUserSet(*reading.set, table, random, nullptr);
+    for (int entry = 1; entry <= 3; ++entry) {
+      const Typed& t = typed[entry - 1];
+      std::vector<CreatureRecord> states = {table.at(static_cast<float>(entry))};
+      // SPACE rolls again what the sheet offers to roll; the top of the roll
+      // is approached (its last few fractions round up to it, as a built-in
+      // creature's do).
+      for (const float r : {0.0f, 0.9999f}) {
+        if (!buildSheet(states.front(), "A", "").rerollable) continue;
+        states.push_back(states.front());
+        rollCreatureWith(states.back(), r);
+      }
+      for (const CreatureRecord& state : states) {
+        const Sheet sheet = buildSheet(state, "A", "");
+        const std::string label = state.name + " seed " + std::to_string(seed);
+        EXPECT_GE(sheet.attributes[0].value.value, t.strengthLow) << label;
+        EXPECT_LE(sheet.attributes[0].value.value, t.strengthHigh) << label;
+        EXPECT_EQ(sheet.attributes[1].value.value, t.dexterity) << label;
+        EXPECT_GE(sheet.attributes[2].value.value, t.enduranceLow) << label;
+        EXPECT_LE(sheet.attributes[2].value.value, t.enduranceHigh) << label;
+        EXPECT_EQ(sheet.attributes[3].value.value, t.intelligence) << label;
+        EXPECT_EQ(sheet.armourPoints, t.armour) << label;
+        EXPECT_EQ(sheet.move.shown, t.move) << label;
+        // The sheet floors its kilograms to steps of 5 from 20 kg, of 10 from 150 kg.
+        const float step = t.kgHigh > 150 ? 10 : t.kgHigh > 20 ? 5 : 0;
+        EXPECT_GE(sheet.weightKg, t.kgLow - step) << label;
+        EXPECT_LE(sheet.weightKg, t.kgHigh) << label;
+        EXPECT_EQ(sheet.range, t.range) << label;
+        EXPECT_EQ(sheet.attackLabel, t.label) << label;
+      }
+    }
+  }
+  // Both ends of a range are shown: the roll's lowest and highest fractions.
+  CreatureTable table;
+  RandomGenerator random;
+  loadUserSet(*reading.set, table, random, nullptr);
+  CreatureRecord lowest = table.at(1);
+  CreatureRecord highest = table.at(1);
+  rollCreatureWith(lowest, 0.0f);
+  rollCreatureWith(highest, 0.9999f);
+  EXPECT_EQ(buildSheet(lowest, "A", "").attributes[0].value.value, 40);
+  EXPECT_EQ(buildSheet(highest, "A", "").attributes[0].value.value, 50);
+  EXPECT_EQ(buildSheet(highest, "A", "").attributes[2].value.value, 36);
+  // Melee from the dexterity as the catalogue's dexterity 18 gives it, and
+  // the skills the writer typed, or the defaults, ending in it.
+  EXPECT_EQ(table.at(1).skills, "Stealth-3, Swimming-2, Melee-6");
+  EXPECT_EQ(table.at(2).skills, "Acrobatics-4, Stealth-4, Tracking-4, Melee-6");
+  EXPECT_EQ(table.at(3).meleeLevel, 5);
+}
+
+SetFileReading readSheetRow(const std::string& header, const std::string& row) {
+  return readSetFile("Swamp.csv", header + "\n" + row + "\n");
+}
+
+const std::string kSheetHeader =
+    "name,scale,kind,strength_low,strength_high,dexterity,melee,intelligence,endurance_low,endurance_high,armour,"
+    "move,weight_low,weight_high,reach,legs,damage_type";
+
+// Each problem in its place, with the range on the sheet's scale.
+TEST(SheetScaleSet, ValuesBeyondTheSheetAreNamedWithTheirRange) {
+  const struct {
+    std::string row;
+    std::string column;
+    std::string message;
+  } cases[] = {
+      {"Troll,sheet,animals,40,305,12,,4,30,36,5,6,900,1000,C,2,cru", "strength_high",
+       "\"305\" is out of range; strength_high is 0-304 (a modifier of two digits on the sheet)"},
+      {"Troll,sheet,animals,40,50,69,,4,30,36,5,6,900,1000,C,2,cru", "dexterity",
+       "\"69\" is out of range; dexterity is 0-68 (the sheet's 68 wound marks)"},
+      {"Troll,sheet,animals,40,50,12,7,4,30,36,5,6,900,1000,C,2,cru", "melee",
+       "\"7\" is out of range; melee is 0-6 (Melee-0 to Melee-6)"},
+      {"Troll,sheet,animals,40,50,12,2.5,4,30,36,5,6,900,1000,C,2,cru", "melee",
+       "\"2.5\" is no whole number; melee is 0-6 (Melee-0 to Melee-6)"},
+      {"Troll,sheet,animals,40,50,12,,100,30,36,5,6,900,1000,C,2,cru", "intelligence",
+       "\"100\" is out of range; intelligence is 0-99 (two digits on the sheet)"},
+      {"Troll,sheet,animals,40,50,12,,4,30,-1,5,6,900,1000,C,2,cru", "endurance_high",
+       "\"-1\" is out of range; endurance_high is 0-304 (a modifier of two digits on the sheet)"},
+      {"Troll,sheet,animals,40,50,12,,4,30,36,69,6,900,1000,C,2,cru", "armour",
+       "\"69\" is out of range; armour is 0-68 (the sheet's 68 wound marks)"},
+      {"Troll,sheet,animals,40,50,12,,4,30,36,5,120,900,1000,C,2,cru", "move",
+       "\"120\" is out of range; move is 0-119 (two digits for the speed of a major wound)"},
+      {"Troll,sheet,animals,40,50,12,,4,30,36,5,6,900,147781,C,2,cru", "weight_high",
+       "\"147781\" is out of range; weight_high is 0-147780 kg (327674 pounds, the roll's 16-bit step)"},
+      {"Troll,sheet,animals,51,50,12,,4,30,36,5,6,900,1000,C,2,cru", "strength_low",
+       "51 is above strength_high (50); the low end is at most the high end"},
+      {"Troll,sheet,animals,40,50,12,,4,30,36,5,6,900,1000,C,2,bite", "damage_type",
+       "\"bite\" is no damage type; the types are cut, cru and imp"},
+      {"Troll,sheet,animals,40,50,12,,4,30,36,5,6,900,1000,\"C,1,2,3,4\",2,cru", "reach",
+       "with its to-hit number, \"C,1,2,3,4 0+\", has 12 characters; the sheet's range cell holds 10"},
+      {"Troll,catalogue,animals,40,50,12,,4,30,36,5,6,900,1000,C,2,cru", "scale",
+       "catalogue differs from the first row's sheet; a set has one scale, catalogue or sheet"},
+      {"Troll,sheet,animals,40,300,12,,4,30,36,5,6,900,1000,C,2,imp", "strength_high",
+       "the damage of the highest roll reaches 339; the attack table shows at most 99, so with the rest of this "
+       "row strength_high is at most 88.99"},
+  };
+  for (const auto& c : cases) {
+    const std::string first = "Ogre,sheet,animals,40,50,12,,4,30,36,5,6,900,1000,C,2,cru";
+    const SetFileReading reading = readSheetRow(kSheetHeader, first + "\n" + c.row);
+    ASSERT_EQ(reading.problems.size(), 1u) << c.row;
+    EXPECT_EQ(reading.problems[0].line, 3) << c.row;
+    EXPECT_EQ(reading.problems[0].column, c.column) << c.row;
+    EXPECT_EQ(reading.problems[0].message, c.message) << c.row;
+  }
+}
+
+TEST(SheetScaleSet, TheHeaderNeedsTheSheetColumnsAndPassesOverTheCatalogues) {
+  // The catalogue's own columns may stay; they are not read.
+  const SetFileReading kept = readSheetRow(kSheetHeader + ",dodge,health,damage_dice",
+                                           "Ogre,sheet,animals,40,50,12,,4,30,36,5,6,900,1000,C,2,cru,x,y,z");
+  ASSERT_TRUE(kept.set) << problemText("Swamp.csv", kept.problems.at(0));
+  EXPECT_TRUE(kept.set->sheetScale);
+
+  const SetFileReading lacking = readSheetRow(
+      "name,scale,strength_low,strength_high,dexterity,intelligence,armour,move,weight_low,weight_high,reach,legs,"
+      "damage_type,hit_points_low,hit_points_high",
+      "Ogre,sheet,40,50,12,4,5,6,900,1000,C,2,cru,30,36");
+  ASSERT_EQ(lacking.problems.size(), 2u);
+  EXPECT_EQ(lacking.problems[0].column, "endurance_low");
+  EXPECT_TRUE(lacking.problems[0].message.starts_with(
+      "the header lacks this column; the columns are on the sheet's scale name, strength_low,"))
+      << lacking.problems[0].message;
+  EXPECT_EQ(lacking.problems[1].column, "endurance_high");
+
+  // A scale that is neither, and a catalogue-scale file that names its scale.
+  const SetFileReading unknown =
+      readSheetRow(kSheetHeader, "Ogre,page,animals,40,50,12,,4,30,36,5,6,900,1000,C,2,cru");
+  ASSERT_EQ(unknown.problems.size(), 1u);
+  EXPECT_EQ(unknown.problems[0].line, 2);
+  EXPECT_EQ(unknown.problems[0].column, "scale");
+  EXPECT_EQ(unknown.problems[0].message, "\"page\" is no scale; the scales are catalogue and sheet");
+  const SetFileReading catalogue = readSetFile("wolves.csv", "scale," + header() + "Catalogue," + row({}));
+  ASSERT_TRUE(catalogue.set) << problemText("wolves.csv", catalogue.problems.at(0));
+  EXPECT_FALSE(catalogue.set->sheetScale);
+  EXPECT_EQ(catalogue.set->items, readRow({}).set->items);
+}
+
+}  // namespace
+}  // namespace bestiary

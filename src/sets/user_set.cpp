@@ -23,7 +23,10 @@ const std::vector<std::string>& terminatorItems() {
 
 }  // namespace
 
-int UserSet::creatureCount() const { return static_cast<int>(items.size()) / kRecordColumns; }
+int UserSet::creatureCount() const {
+  if (sheetScale) return static_cast<int>(sheetCreatures.size());
+  return static_cast<int>(items.size()) / kRecordColumns;
+}
 
 UserSetItems::UserSetItems(const std::vector<std::string>& items) : items_(items) {}
 
@@ -45,6 +48,10 @@ float UserSetItems::readCatalogueNumber() {
 }
 
 void loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random, TextScreen* echo) {
+  if (set.sheetScale) {
+    loadSheetScaleSet(set.sheetCreatures, table, random, echo);
+    return;
+  }
   UserSetItems items(set.items);
   loadCreatureSet(items, table, random, echo);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/creature_loader.h"
 #include "console/catalogue_items.h"
 #include "console/random.h"
 #include "console/text_screen.h"
@@ -20,6 +21,9 @@ struct UserSet {
   // numbers as the file writes them, so the catalogue's number reading gives
   // exactly the values the built-in text would.
   std::vector<std::string> items;
+  // A set on the sheet's scale holds its creatures here instead.
+  bool sheetScale = false;
+  std::vector<SheetScaleCreature> sheetCreatures;
 
   int creatureCount() const;
 };
