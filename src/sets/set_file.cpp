@@ -6,6 +6,8 @@
 #include "sets/set_columns.h"
 #include "text/csv_text.h"
 #include "text/comma_list.h"
+#include "text/number_syntax.h"
+#include "text/plain_punctuation.h"
 #include "text/utf8_text.h"
 
 namespace bestiary {
@@ -29,33 +31,48 @@ const std::string& columnList() {
   return list;
 }
 
+// A spreadsheet that separates its fields with semicolons or tabs writes
+// numbers with a decimal comma: "1,5" there is 1.5. Anything that does not
+// make a number so is left as written, for the message to echo.
+std::string withDecimalPoint(const std::string& value) {
+  const std::size_t comma = value.find(',');
+  if (comma == std::string::npos || value.find(',', comma + 1) != std::string::npos) return value;
+  std::string pointed = value;
+  pointed[comma] = '.';
+  return isNumberText(pointed) ? pointed : value;
+}
+
 bool isBlank(const CsvRow& row) {
   return std::all_of(row.begin(), row.end(), [](const CsvField& field) { return field.value.empty(); });
 }
 
 class SetFileChecker {
  public:
-  SetFileChecker(const std::filesystem::path& source, SetFileReading& reading)
-      : reading_(reading) {
+  SetFileChecker(const std::filesystem::path& source, SetFileReading& reading, char delimiter)
+      : reading_(reading), decimalComma_(delimiter != ',') {
     set_.source = source;
     set_.modeLetter = "A";
   }
 
-  bool full() const { return reading_.problems.size() >= kMostProblems; }
-
+  // Every problem is counted; the first few are kept to be shown.
   void report(int line, std::string column, std::string message) {
-    if (!full()) reading_.problems.push_back({line, std::move(column), std::move(message)});
+    if (reading_.problems.size() < kMostProblems) {
+      reading_.problems.push_back({line, std::move(column), std::move(message)});
+    } else {
+      ++reading_.problemsNotShown;
+    }
   }
 
-  void checkTitle(const std::filesystem::path& source) {
-    std::string stem = source.stem().string();
+  void checkTitle(const std::filesystem::path& source, PlainPunctuation& replaced) {
+    std::string stem = withPlainPunctuation(source.stem().string(), replaced);
     std::replace(stem.begin(), stem.end(), '_', ' ');
     if (const auto problem = bestiary::checkTitle(stem, set_.title)) report(1, "file name", *problem);
   }
 
-  // Maps each field of the header to its column; false when the header is wrong.
-  bool readHeader(const CsvRow& header) {
-    const std::size_t before = reading_.problems.size();
+  // Maps each field of the header to its column. The rows are read even
+  // when it is wrong, by the columns it does name, so that one run shows
+  // every problem.
+  void readHeader(const CsvRow& header) {
     std::vector<bool> seen(kRecordColumns, false);
     for (const CsvField& field : header) {
       const std::string name = lowerCaseTrimmed(field.value);
@@ -85,7 +102,6 @@ class SetFileChecker {
                  (listed ? std::string("every column above is needed") : "the columns are " + columnList()));
       listed = true;
     }
-    return reading_.problems.size() == before;
   }
 
   // The column a field of a row stands in, as the header names it.
@@ -101,9 +117,12 @@ class SetFileChecker {
     // A row that is wrong is still a creature of the set: its own problem is
     // reported, not the set's being empty.
     ++creatures_;
+    // The rows past the 80th must go anyway; leaving them unchecked bounds
+    // the work a large file makes.
     if (creatures_ == kMostCreatures + 1) {
       report(line, "name", "the set has more than 80 creatures; a set has 1-80 (the index screen shows 80)");
     }
+    if (creatures_ > kMostCreatures) return;
     if (row.size() != fields_.size()) {
       report(line, columnNameOfField(std::min(row.size(), fields_.size())),
              "the row has " + std::to_string(row.size()) + " fields; the header names " +
@@ -111,21 +130,31 @@ class SetFileChecker {
       return;
     }
     std::vector<std::string> items(kRecordColumns);
-    bool good = true;
+    // Whether each column's cell is good; a column the header lacks is not.
+    std::vector<bool> good(kRecordColumns, false);
+    bool kindGood = true;
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (static_cast<int>(i) == kindField_) {
-        good = readKind(row[i]) && good;
+        kindGood = readKind(row[i]);
         continue;
       }
       const int column = fields_[i];
-      if (const auto problem = checkCell(column, row[i].value, items[column])) {
+      if (column < 0) continue;
+      const bool number = kSetColumns[column].type == ColumnType::number;
+      const std::string value = number && decimalComma_ ? withDecimalPoint(row[i].value) : row[i].value;
+      if (const auto problem = checkCell(column, value, items[column])) {
         report(row[i].line, std::string(kSetColumns[column].name), *problem);
-        good = false;
+      } else {
+        good[static_cast<std::size_t>(column)] = true;
       }
     }
-    if (good) good = reportColumns(line, checkRecord(items, 0));
-    if (good) good = reportColumns(line, checkLoaded(items));
-    if (good) set_.items.insert(set_.items.end(), items.begin(), items.end());
+    // The checks across cells run on the cells that are good, so their
+    // problems come in the same run as the cells' own.
+    bool whole = std::all_of(good.begin(), good.end(), [](bool cell) { return cell; }) && kindGood;
+    const bool recordGood = reportColumns(line, checkRecord(items, 0, good));
+    whole = whole && recordGood;
+    if (recordGood && loadedCheckable(good)) whole = reportColumns(line, checkLoaded(items)) && whole;
+    if (whole) set_.items.insert(set_.items.end(), items.begin(), items.end());
   }
 
   void finish(int lastLine) {
@@ -159,6 +188,7 @@ class SetFileChecker {
   }
 
   SetFileReading& reading_;
+  bool decimalComma_;
   UserSet set_;
   std::vector<int> fields_;  // the record column of each field; -1 for kind or a wrong name
   int kindField_ = -1;
@@ -166,13 +196,33 @@ class SetFileChecker {
   int creatures_ = 0;
 };
 
+// Replaces the typographic characters of every field; the first replaced
+// is noted by its line and field.
+void replaceTypography(CsvText& csv, PlainPunctuation& replaced, int& firstLine, std::size_t& firstField) {
+  for (CsvRow& row : csv.rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const std::size_t before = replaced.count;
+      row[i].value = withPlainPunctuation(row[i].value, replaced);
+      if (before == 0 && replaced.count > 0) {
+        firstLine = row[i].line;
+        firstField = i;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 SetFileReading readSetFile(const std::filesystem::path& source, std::string_view bytes) {
   SetFileReading reading;
-  SetFileChecker checker(source, reading);
-  checker.checkTitle(source);
-  const CsvText csv = readCsvText(bytes);
+  CsvText csv = readCsvText(bytes);
+  SetFileChecker checker(source, reading, csv.delimiter);
+  PlainPunctuation replaced;
+  checker.checkTitle(source, replaced);
+  const bool inTitle = replaced.count > 0;
+  int firstLine = 1;
+  std::size_t firstField = 0;
+  replaceTypography(csv, replaced, firstLine, firstField);
   std::vector<const CsvRow*> rows;
   for (const CsvRow& row : csv.rows) {
     if (!isBlank(row)) rows.push_back(&row);
@@ -181,13 +231,21 @@ SetFileReading readSetFile(const std::filesystem::path& source, std::string_view
     checker.report(1, "name", "the file has no header; its first row names the columns " + columnList());
     return reading;
   }
-  if (!rows.empty() && checker.readHeader(*rows.front())) {
-    for (std::size_t i = 1; i < rows.size() && !checker.full(); ++i) checker.readRow(*rows[i]);
+  if (!rows.empty()) {
+    checker.readHeader(*rows.front());
+    for (std::size_t i = 1; i < rows.size(); ++i) checker.readRow(*rows[i]);
     if (!csv.problem) checker.finish(rows.back()->back().line);
   }
   if (csv.problem) {
     const std::string column = csv.problem->wholeText ? "name" : checker.columnNameOfField(csv.problem->field);
     checker.report(csv.problem->line, column, csv.problem->message);
+  }
+  if (replaced.count > 0) {
+    reading.replaced = SetProblem{
+        inTitle ? 1 : firstLine, inTitle ? "file name" : checker.columnNameOfField(firstField),
+        "warning: " + std::to_string(replaced.count) + " typographic character" + (replaced.count == 1 ? "" : "s") +
+            " replaced by plain ones, the first here (code page 437 has none of them): " +
+            replacementsText(replaced)};
   }
   return reading;
 }
@@ -195,6 +253,13 @@ SetFileReading readSetFile(const std::filesystem::path& source, std::string_view
 std::string problemText(const std::filesystem::path& source, const SetProblem& problem) {
   return printableText(source.string()) + ":" + std::to_string(problem.line) + ":" + problem.column + ": " +
          problem.message;
+}
+
+std::string problemsNotShownText(const std::filesystem::path& source, const SetFileReading& reading) {
+  if (reading.problemsNotShown == 0) return "";
+  return printableText(source.string()) + ": " + std::to_string(reading.problemsNotShown) + " more problem" +
+         (reading.problemsNotShown == 1 ? "" : "s") + " after these " + std::to_string(kMostProblems) +
+         "; mend these and read the file again";
 }
 
 }  // namespace bestiary
