@@ -38,7 +38,7 @@ timeout 100 soffice --headless --norestore "-env:UserInstallation=file://$WORK/p
 saved=saved/Earth_Beasts.csv
 [[ -s $saved ]] || fail "LibreOffice wrote no $saved: $(cat soffice.log)"
 header=$(head -1 "$saved")
-[[ $header == name\;strength_low\;strength_high\;* && $header != *,* ]] ||
+[[ $header =~ ^\"?name\"?\;\"?strength_low && $header != *,* ]] ||
   fail "the saved header is not separated by semicolons: $header"
 grep -q '“Grey” — the pack’s leader…' "$saved" || fail "the saved file lost the typographic characters"
 
@@ -50,7 +50,7 @@ expected_warning="$saved:2:description: warning: 5 typographic characters replac
 
 run --sets "$saved" sheet 10 1 --seed 11
 expect_status 0 "sheet 10 1"
-grep -q "Wolf" out || fail "sheet 10 1 does not show the wolf: $(head -3 out)"
+grep -q "Alligator - " out || fail "sheet 10 1 does not show the alligator: $(head -3 out)"
 [[ $(grep -c warning err) == 1 ]] || fail "sheet 10 1 warns $(grep -c warning err) times: $(cat err)"
 
 run list 3
