@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   // Bad set files stop the program before it draws anything.
   std::vector<UserSet> userSets;
   try {
-    userSets = loadUserSets(setPaths, setDirectory);
+    userSets = loadUserSets(setPaths, setDirectory, std::cerr);
   } catch (const SetLoadError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return error.exitStatus;

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   // Bad set files stop the server before it listens.
   std::vector<UserSet> userSets;
   try {
-    userSets = loadUserSets(setPaths, options->setDirectory);
+    userSets = loadUserSets(setPaths, options->setDirectory, std::cerr);
   } catch (const SetLoadError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return error.exitStatus;

@@ -390,7 +390,7 @@ Output outputOf(const Invocation& invocation, const std::vector<UserSet>& userSe
 void runCommand(const Invocation& invocation, std::ostream& standardOutput, std::ostream& standardError) {
   const bool takesSets = invocation.command == Command::sets || invocation.command == Command::list ||
                          invocation.command == Command::sheet || invocation.command == Command::exportFiles;
-  const std::vector<UserSet> userSets = takesSets ? userSetsOf(invocation) : std::vector<UserSet>();
+  const std::vector<UserSet> userSets = takesSets ? userSetsOf(invocation, standardError) : std::vector<UserSet>();
   if (invocation.command == Command::exportFiles) {
     exportFiles(invocation, standardOutput, userSets);
     return;

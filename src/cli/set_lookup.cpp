@@ -65,9 +65,9 @@ std::size_t setFitting(const std::string& text, const NumberedTitles& sets, cons
 
 }  // namespace
 
-std::vector<UserSet> userSetsOf(const Invocation& invocation) {
+std::vector<UserSet> userSetsOf(const Invocation& invocation, std::ostream& warnings) {
   const std::vector<std::filesystem::path> paths(invocation.setPaths.begin(), invocation.setPaths.end());
-  return loadUserSets(paths, invocation.setDirectory);
+  return loadUserSets(paths, invocation.setDirectory, warnings);
 }
 
 ChosenSet chooseSet(const std::string& text, const std::vector<UserSet>& userSets) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ namespace bestiary::cli {
 
 // The user sets of the command line (--sets) and of the data directory;
 // SetLoadError when any cannot be used.
-std::vector<UserSet> userSetsOf(const Invocation& invocation);
+std::vector<UserSet> userSetsOf(const Invocation& invocation, std::ostream& warnings);
 
 // The set SET names: a built-in set's number, a user set's number, or a name.
 // A user set's whole title, or a beginning no other user set's title shares,

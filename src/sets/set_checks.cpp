@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <initializer_list>
 #include <iterator>
 #include <cmath>
 #include <cstdint>
@@ -48,6 +49,7 @@ enum Column {
   kReach = 15,
   kWeightLow = 17,
   kWeightHigh = 18,
+  kLegs = 19,
   kAttack = 20,
   kMassFactor = 21,
   kSkills = 22,
@@ -122,10 +124,12 @@ std::optional<std::string> screenText(std::string_view utf8, std::string& out) {
     try {
       code = cp437(character);
     } catch (const std::invalid_argument&) {
-      return "holds " + inQuotes(character) + ", which code page 437 has not; the screen shows its characters only";
+      return "holds " + inQuotes(character) + " (" + codePointText(character) +
+             "), which code page 437 has not; the screen shows its characters only";
     }
     if (static_cast<unsigned char>(code[0]) < 32) {
-      return "holds a control character (code " + std::to_string(static_cast<unsigned char>(code[0])) +
+      return "holds a control character, " + inQuotes(character) + " (" + codePointText(character) + ", code " +
+             std::to_string(static_cast<unsigned char>(code[0])) +
              "); texts hold characters of code page 437 from code 32 on";
     }
     out += code;
@@ -407,8 +411,25 @@ std::optional<std::string> checkCell(int column, std::string_view utf8, std::str
   return std::nullopt;
 }
 
-std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, std::size_t first) {
+bool loadedCheckable(const std::vector<bool>& good) {
+  // The columns the conversion's checked values come from; the others are
+  // read with no bearing on them (or, like the long texts, not at all).
+  for (const int column : {kName, kStrengthLow, kStrengthHigh, kDexterity, kHealth, kHitPointsLow, kHitPointsHigh,
+                           kMove, kDamageType, kReach, kWeightLow, kWeightHigh, kLegs, kAttack, kMassFactor}) {
+    if (!good[static_cast<std::size_t>(column)]) return false;
+  }
+  return true;
+}
+
+std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, std::size_t first,
+                                       const std::vector<bool>& good) {
   std::vector<ColumnProblem> problems;
+  auto usable = [&good](std::initializer_list<int> columns) {
+    for (const int column : columns) {
+      if (!good.empty() && !good[static_cast<std::size_t>(column)]) return false;
+    }
+    return true;
+  };
   auto value = [&](int column) { return numberIn(items[first + static_cast<std::size_t>(column)]); };
   const struct {
     int low;
@@ -418,12 +439,13 @@ std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, st
                      {kHitPointsLow, kHitPointsHigh, "hit_points_high"},
                      {kWeightLow, kWeightHigh, "weight_high"}};
   for (const auto& pair : kRangePairs) {
-    if (value(pair.low) > value(pair.high)) {
+    if (usable({pair.low, pair.high}) && value(pair.low) > value(pair.high)) {
       add(problems, pair.low,
           shownCell(items[first + pair.low]) + " is above " + pair.what + " (" + shownCell(items[first + pair.high]) +
               "); the low end is at most the high end");
     }
   }
+  if (!usable({kWeightLow, kWeightHigh})) return problems;
   const float weight = value(kWeightLow);
   const float weightMax = value(kWeightHigh);
   if (weight == 0 && weightMax != 0) {
@@ -432,7 +454,7 @@ std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, st
             " makes an infinite ratio; weight_low is above 0, or both are 0");
   }
   // A race row gives kilograms, which the roll's 16-bit step meets as pounds.
-  const bool race = items[first + kName].starts_with("AR");
+  const bool race = usable({kName}) && items[first + kName].starts_with("AR");
   if (race && static_cast<float>(weightMax / kKilogramsPerPound) > 327674) {
     add(problems, kWeightHigh,
         shownCell(items[first + kWeightHigh]) + " kg is out of range; a race row's weight_high is 0-147780 kilograms "

@@ -20,9 +20,15 @@ struct ColumnProblem {
 std::optional<std::string> checkCell(int column, std::string_view utf8, std::string& item);
 
 // What no single cell shows: a low end above its high end, a weight of 0
-// with another maximum, a race row's kilograms. items: one record's 25 items,
-// each cell already good.
-std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, std::size_t first);
+// with another maximum, a race row's kilograms. items: one record's 25 items;
+// good: whether each cell is good (empty: all are), a check that reads a bad
+// one being left out, so that a bad cell gives its own problem alone.
+std::vector<ColumnProblem> checkRecord(const std::vector<std::string>& items, std::size_t first,
+                                       const std::vector<bool>& good = {});
+
+// Whether checkLoaded can judge a record with these good cells (one flag per
+// column): every cell its values come from is good.
+bool loadedCheckable(const std::vector<bool>& good);
 
 // The record as the loader converts it, against the sheet: every number its
 // templates print must fit its field, at either end of the rolls, and every

@@ -6,6 +6,8 @@
 #include "sets/set_columns.h"
 #include "text/csv_text.h"
 #include "text/comma_list.h"
+#include "text/number_syntax.h"
+#include "text/plain_punctuation.h"
 #include "text/utf8_text.h"
 
 namespace bestiary {
@@ -42,26 +44,40 @@ const std::string& sheetColumnList() {
   return list;
 }
 
+// A spreadsheet that separates its fields with semicolons or tabs writes
+// numbers with a decimal comma: "1,5" there is 1.5. Anything that does not
+// make a number so is left as written, for the message to echo.
+std::string withDecimalPoint(const std::string& value) {
+  const std::size_t comma = value.find(',');
+  if (comma == std::string::npos || value.find(',', comma + 1) != std::string::npos) return value;
+  std::string pointed = value;
+  pointed[comma] = '.';
+  return isNumberText(pointed) ? pointed : value;
+}
+
 bool isBlank(const CsvRow& row) {
   return std::all_of(row.begin(), row.end(), [](const CsvField& field) { return field.value.empty(); });
 }
 
 class SetFileChecker {
  public:
-  SetFileChecker(const std::filesystem::path& source, SetFileReading& reading)
-      : reading_(reading) {
+  SetFileChecker(const std::filesystem::path& source, SetFileReading& reading, char delimiter)
+      : reading_(reading), decimalComma_(delimiter != ',') {
     set_.source = source;
     set_.modeLetter = "A";
   }
 
-  bool full() const { return reading_.problems.size() >= kMostProblems; }
-
+  // Every problem is counted; the first few are kept to be shown.
   void report(int line, std::string column, std::string message) {
-    if (!full()) reading_.problems.push_back({line, std::move(column), std::move(message)});
+    if (reading_.problems.size() < kMostProblems) {
+      reading_.problems.push_back({line, std::move(column), std::move(message)});
+    } else {
+      ++reading_.problemsNotShown;
+    }
   }
 
-  void checkTitle(const std::filesystem::path& source) {
-    std::string stem = source.stem().string();
+  void checkTitle(const std::filesystem::path& source, PlainPunctuation& replaced) {
+    std::string stem = withPlainPunctuation(source.stem().string(), replaced);
     std::replace(stem.begin(), stem.end(), '_', ' ');
     if (const auto problem = bestiary::checkTitle(stem, set_.title)) report(1, "file name", *problem);
   }
@@ -79,10 +95,14 @@ class SetFileChecker {
     return true;
   }
 
-  // Maps each field of the header to its column; false when the header is wrong.
-  bool readHeader(const CsvRow& header) {
-    if (sheetScale_) return readSheetHeader(header);
-    const std::size_t before = reading_.problems.size();
+  // Maps each field of the header to its column. The rows are read even
+  // when it is wrong, by the columns it does name, so that one run shows
+  // every problem.
+  void readHeader(const CsvRow& header) {
+    if (sheetScale_) {
+      readSheetHeader(header);
+      return;
+    }
     std::vector<bool> seen(kRecordColumns, false);
     for (const CsvField& field : header) {
       const std::string name = lowerCaseTrimmed(field.value);
@@ -117,13 +137,11 @@ class SetFileChecker {
                  (listed ? std::string("every column above is needed") : "the columns are " + columnList()));
       listed = true;
     }
-    return reading_.problems.size() == before;
   }
 
   // On the sheet's scale: the columns it needs, and those of the catalogue's
   // scale passed over.
-  bool readSheetHeader(const CsvRow& header) {
-    const std::size_t before = reading_.problems.size();
+  void readSheetHeader(const CsvRow& header) {
     std::vector<bool> seen(kSheetScaleColumns, false);
     std::vector<bool> seenOther(kRecordColumns, false);
     for (const CsvField& field : header) {
@@ -161,7 +179,7 @@ class SetFileChecker {
                  (listed ? std::string("every column above is needed") : "the columns are " + sheetColumnList()));
       listed = true;
     }
-    return reading_.problems.size() == before;
+    sheetColumnsNamed_ = std::move(seen);
   }
 
   // The column a field of a row stands in, as the header names it.
@@ -178,43 +196,69 @@ class SetFileChecker {
     // A row that is wrong is still a creature of the set: its own problem is
     // reported, not the set's being empty.
     ++creatures_;
+    // The rows past the 80th must go anyway; leaving them unchecked bounds
+    // the work a large file makes.
     if (creatures_ == kMostCreatures + 1) {
       report(line, "name", "the set has more than 80 creatures; a set has 1-80 (the index screen shows 80)");
     }
+    if (creatures_ > kMostCreatures) return;
     if (row.size() != fields_.size()) {
       report(line, columnNameOfField(std::min(row.size(), fields_.size())),
              "the row has " + std::to_string(row.size()) + " fields; the header names " +
                  std::to_string(fields_.size()));
       return;
     }
-    std::vector<std::string> items(sheetScale_ ? kSheetScaleColumns : kRecordColumns);
-    bool good = true;
+    const int columns = sheetScale_ ? kSheetScaleColumns : kRecordColumns;
+    std::vector<std::string> items(static_cast<std::size_t>(columns));
+    // Whether each column's cell is good; a column the header lacks is not.
+    std::vector<bool> good(static_cast<std::size_t>(columns), false);
+    bool kindGood = true;
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (static_cast<int>(i) == kindField_) {
-        good = readKind(row[i]) && good;
+        kindGood = readKind(row[i]);
         continue;
       }
       if (static_cast<int>(i) == scaleField_) {
-        good = readScale(row[i]) && good;
+        kindGood = readScale(row[i]) && kindGood;
         continue;
       }
       const int column = fields_[i];
-      if (column == kPassedOver) continue;
-      const auto problem = sheetScale_ ? checkSheetCell(column, row[i].value, items[column])
-                                       : checkCell(column, row[i].value, items[column]);
+      if (column < 0) continue;  // a wrong name, or a column this scale passes over
+      const bool number = (sheetScale_ ? kSheetColumns[static_cast<std::size_t>(column)].type
+                                       : kSetColumns[static_cast<std::size_t>(column)].type) == ColumnType::number;
+      const std::string value = number && decimalComma_ ? withDecimalPoint(row[i].value) : row[i].value;
+      const auto problem = sheetScale_ ? checkSheetCell(column, value, items[static_cast<std::size_t>(column)])
+                                       : checkCell(column, value, items[static_cast<std::size_t>(column)]);
       if (problem) {
         report(row[i].line, std::string(columnName(column)), *problem);
-        good = false;
+      } else {
+        good[static_cast<std::size_t>(column)] = true;
       }
     }
     if (sheetScale_) {
-      if (good) good = reportColumns(line, checkSheetScaleRow(items));
-      if (good) set_.sheetCreatures.push_back(sheetScaleCreatureOf(items));
+      // Optional columns the header leaves out are good as they are.
+      for (int column = 0; column < kSheetScaleColumns; ++column) {
+        if (!kSheetColumns[static_cast<std::size_t>(column)].required && !namedSheetColumn(column)) {
+          good[static_cast<std::size_t>(column)] = true;
+        }
+      }
+      const bool cellsGood = std::all_of(good.begin(), good.end(), [](bool cell) { return cell; }) && kindGood;
+      if (cellsGood && reportColumns(line, checkSheetScaleRow(items))) {
+        set_.sheetCreatures.push_back(sheetScaleCreatureOf(items));
+      }
       return;
     }
-    if (good) good = reportColumns(line, checkRecord(items, 0));
-    if (good) good = reportColumns(line, checkLoaded(items));
-    if (good) set_.items.insert(set_.items.end(), items.begin(), items.end());
+    // The checks across cells run on the cells that are good, so their
+    // problems come in the same run as the cells' own.
+    bool whole = std::all_of(good.begin(), good.end(), [](bool cell) { return cell; }) && kindGood;
+    const bool recordGood = reportColumns(line, checkRecord(items, 0, good));
+    whole = whole && recordGood;
+    if (recordGood && loadedCheckable(good)) whole = reportColumns(line, checkLoaded(items)) && whole;
+    if (whole) set_.items.insert(set_.items.end(), items.begin(), items.end());
+  }
+
+  bool namedSheetColumn(int column) const {
+    return static_cast<std::size_t>(column) < sheetColumnsNamed_.size() && sheetColumnsNamed_[static_cast<std::size_t>(column)];
   }
 
   void finish(int lastLine) {
@@ -273,8 +317,10 @@ class SetFileChecker {
   static constexpr int kPassedOver = -2;
 
   SetFileReading& reading_;
+  bool decimalComma_;
   UserSet set_;
   std::vector<int> fields_;  // the record column of each field; -1 for kind or a wrong name
+  std::vector<bool> sheetColumnsNamed_;  // on the sheet's scale: which columns the header names
   int kindField_ = -1;
   int scaleField_ = -1;
   bool sheetScale_ = false;
@@ -282,13 +328,33 @@ class SetFileChecker {
   int creatures_ = 0;
 };
 
+// Replaces the typographic characters of every field; the first replaced
+// is noted by its line and field.
+void replaceTypography(CsvText& csv, PlainPunctuation& replaced, int& firstLine, std::size_t& firstField) {
+  for (CsvRow& row : csv.rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const std::size_t before = replaced.count;
+      row[i].value = withPlainPunctuation(row[i].value, replaced);
+      if (before == 0 && replaced.count > 0) {
+        firstLine = row[i].line;
+        firstField = i;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 SetFileReading readSetFile(const std::filesystem::path& source, std::string_view bytes) {
   SetFileReading reading;
-  SetFileChecker checker(source, reading);
-  checker.checkTitle(source);
-  const CsvText csv = readCsvText(bytes);
+  CsvText csv = readCsvText(bytes);
+  SetFileChecker checker(source, reading, csv.delimiter);
+  PlainPunctuation replaced;
+  checker.checkTitle(source, replaced);
+  const bool inTitle = replaced.count > 0;
+  int firstLine = 1;
+  std::size_t firstField = 0;
+  replaceTypography(csv, replaced, firstLine, firstField);
   std::vector<const CsvRow*> rows;
   for (const CsvRow& row : csv.rows) {
     if (!isBlank(row)) rows.push_back(&row);
@@ -297,14 +363,21 @@ SetFileReading readSetFile(const std::filesystem::path& source, std::string_view
     checker.report(1, "name", "the file has no header; its first row names the columns " + columnList());
     return reading;
   }
-  if (!rows.empty() && checker.chooseScale(*rows.front(), rows.size() > 1 ? rows[1] : nullptr) &&
-      checker.readHeader(*rows.front())) {
-    for (std::size_t i = 1; i < rows.size() && !checker.full(); ++i) checker.readRow(*rows[i]);
+  if (!rows.empty() && checker.chooseScale(*rows.front(), rows.size() > 1 ? rows[1] : nullptr)) {
+    checker.readHeader(*rows.front());
+    for (std::size_t i = 1; i < rows.size(); ++i) checker.readRow(*rows[i]);
     if (!csv.problem) checker.finish(rows.back()->back().line);
   }
   if (csv.problem) {
     const std::string column = csv.problem->wholeText ? "name" : checker.columnNameOfField(csv.problem->field);
     checker.report(csv.problem->line, column, csv.problem->message);
+  }
+  if (replaced.count > 0) {
+    reading.replaced = SetProblem{
+        inTitle ? 1 : firstLine, inTitle ? "file name" : checker.columnNameOfField(firstField),
+        "warning: " + std::to_string(replaced.count) + " typographic character" + (replaced.count == 1 ? "" : "s") +
+            " replaced by plain ones, the first here (code page 437 has none of them): " +
+            replacementsText(replaced)};
   }
   return reading;
 }
@@ -312,6 +385,13 @@ SetFileReading readSetFile(const std::filesystem::path& source, std::string_view
 std::string problemText(const std::filesystem::path& source, const SetProblem& problem) {
   return printableText(source.string()) + ":" + std::to_string(problem.line) + ":" + problem.column + ": " +
          problem.message;
+}
+
+std::string problemsNotShownText(const std::filesystem::path& source, const SetFileReading& reading) {
+  if (reading.problemsNotShown == 0) return "";
+  return printableText(source.string()) + ": " + std::to_string(reading.problemsNotShown) + " more problem" +
+         (reading.problemsNotShown == 1 ? "" : "s") + " after these " + std::to_string(kMostProblems) +
+         "; mend these and read the file again";
 }
 
 }  // namespace bestiary

@@ -21,10 +21,14 @@ struct SetProblem {
 // The set a file holds, or every problem found in it (up to a limit).
 struct SetFileReading {
   std::optional<UserSet> set;
-  std::vector<SetProblem> problems;
+  std::vector<SetProblem> problems;  // the first kMostProblems
+  std::size_t problemsNotShown = 0;  // found beyond them
+  // The typographic characters replaced by plain ones, on the first: a warning.
+  std::optional<SetProblem> replaced;
 };
 
-// Reading stops after this many problems: the first ones show what to fix.
+// A file's problems are all found, and the first this many shown: the
+// first ones show what to fix, a count the rest.
 inline constexpr std::size_t kMostProblems = 20;
 // The index screen shows 80 creatures in four columns of 20 rows above its
 // entry row; numbers past 99 would not fit its " ##." either.
@@ -36,5 +40,8 @@ SetFileReading readSetFile(const std::filesystem::path& source, std::string_view
 
 // "FILE:LINE:COLUMN: message", the form every problem is reported in.
 std::string problemText(const std::filesystem::path& source, const SetProblem& problem);
+
+// "FILE: N more problems ...", after the problems shown; empty with none.
+std::string problemsNotShownText(const std::filesystem::path& source, const SetFileReading& reading);
 
 }  // namespace bestiary

@@ -39,7 +39,11 @@ std::string row(const std::map<std::string, std::string>& changes) {
     const std::string name(column.name);
     const auto changed = changes.find(name);
     std::string value = changed != changes.end() ? changed->second : kWolf.at(name);
-    if (value.find_first_of(",\"\n") != std::string::npos) value = "\"" + value + "\"";
+    if (value.find_first_of(",\"\n") != std::string::npos) {
+      std::string quoted = "\"";
+      for (const char c : value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+      value = quoted + "\"";
+    }
     text += (text.empty() ? "" : ",") + value;
   }
   return text + "\n";
@@ -94,8 +98,10 @@ TEST(SetFile, EachLimitHoldsAndOneStepPastItIsNamed) {
       {{{"reach", "C,1,2,34"}}, "reach", "\"C,1,2,34 3+\", has 11 characters; the sheet's range cell holds 10"},
       {{{"damage_type", "bite"}}, "damage_type", "the types are cut, cru and imp"},
       {{{"name", "Loup-garou é"}}, "", ""},
-      {{{"name", "Wolf €"}}, "name", "holds \"€\", which code page 437 has not"},
-      {{{"name", "Wolf ☺"}}, "name", "holds a control character (code 1)"},
+      {{{"name", "Wolf €"}}, "name", "holds \"€\" (U+20AC), which code page 437 has not"},
+      {{{"name", "Wolf \U0001F43A"}}, "name", "holds \"\U0001F43A\" (U+1F43A), which code page 437 has not"},
+      {{{"name", "Wolf \u0085"}}, "name", "holds \"\\u0085\" (U+0085), which code page 437 has not"},
+      {{{"name", "Wolf ☺"}}, "name", "holds a control character, \"☺\" (U+263A, code 1)"},
       {{{"name", "Wolf \xC3"}}, "name", "is not UTF-8 text"},
       {{{"size", "4.6E-3"}}, "", ""},
       {{{"size", "1,5"}}, "size", "\"1,5\" is not a number; numbers take a decimal point"},
@@ -207,17 +213,20 @@ TEST(SetFile, TheHeaderNamesEveryColumnOnceInAnyOrder) {
                              "damage_type,reach,size,weight_low,weight_high,attack,mass_factor,skills,abilities,"
                              "description,colour,name\n";
   const SetFileReading wrong = readSetFile("w.csv", noLegs);
-  ASSERT_EQ(wrong.problems.size(), 3u);
+  ASSERT_EQ(wrong.problems.size(), 4u);
   EXPECT_EQ(wrong.problems[0].column, "colour");
   EXPECT_NE(wrong.problems[0].message.find("is no column"), std::string::npos);
   EXPECT_EQ(wrong.problems[1].column, "name");
   EXPECT_NE(wrong.problems[1].message.find("is named twice"), std::string::npos);
   EXPECT_EQ(wrong.problems[2].column, "legs");
   EXPECT_NE(wrong.problems[2].message.find("the header lacks this column"), std::string::npos);
+  EXPECT_EQ(wrong.problems[3].message, "the set has no creature; a set has 1-80");
 
   // Many columns missing: the list of columns is given once, not for each.
   const SetFileReading sparse = readSetFile("s.csv", "name,strength_low\nX,1\n");
   ASSERT_EQ(sparse.problems.size(), 20u);
+  EXPECT_EQ(sparse.problemsNotShown, 3u);
+  EXPECT_EQ(problemsNotShownText("s.csv", sparse), "s.csv: 3 more problems after these 20; mend these and read the file again");
   EXPECT_NE(sparse.problems[0].message.find("the columns are name, strength_low"), std::string::npos);
   for (std::size_t i = 1; i < sparse.problems.size(); ++i) {
     EXPECT_EQ(sparse.problems[i].message, "the header lacks this column; every column above is needed");
@@ -337,7 +346,8 @@ TEST(SetFile, ANulByteOrAUtf16FileIsReportedWhole) {
   const SetFileReading nul = readRow({{"legs", std::string("\0", 1)}, {"name", std::string("W\0lf", 4)}});
   ASSERT_EQ(nul.problems.size(), 2u);
   EXPECT_EQ(problemText("w.csv", nul.problems[0]),
-            "w.csv:2:name: holds a control character (code 0); texts hold characters of code page 437 from code 32 on");
+            "w.csv:2:name: holds a control character, \"\\x00\" (U+0000, code 0); texts hold characters of code page 437 "
+            "from code 32 on");
   EXPECT_EQ(problemText("w.csv", nul.problems[1]),
             "w.csv:2:legs: \"\\x00\" is not a number; a number such as 12, -3, 1.5 or 4.6E-3");
 
@@ -372,12 +382,137 @@ TEST(SetFile, ASetHoldsOneToEightyCreatures) {
 TEST(SetFile, ReportsUpToTwentyProblemsAndAnOpenQuote) {
   std::string bad = header();
   for (int i = 0; i < 30; ++i) bad += row({{"dexterity", "200"}});
-  EXPECT_EQ(readSetFile("w.csv", bad).problems.size(), kMostProblems);
+  const SetFileReading many = readSetFile("w.csv", bad);
+  EXPECT_EQ(many.problems.size(), kMostProblems);
+  EXPECT_EQ(many.problemsNotShown, 10u);
+  EXPECT_EQ(problemsNotShownText("w.csv", readSetFile("w.csv", header() + row({}))), "");
 
   const SetFileReading open = readSetFile("w.csv", header() + row({}) + "Wolf,\"8,10\n");
   ASSERT_EQ(open.problems.size(), 1u);
   EXPECT_EQ(problemText("w.csv", open.problems[0]),
             "w.csv:3:strength_low: a quoted field is never closed; close it with a double quote");
+}
+
+// The checks across cells run beside the cells' own, on the cells that are
+// good: one run names every problem, and a bad cell gives no second,
+// spurious one.
+TEST(SetFile, EveryProblemOfARowComesInOneRun) {
+  using Found = std::vector<std::pair<std::string, std::string>>;  // column, part of the message
+  const struct {
+    std::map<std::string, std::string> changes;
+    Found found;
+  } cases[] = {
+      {{{"dexterity", "x"}, {"strength_low", "11"}},
+       Found{{"dexterity", "\"x\" is not a number"}, {"strength_low", "11 is above strength_high (10)"}}},
+      {{{"intelligence", "150"}, {"reach", "C,1,2,34"}},
+       Found{{"intelligence", "intelligence is 0-149"}, {"reach", "has 11 characters"}}},
+      {{{"strength_low", "1,5"}, {"weight_low", "0"}},
+       Found{{"strength_low", "\"1,5\" is not a number"}, {"weight_low", "infinite ratio"}}},
+      {{{"skills", std::string(70, 's')}, {"name", "G4-Big"}, {"strength_low", "241"}, {"strength_high", "241"}},
+       Found{{"skills", "at most 69 characters"}, {"strength_high", "the attack table shows at most 99"}}},
+      // A bad cell keeps the checks that read it from guessing at it.
+      {{{"weight_low", "x"}}, Found{{"weight_low", "\"x\" is not a number"}}},
+      {{{"strength_high", "x"}, {"strength_low", "11"}}, Found{{"strength_high", "\"x\" is not a number"}}},
+      {{{"dexterity", "x"}, {"reach", "C,1,2,34"}}, Found{{"dexterity", "\"x\" is not a number"}}},
+  };
+  for (const auto& c : cases) {
+    const SetFileReading reading = readRow(c.changes);
+    const std::string label = c.changes.begin()->first + "=" + c.changes.begin()->second.substr(0, 20);
+    ASSERT_EQ(reading.problems.size(), c.found.size()) << label << ": " << problemText("w.csv", reading.problems[0]);
+    for (std::size_t i = 0; i < c.found.size(); ++i) {
+      EXPECT_EQ(reading.problems[i].line, 2) << label;
+      EXPECT_EQ(reading.problems[i].column, c.found[i].first) << label;
+      EXPECT_NE(reading.problems[i].message.find(c.found[i].second), std::string::npos)
+          << label << ": " << reading.problems[i].message;
+    }
+  }
+
+  // A header that lacks a column: the rows are still read by the others.
+  std::string noLegsHeader;
+  std::string noLegsRow;
+  for (const SetColumn& column : kSetColumns) {
+    if (column.name == "legs") continue;
+    noLegsHeader += (noLegsHeader.empty() ? "" : ",") + std::string(column.name);
+    noLegsRow += (noLegsRow.empty() ? "" : ",") + (column.name == "dexterity" ? "200" : kWolf.at(std::string(column.name)));
+  }
+  const SetFileReading lacking = readSetFile("w.csv", noLegsHeader + "\n" + noLegsRow + "\n");
+  ASSERT_EQ(lacking.problems.size(), 2u);
+  EXPECT_EQ(lacking.problems[0].column, "legs");
+  EXPECT_EQ(problemText("w.csv", lacking.problems[1]),
+            "w.csv:2:dexterity: \"200\" is out of range; dexterity is 0-103 (the sheet's 68 wound marks)");
+}
+
+// What a spreadsheet set to a decimal comma writes: semicolons between the
+// fields, quotes where a field holds one.
+TEST(SetFile, ASemicolonOrTabFileLoadsAsItsCommaTwin) {
+  const std::map<std::string, std::string> changes = {{"reach", "C,1"}, {"description", "A wolf; grey, \"old\"."}};
+  const SetFileReading commas = readRow(changes);
+  ASSERT_TRUE(commas.set);
+  for (const char delimiter : {';', '\t'}) {
+    std::string text;
+    for (const std::string& line : {header(), row(changes)}) {
+      bool quoted = false;
+      for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        text += c == ',' && !quoted ? delimiter : c;
+      }
+    }
+    // Unquoted, a comma is text; in quotes, so is the delimiter.
+    ASSERT_NE(text.find("\"C,1\""), std::string::npos) << text;
+    text.replace(text.find("\"C,1\""), 5, "C,1");
+    const SetFileReading other = readSetFile("wolves.csv", text);
+    ASSERT_TRUE(other.set) << (other.problems.empty() ? "" : problemText("w.csv", other.problems[0]));
+    EXPECT_EQ(other.set->items, commas.set->items);
+  }
+
+  // Such a spreadsheet writes numbers with a decimal comma; a comma file may not.
+  std::string semicolons = header() + row({{"mass_factor", "1.5"}, {"size", "4.6E-3"}});
+  const SetFileReading points = readSetFile("w.csv", semicolons);
+  ASSERT_TRUE(points.set);
+  for (char& c : semicolons) c = c == ',' ? ';' : c;
+  semicolons.replace(semicolons.find(";1.5;"), 5, ";1,5;");
+  semicolons.replace(semicolons.find(";4.6E-3;"), 8, ";4,6E-3;");
+  const SetFileReading decimalCommas = readSetFile("w.csv", semicolons);
+  ASSERT_TRUE(decimalCommas.set) << problemText("w.csv", decimalCommas.problems.at(0));
+  EXPECT_EQ(decimalCommas.set->items, points.set->items);
+  const SetFileReading notNumbers = readSetFile("w.csv", header() + row({{"legs", "1,5,5"}}));
+  ASSERT_EQ(notNumbers.problems.size(), 1u);
+  EXPECT_NE(notNumbers.problems[0].message.find("\"1,5,5\" is not a number"), std::string::npos);
+  std::string twoCommas = header() + row({});
+  for (char& c : twoCommas) c = c == ',' ? ';' : c;
+  twoCommas.replace(twoCommas.find(";4;"), 3, ";1,5,5;");
+  const SetFileReading stillNot = readSetFile("w.csv", twoCommas);
+  ASSERT_EQ(stillNot.problems.size(), 1u);
+  EXPECT_NE(stillNot.problems[0].message.find("\"1,5,5\" is not a number"), std::string::npos);
+}
+
+TEST(SetFile, TypographicCharactersBecomePlainWithOneWarning) {
+  const SetFileReading plain = readRow({{"name", "Wolf's \"Bane\""}, {"description", "Grey -- old... 6'2\" - 1 kg."}});
+  ASSERT_TRUE(plain.set);
+  EXPECT_FALSE(plain.replaced);
+
+  const SetFileReading fancy =
+      readRow({{"name", "Wolf’s “Bane”"}, {"description", "Grey — old…\u00A06′2″ – 1\u202Fkg."}});
+  ASSERT_TRUE(fancy.set) << problemText("w.csv", fancy.problems.at(0));
+  EXPECT_EQ(fancy.set->items, plain.set->items);
+  ASSERT_TRUE(fancy.replaced);
+  EXPECT_EQ(problemText("w.csv", *fancy.replaced),
+            "w.csv:2:name: warning: 10 typographic characters replaced by plain ones, the first here (code page 437 "
+            "has none of them): ’ and ′ by ', “, ” and ″ by \", – by -, — by --, … by ..., U+00A0 and U+202F by a "
+            "blank");
+
+  // In a number, in the title; what is not typographic is still refused, named.
+  const SetFileReading minus = readSetFile("Wolf’s_Den.csv", header() + row({{"damage_adds", "−2"}}));
+  ASSERT_TRUE(minus.set);
+  EXPECT_EQ(minus.set->title, "Wolf's Den");
+  ASSERT_TRUE(minus.replaced);
+  EXPECT_EQ(minus.replaced->line, 1);
+  EXPECT_EQ(minus.replaced->column, "file name");
+  EXPECT_NE(minus.replaced->message.find("2 typographic characters"), std::string::npos);
+  const SetFileReading euro = readRow({{"name", "“Wolf” €"}});
+  ASSERT_EQ(euro.problems.size(), 1u);
+  EXPECT_NE(euro.problems[0].message.find("\"€\" (U+20AC)"), std::string::npos);
+  EXPECT_TRUE(euro.replaced);
 }
 
 }  // namespace

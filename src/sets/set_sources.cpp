@@ -91,13 +91,15 @@ std::vector<std::filesystem::path> setFilesOf(const std::vector<std::filesystem:
 }
 
 std::vector<UserSet> loadUserSets(const std::vector<std::filesystem::path>& paths,
-                                  const std::optional<std::filesystem::path>& dataDirectory) {
+                                  const std::optional<std::filesystem::path>& dataDirectory, std::ostream& warnings) {
   const std::vector<std::filesystem::path> files = setFilesOf(paths, dataDirectory);
   std::vector<UserSet> sets;
   std::string problems;
   for (const std::filesystem::path& file : files) {
     const SetFileReading reading = readSetFile(file, bytesOf(file));
+    if (reading.replaced) warnings << problemText(file, *reading.replaced) << '\n' << std::flush;
     for (const SetProblem& problem : reading.problems) problems += problemText(file, problem) + "\n";
+    if (reading.problemsNotShown > 0) problems += problemsNotShownText(file, reading) + "\n";
     if (reading.set) sets.push_back(*reading.set);
   }
   if (!problems.empty()) throw SetLoadError(problems.substr(0, problems.size() - 1), kExitDataError);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -38,7 +39,9 @@ std::vector<std::filesystem::path> setFilesOf(const std::vector<std::filesystem:
 
 // Reads and checks every set file; with any problem in any of them, throws
 // SetLoadError naming them all (65), or the path that cannot be read (66).
+// A file whose typographic characters were replaced writes one line saying
+// so to `warnings`.
 std::vector<UserSet> loadUserSets(const std::vector<std::filesystem::path>& paths,
-                                  const std::optional<std::filesystem::path>& dataDirectory);
+                                  const std::optional<std::filesystem::path>& dataDirectory, std::ostream& warnings);
 
 }  // namespace bestiary

@@ -11,10 +11,11 @@ constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
 class CsvScanner {
  public:
-  explicit CsvScanner(std::string_view text) : text_(text) {}
+  CsvScanner(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}
 
   CsvText scan() {
     CsvText result;
+    result.delimiter = delimiter_;
     if (text_.starts_with(kUtf16LittleEndianMark) || text_.starts_with(kUtf16BigEndianMark)) {
       // Read byte by byte it would give a row of garbled fields.
       result.problem = CsvProblem{1, "the file is UTF-16; save it as UTF-8", 0, true};
@@ -51,11 +52,11 @@ class CsvScanner {
           return false;
         }
       } else {
-        while (!atEnd() && peek() != ',' && !atLineEnd()) field.value += text_[at_++];
+        while (!atEnd() && peek() != delimiter_ && !atLineEnd()) field.value += text_[at_++];
       }
       row.push_back(std::move(field));
       if (atEnd()) return true;
-      if (peek() == ',') {
+      if (peek() == delimiter_) {
         ++at_;
         continue;
       }
@@ -79,7 +80,7 @@ class CsvScanner {
           continue;
         }
         ++at_;
-        if (!atEnd() && peek() != ',' && !atLineEnd()) {
+        if (!atEnd() && peek() != delimiter_ && !atLineEnd()) {
           result.problem = CsvProblem{line_, "text after the closing quote of a field; a quote inside a quoted "
                                              "field is written twice (\"\")"};
           return false;
@@ -96,13 +97,48 @@ class CsvScanner {
   }
 
   std::string_view text_;
+  char delimiter_;
   std::size_t at_ = 0;
   int line_ = 1;
 };
 
 }  // namespace
 
-CsvText readCsvText(std::string_view text) { return CsvScanner(text).scan(); }
+char headerDelimiter(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  constexpr char kDelimiters[] = {',', ';', '\t'};
+  std::size_t counts[3] = {};
+  bool quoted = false;
+  bool filled = false;  // the line holds more than delimiters and blanks
+  for (const char c : text) {
+    if (c == '"') {
+      quoted = !quoted;  // a doubled quote turns it off and on again
+      filled = true;
+      continue;
+    }
+    if (quoted) continue;
+    if (c == '\n' || c == '\r') {
+      if (filled) break;
+      counts[0] = counts[1] = counts[2] = 0;
+      continue;
+    }
+    bool delimiter = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (c == kDelimiters[i]) {
+        ++counts[i];
+        delimiter = true;
+      }
+    }
+    if (!delimiter && c != ' ') filled = true;
+  }
+  std::size_t most = 0;
+  for (std::size_t i = 1; i < 3; ++i) {
+    if (counts[i] > counts[most]) most = i;
+  }
+  return kDelimiters[most];
+}
+
+CsvText readCsvText(std::string_view text) { return CsvScanner(text, headerDelimiter(text)).scan(); }
 
 std::string csvField(std::string_view value) {
   const bool quoted = value.find_first_of(",\"\r\n") != std::string_view::npos ||

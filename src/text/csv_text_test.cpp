@@ -41,6 +41,38 @@ TEST(CsvText, ReadsWhatSpreadsheetsWrite) {
   }
 }
 
+TEST(CsvText, TakesTheDelimiterFromTheHeaderLine) {
+  using Rows = std::vector<std::vector<std::string>>;
+  const struct {
+    const char* name;
+    std::string text;
+    char delimiter;
+    Rows rows;
+  } cases[] = {
+      {"semicolons", "a;b\n1,5;\"x;y\"\n", ';', Rows{{"a", "b"}, {"1,5", "x;y"}}},
+      {"tabs", "a\tb\r\n\"C,1\"\t2\r\n", '\t', Rows{{"a", "b"}, {"C,1", "2"}}},
+      {"commas beat a semicolon", "a,b;c,d\n", ',', Rows{{"a", "b;c", "d"}}},
+      {"semicolons beat a comma", "a;b,c;d\n", ';', Rows{{"a", "b,c", "d"}}},
+      {"inside quotes they do not count", "\"a;b;c\",d\n", ',', Rows{{"a;b;c", "d"}}},
+      {"a quoted header field across lines", "\"a\nb;c\";d\n", ';', Rows{{"a\nb;c", "d"}}},
+      {"blank lines before the header", "\n;;\n ,\nname;x\n", ';', Rows{{""}, {"", "", ""}, {" ,"}, {"name", "x"}}},
+      {"after a byte-order mark", "\xEF\xBB\xBF" "a\tb\n", '\t', Rows{{"a", "b"}}},
+      {"one column", "name\nWolf, grey\n", ',', Rows{{"name"}, {"Wolf", " grey"}}},
+      {"a tie", "a,b;c\n", ',', Rows{{"a", "b;c"}}},
+      {"empty", "", ',', Rows{}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(headerDelimiter(c.text), c.delimiter) << c.name;
+    const CsvText csv = readCsvText(c.text);
+    EXPECT_FALSE(csv.problem) << c.name;
+    EXPECT_EQ(csv.delimiter, c.delimiter) << c.name;
+    EXPECT_EQ(valuesOf(csv), c.rows) << c.name;
+  }
+  const CsvText after = readCsvText("a;\"b\"c\n");
+  ASSERT_TRUE(after.problem);
+  EXPECT_EQ(after.problem->field, 1u);
+}
+
 TEST(CsvText, FieldsKnowTheLineTheyStartOn) {
   const CsvText csv = readCsvText("h,i\r\n\"a\nb\",c\r\nd,e\r\n");
   ASSERT_EQ(csv.rows.size(), 3u);

@@ -47,6 +47,17 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
+std::string codePointText(std::string_view character) {
+  const std::size_t length = utf8SequenceLength(character, 0);
+  if (length == 0) return "";
+  const auto lead = static_cast<unsigned char>(character[0]);
+  unsigned code = length == 1 ? lead : lead & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(character[i]) & 0x3Fu);
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", code);
+  return text;
+}
+
 std::string printableText(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());

@@ -11,6 +11,10 @@ namespace bestiary {
 // overlong form (C0 AF for "/"), a surrogate or a code beyond U+10FFFF.
 std::size_t utf8SequenceLength(std::string_view text, std::size_t at);
 
+// The code of the well-formed UTF-8 character a text begins with, as
+// "U+20AC" (at least four hex digits).
+std::string codePointText(std::string_view character);
+
 // The text as a terminal may show it: control characters (C0, DEL and C1)
 // and bytes that are not UTF-8 are written as escapes (\n, \t, \r, \xNN,
 // \u0085), so an echoed cell or file name can neither move the cursor, retitle

@@ -59,5 +59,14 @@ TEST(Utf8Text, CutsAtACharacterWithAnEllipsis) {
   EXPECT_EQ(shortenedText(std::string(3'000'000, 'x'), 40).size(), 43u);
 }
 
+TEST(Utf8Text, NamesTheCodeOfACharacter) {
+  EXPECT_EQ(codePointText("A"), "U+0041");
+  EXPECT_EQ(codePointText(std::string(1, '\0')), "U+0000");
+  EXPECT_EQ(codePointText("é"), "U+00E9");
+  EXPECT_EQ(codePointText("€uro"), "U+20AC");
+  EXPECT_EQ(codePointText("\U0001F43A"), "U+1F43A");
+  EXPECT_EQ(codePointText("\xC3"), "");
+}
+
 }  // namespace
 }  // namespace bestiary
