@@ -1,6 +1,5 @@
 #include "cli/command_line_main.h"
 
-#include <cstdio>
 #include <new>
 
 #include "cli/command_line.h"
@@ -10,33 +9,15 @@
 #include "cli/usage_error.h"
 #include "sets/set_sources.h"
 #include "text/fault.h"
+#include "text/utf8_text.h"
 
 namespace bestiary::cli {
 
 namespace {
 
 // The error line stays one line whatever the user typed: control characters
-// are shown escaped, as \n, \t, \r or \xNN.
-std::string oneLine(std::string_view message) {
-  std::string line;
-  for (const char c : message) {
-    const auto code = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      line += "\\n";
-    } else if (c == '\t') {
-      line += "\\t";
-    } else if (c == '\r') {
-      line += "\\r";
-    } else if (code < 32 || code == 127) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
-      line += escaped;
-    } else {
-      line += c;
-    }
-  }
-  return line;
-}
+// and bytes that are not UTF-8 are shown escaped, as \n, \t, \r or \xNN.
+std::string oneLine(std::string_view message) { return printableText(message); }
 
 // Help and version, written as any other output: a failure is status 73.
 void writeText(std::ostream& out, std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "formats/html_sheet.h"
 #include "formats/markdown_sheet.h"
+#include "text/blanks_trimmed.h"
 
 namespace bestiary {
 
@@ -22,11 +23,7 @@ void sendPiece(const ByteSink& sink, std::string& made) {
 std::string anchorOf(std::size_t index) { return "creature-" + std::to_string(index + 1); }
 
 // A contents line: the name without the blanks a stored name may carry.
-std::string entryText(const std::string& name) {
-  const auto first = name.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
+std::string entryText(const std::string& name) { return std::string(blanksTrimmed(name)); }
 
 class HtmlBooklet final : public SheetStreamWriter {
  public:

@@ -5,17 +5,14 @@
 #include <utility>
 
 #include "formats/document_stream.h"
+#include "text/blanks_trimmed.h"
 #include "text/cp437.h"
 
 namespace bestiary {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string_view trimmed(std::string_view text) { return blanksTrimmed(text); }
 
 // Sheet texts are code page 437; JSON is UTF-8. Names are written without the
 // blanks the sheet pads them with.

@@ -3,22 +3,17 @@
 #include <cctype>
 #include <utility>
 
+#include "formats/markdown_table_row.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
 #include "formats/wound_effect_rows.h"
-#include "formats/markdown_table_row.h"
 #include "sheet/export_document.h"
+#include "text/blanks_trimmed.h"
 #include "text/cp437.h"
 
 namespace bestiary {
 
 namespace {
-
-std::string_view trimmedBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Text for a cell or a line: only what would start markup or end the cell is
 // escaped. "&" only where it could begin an entity.
@@ -35,7 +30,7 @@ std::string noteText(std::string_view utf8Text) {
   return text;
 }
 
-std::string cp437Text(std::string_view cp437) { return noteText(utf8Of(std::string(trimmedBlanks(cp437)))); }
+std::string cp437Text(std::string_view cp437) { return noteText(utf8Of(std::string(blanksTrimmed(cp437)))); }
 
 // A paragraph of its own: also a first character that would open a heading,
 // quote or list is escaped.
@@ -94,7 +89,7 @@ std::string noteRollAgain(const Sheet& sheet, std::optional<int> seed) {
 
 std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   std::string yaml = "---\n";
-  yaml += field("name", yamlQuoted(utf8Of(std::string(trimmedBlanks(sheet.name)))));
+  yaml += field("name", yamlQuoted(utf8Of(std::string(blanksTrimmed(sheet.name)))));
   yaml += field("profile_code", yamlQuoted(utf8Of(sheet.profileCode)));
   const SheetOrigin& origin = sheet.origin;
   if (origin.setNumber > 0) {
@@ -119,7 +114,7 @@ std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   yaml += field("armour", sheet.hasArmour ? plainNumber(sheet.armour.shown) : "0");
   yaml += field("move", plainNumber(sheet.move.shown));
   yaml += field("weight_kg", plainNumber(sheet.weightKg));
-  yaml += field("reach", yamlQuoted(utf8Of(std::string(trimmedBlanks(sheet.reachCode)))));
+  yaml += field("reach", yamlQuoted(utf8Of(std::string(blanksTrimmed(sheet.reachCode)))));
   yaml += field("to_hit", plainNumber(sheet.toHit));
   yaml += "wounds:\n";
   for (const SheetWoundRow& wound : sheet.wounds) yaml += "  " + field(lowered(wound.label), plainNumber(wound.marks.shown));
@@ -220,7 +215,7 @@ const OutputFormat& markdownNotesFormat() { return kNotesFormat; }
 
 std::string noteFileStem(std::string_view cp437Name) {
   static constexpr std::string_view kUnsafe = ":*?\"<>|[]#^";
-  std::string stem = exportFileStem(trimmedBlanks(cp437Name));
+  std::string stem = exportFileStem(blanksTrimmed(cp437Name));
   for (char& c : stem) {
     if (kUnsafe.find(c) != std::string_view::npos) c = '_';
   }
@@ -243,7 +238,7 @@ std::string distinctNoteFileName(std::string_view stem, std::set<std::string>& t
 
 IndexedNote indexedNote(std::string_view fileName, std::string_view cp437Name) {
   const std::string_view stem = fileName.ends_with(".md") ? fileName.substr(0, fileName.size() - 3) : fileName;
-  return {std::string(stem), utf8Of(std::string(trimmedBlanks(cp437Name)))};
+  return {std::string(stem), utf8Of(std::string(blanksTrimmed(cp437Name)))};
 }
 
 std::string notesIndex(const std::string& title, std::optional<int> seed, const std::string& rollAgain,

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "formats/document_stream.h"
+#include "formats/markdown_table_row.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
 #include "formats/wound_effect_rows.h"
-#include "formats/markdown_table_row.h"
 #include "text/cp437.h"
 
 namespace bestiary {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "text/blanks_trimmed.h"
+
 namespace bestiary {
 
 std::string plainNumber(float value) {
@@ -13,10 +15,6 @@ std::string plainNumber(float value) {
 
 std::string weightText(float value, std::string_view unit) { return plainNumber(value) + " " + std::string(unit); }
 
-std::string printedNumber(const SheetNumber& number) {
-  const auto first = number.text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return number.text.substr(first, number.text.find_last_not_of(' ') - first + 1);
-}
+std::string printedNumber(const SheetNumber& number) { return std::string(blanksTrimmed(number.text)); }
 
 }  // namespace bestiary

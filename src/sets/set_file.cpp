@@ -4,6 +4,7 @@
 
 #include "sets/set_checks.h"
 #include "sets/set_columns.h"
+#include "text/blanks_trimmed.h"
 #include "text/csv_text.h"
 #include "text/comma_list.h"
 #include "text/number_syntax.h"
@@ -15,9 +16,7 @@ namespace bestiary {
 namespace {
 
 std::string lowerCaseTrimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  std::string trimmed(text.substr(first, text.find_last_not_of(' ') - first + 1));
+  std::string trimmed(blanksTrimmed(text));
   for (char& c : trimmed) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }

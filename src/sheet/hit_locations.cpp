@@ -6,6 +6,7 @@
 
 #include "sheet/hit_locations.h"
 #include "sheet/sheet_number.h"
+#include "text/blanks_trimmed.h"
 #include "text/conversions.h"
 #include "text/cp437.h"
 #include "text/numeric_template.h"
@@ -109,11 +110,7 @@ struct LocationCell {
   int lastRoll = 0;
 };
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string trimmed(std::string_view text) { return std::string(blanksTrimmed(text)); }
 
 // The first and last roll of a roll label: "5", "3,4" and "9-11" (the
 // quadruped's "9,11" is a span like "9-11"); zeros for an empty label.
