@@ -53,8 +53,8 @@ if [[ -r /usr/share/bash-completion/bash_completion ]]; then
     bash --norc --noprofile -c '
       source /usr/share/bash-completion/bash_completion
       __load_completion bestiary || { echo "bash-completion found no bestiary script" >&2; exit 3; }
-      spec=$(complete -p bestiary) || exit 3
-      function=${spec#*-F }
+      registered=$(complete -p bestiary) || exit 3
+      function=${registered#*-F }
       function=${function%% *}
       COMP_WORDS=("$@")
       COMP_CWORD=$(($# - 1))
