@@ -31,22 +31,12 @@ TEST_PACKAGES += bash-completion zsh fish lintian
 NODE_PACKAGES := nodejs npm
 # Only make bench needs these: Google Benchmark; wrk puts the web server under load from many
 # connections at once, with a script to vary the addresses.
-# The program needs only these (make run, make install).
-PACKAGES := cmake g++ pkg-config libncurses-dev libmicrohttpd-dev
-# Building and running the tests: GoogleTest, the JSON reader that checks the
-# JSON outputs, tmux that drives the terminal program.
-TEST_BUILD_PACKAGES := libgtest-dev nlohmann-json3-dev tmux
-# Only the end-to-end tests need these: a browser prints the HTML sheets to PDF, poppler reads the PDF;
-# GNU time measures peak memory; LibreOffice Calc saves set files as a spreadsheet user would;
-# python3-jsonschema validates the JSON outputs, cmark-gfm renders the Markdown;
-# curl asks the web server for pages as a browser names them.
-TEST_PACKAGES := chromium poppler-utils time libreoffice-calc-nogui python3-jsonschema cmark-gfm curl
-# The completion scripts are tried in each shell (bash with Debian's
-# bash-completion loader, zsh, fish); lintian checks the Debian package.
-TEST_PACKAGES += bash-completion zsh fish lintian
-# Node.js runs the browser driver of the web pages' test (playwright-core,
-# which test-deps installs from the npm registry at the version its lock file
-# pins, into tests/e2e/web/node_modules).
+BENCH_PACKAGES := libbenchmark-dev wrk
+# Only make fuzz needs these: clang builds the libFuzzer targets, whose
+# runtime (libFuzzer, ASan, UBSan) libclang-rt-14-dev holds; llvm-14's
+# symbolizer names the source lines in a crash report.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev llvm-14
+FUZZ_TARGETS := set_file command_line site terminal_input line_entry numeric_template
 
 # Builds the program alone (no test is configured or compiled), then starts it.
 run: configure-program
