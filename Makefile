@@ -102,16 +102,17 @@ test-deps:
 	fi
 
 # Optimised build; the in-process benchmarks, bestiary --version against the
-# least ncursesw program, start-up through a pty, the
-# command line's batch runs against a bare start (bestiary --version), then
-# bestiary serve under 200 concurrent clients for 10 s.
+# least ncursesw program, the whole interactive run through a pty against the
+# least program that draws the same screens, the command line's batch runs
+# against a bare start (bestiary --version), then bestiary serve under 200
+# concurrent clients for 10 s.
 bench: deps test-build-deps
 	$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBESTIARY_BENCH=ON >/dev/null
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bestiary bestiary_bench start_to_menu least_ncurses
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bestiary bestiary_bench start_to_menu least_ncurses least_screens
 	./$(BENCH_BUILD)/bestiary_bench
 	bash bench/start_up_bench.sh ./$(BENCH_BUILD)/bestiary ./$(BENCH_BUILD)/least_ncurses 201
-	./$(BENCH_BUILD)/start_to_menu ./$(BENCH_BUILD)/bestiary 50
+	./$(BENCH_BUILD)/start_to_menu ./$(BENCH_BUILD)/bestiary 50 ./$(BENCH_BUILD)/least_screens
 	bash bench/command_line_bench.sh ./$(BENCH_BUILD)/bestiary 11
 	bash bench/web_load.sh ./$(BENCH_BUILD)/bestiary 10 200
 

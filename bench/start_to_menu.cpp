@@ -1,6 +1,9 @@
 // Whole-process timing through a pseudo terminal: from starting the program
 // until the menu is drawn, and on through a sheet and Q until it has exited.
-// Usage: start_to_menu <program> [runs]   Prints the median and the worst run.
+// Usage: start_to_menu <program> [runs] [yardstick]   Prints the median and the
+// worst run; with a yardstick (least_screens, which draws the same screens and
+// nothing else), runs the two in turn so both see the same load, and prints
+// the ratios of their medians.
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -127,37 +130,60 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <program> [runs]\n", argv[0]);
-    return 2;
-  }
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+struct Figures {
   std::vector<double> menu;
   std::vector<double> exit;
   std::vector<double> cpu;
   long peak = 0;
   long idleTicks = 0;
-  for (int run = 0; run < runs; ++run) {
-    RunTimes times;
-    if (!runOnce(argv[1], times, run == 0)) {
-      std::fprintf(stderr, "run %d failed: the program did not reach the menu, a sheet and its end\n", run + 1);
-      return 1;
-    }
-    menu.push_back(times.menuMs);
-    exit.push_back(times.exitMs);
-    cpu.push_back(times.cpuMs);
-    peak = std::max(peak, times.peakKilobytes);
-    if (run == 0) idleTicks = times.idleTicks;
+};
+
+bool measure(const char* program, int run, Figures& figures) {
+  RunTimes times;
+  if (!runOnce(program, times, run == 0)) {
+    std::fprintf(stderr, "%s, run %d failed: it did not reach the menu, a sheet and its end\n", program, run + 1);
+    return false;
   }
-  std::printf("start to drawn menu: median %.2f ms, worst %.2f ms (%d runs)\n", median(menu),
-              *std::max_element(menu.begin(), menu.end()), runs);
-  std::printf("start to exit after 2, 1, Q and a key (typed 2 ms apart): median %.2f ms\n", median(exit));
-  std::printf("CPU time of the whole run (user + system): median %.2f ms\n", median(cpu));
-  std::printf("peak resident memory: %ld kB\n", peak);
-  std::printf("CPU while waiting 2 s at the menu: %ld clock ticks (%ld per second)\n", idleTicks,
+  figures.menu.push_back(times.menuMs);
+  figures.exit.push_back(times.exitMs);
+  figures.cpu.push_back(times.cpuMs);
+  figures.peak = std::max(figures.peak, times.peakKilobytes);
+  if (run == 0) figures.idleTicks = times.idleTicks;
+  return true;
+}
+
+void print(const char* program, const Figures& figures) {
+  std::printf("%s\n", program);
+  std::printf("  start to drawn menu: median %.2f ms, worst %.2f ms (%zu runs)\n", median(figures.menu),
+              *std::max_element(figures.menu.begin(), figures.menu.end()), figures.menu.size());
+  std::printf("  start to exit after 2, 1, Q and a key (typed 2 ms apart): median %.2f ms\n", median(figures.exit));
+  std::printf("  CPU time of the whole run (user + system): median %.2f ms\n", median(figures.cpu));
+  std::printf("  peak resident memory: %ld kB\n", figures.peak);
+  std::printf("  CPU while waiting 2 s at the menu: %ld clock ticks (%ld per second)\n", figures.idleTicks,
               ::sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <program> [runs] [yardstick]\n", argv[0]);
+    return 2;
+  }
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+  const char* yardstick = argc > 3 ? argv[3] : nullptr;
+  Figures ours;
+  Figures least;
+  for (int run = 0; run < runs; ++run) {
+    if (!measure(argv[1], run, ours)) return 1;
+    if (yardstick != nullptr && !measure(yardstick, run, least)) return 1;
+  }
+  print(argv[1], ours);
+  if (yardstick == nullptr) return 0;
+  print(yardstick, least);
+  std::printf("ratio, whole run: %.2f x; its CPU time: %.2f x; start to menu: %.2f x\n",
+              median(ours.exit) / median(least.exit), median(ours.cpu) / median(least.cpu),
+              median(ours.menu) / median(least.menu));
   return 0;
 }

@@ -35,23 +35,38 @@ bool begins(std::string_view text, std::string_view beginning) {
 }
 
 // The fewest edits that turn the name into some beginning of the text: the
-// optimal string alignment distance, with the text's tail left free.
-std::size_t editsToABeginning(std::string_view name, std::string_view text) {
+// optimal string alignment distance, with the text's tail left free. Counting
+// stops past `most`: any larger count is given as most + 1.
+std::size_t editsToABeginning(std::string_view name, std::string_view text, std::size_t most) {
   const std::size_t m = name.size();
   const std::size_t n = text.size();
-  std::vector<std::vector<std::size_t>> d(m + 1, std::vector<std::size_t>(n + 1));
-  for (std::size_t i = 0; i <= m; ++i) d[i][0] = i;
-  for (std::size_t j = 0; j <= n; ++j) d[0][j] = j;
+  // Every name character past the text's end costs an edit.
+  if (m > n + most) return most + 1;
+  // Three rows of the table: two back (for a swap), one back, this one.
+  std::vector<std::size_t> rows(3 * (n + 1));
+  std::size_t* before = rows.data();
+  std::size_t* previous = before + (n + 1);
+  std::size_t* current = previous + (n + 1);
+  for (std::size_t j = 0; j <= n; ++j) previous[j] = j;
   for (std::size_t i = 1; i <= m; ++i) {
+    current[0] = i;
+    std::size_t rowLeast = current[0];
     for (std::size_t j = 1; j <= n; ++j) {
       const std::size_t change = name[i - 1] == text[j - 1] ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + change});
       if (i > 1 && j > 1 && name[i - 1] == text[j - 2] && name[i - 2] == text[j - 1]) {
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        current[j] = std::min(current[j], before[j - 2] + 1);
       }
+      rowLeast = std::min(rowLeast, current[j]);
     }
+    // A row's least is at most one above the row before's, and no later row
+    // falls below the smaller of its two rows before (plus one for a swap):
+    // once a row's least passes most + 1, no later row comes back to most.
+    if (rowLeast > most + 1) return most + 1;
+    std::swap(before, previous);
+    std::swap(previous, current);
   }
-  return *std::min_element(d[m].begin(), d[m].end());
+  return std::min(*std::min_element(previous, previous + n + 1), most + 1);
 }
 
 // How many edits a name of this length may need and still be taken for a typo.
@@ -102,16 +117,19 @@ std::vector<std::size_t> titlesFitting(const std::vector<std::string>& titles, s
 std::vector<std::size_t> nearestTitles(const std::vector<std::string>& titles, std::string_view name) {
   const std::string wanted = lowerCase(std::string(name));
   if (wanted.empty() || wanted.size() > kLongestNameToMend) return {};
+  const std::size_t forgiven = editsForgiven(wanted.size());
   std::vector<std::size_t> edits(titles.size());
   for (std::size_t i = 0; i < titles.size(); ++i) {
     const std::string title = lowerCase(titles[i]);
-    edits[i] = editsToABeginning(wanted, title);
-    for (const std::string& word : wordsOf(title)) edits[i] = std::min(edits[i], editsToABeginning(wanted, word));
+    edits[i] = editsToABeginning(wanted, title, forgiven);
+    for (const std::string& word : wordsOf(title)) {
+      edits[i] = std::min(edits[i], editsToABeginning(wanted, word, forgiven));
+    }
   }
   std::vector<std::size_t> nearest;
   if (titles.empty()) return nearest;
   const std::size_t fewest = *std::min_element(edits.begin(), edits.end());
-  if (fewest > editsForgiven(wanted.size())) return nearest;
+  if (fewest > forgiven) return nearest;
   for (std::size_t i = 0; i < titles.size() && nearest.size() < kMostSuggestions; ++i) {
     if (edits[i] == fewest) nearest.push_back(i);
   }
