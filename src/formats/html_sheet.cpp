@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "formats/animal_movement.h"
 #include "formats/document_stream.h"
 #include "formats/html_style.h"
 #include "formats/plain_number.h"
@@ -85,7 +86,7 @@ std::string attackTable(const Sheet& sheet) {
 
 std::string animalLine(const AnimalDetails& animal) {
   return "<p><b>" + text(animal.type) + " " + text(animal.subtype) + "</b>, " +
-         text(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " + text(animal.social) +
+         text(movementName(animal)) + "; " + text(animal.social) +
          "; encounter " + plainNumber(animal.encounterNumber) + "- in " + text(animal.habitat) + "</p>";
 }
 
