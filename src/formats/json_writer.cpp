@@ -4,12 +4,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "formats/json_number.h"
 
 namespace bestiary {
 
-void JsonWriter::indent(int depth) { out_.append(static_cast<std::size_t>(depth) * 2, ' '); }
+void JsonWriter::indent(int depth) {
+  // Sheets nest a few levels; a deeper one pads in steps.
+  static constexpr std::string_view kBlanks = "                                ";
+  std::size_t blanks = static_cast<std::size_t>(depth) * 2;
+  for (; blanks > kBlanks.size(); blanks -= kBlanks.size()) out_ += kBlanks;
+  out_.append(kBlanks, 0, blanks);
+}
 
 void JsonWriter::beginValue() {
   if (afterKey_) {
@@ -76,27 +83,42 @@ void JsonWriter::null() {
   out_ += "null";
 }
 
-void appendJsonString(std::string& out, std::string_view utf8) {
-  out += '"';
-  for (const char c : utf8) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
+namespace {
+
+// Whether a byte needs an escape in a JSON string: a quote, a backslash or a
+// control character.
+constexpr bool jsonNeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+void appendJsonEscape(std::string& out, char c) {
+  switch (c) {
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\b': out += "\\b"; break;
+    case '\t': out += "\\t"; break;
+    case '\n': out += "\\n"; break;
+    case '\f': out += "\\f"; break;
+    case '\r': out += "\\r"; break;
+    default: {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      out += escaped;
     }
   }
+}
+
+}  // namespace
+
+void appendJsonString(std::string& out, std::string_view utf8) {
+  out += '"';
+  // Runs without an escape, nearly always the whole text, are copied at once.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (!jsonNeedsEscape(utf8[i])) continue;
+    out.append(utf8, run, i - run);
+    appendJsonEscape(out, utf8[i]);
+    run = i + 1;
+  }
+  out.append(utf8, run);
   out += '"';
 }
 
