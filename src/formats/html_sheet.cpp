@@ -7,6 +7,7 @@
 #include "formats/html_style.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
+#include "formats/wound_boxes.h"
 #include "formats/wound_effect_rows.h"
 #include "text/blanks_trimmed.h"
 #include "text/cp437.h"
@@ -122,7 +123,9 @@ void appendHtmlWoundTrack(std::string& html, const Sheet& sheet) {
     appendHtmlNumberCell(html, wound.marks);
     html += "<td class=\"boxes\">";
     // Spaced so that a long row wraps inside its cell.
-    for (float mark = 0; mark < wound.marks.shown; ++mark) html += mark > 0 ? " \u2610" : "\u2610";
+    const std::size_t boxes = woundBoxCount(wound.marks.shown);
+    if (boxes > 0) html += "\u2610";
+    if (boxes > 1) appendPieces(html, kSpacedBoxRun, 4, boxes - 1);
     html += "</td></tr>";
   }
   html += "</table>";

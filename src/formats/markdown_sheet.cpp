@@ -1,11 +1,13 @@
 #include "formats/markdown_sheet.h"
 
+#include <array>
 #include <string_view>
 
 #include "formats/animal_movement.h"
 #include "formats/document_stream.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
+#include "formats/wound_boxes.h"
 #include "formats/wound_effect_rows.h"
 #include "text/blanks_trimmed.h"
 #include "text/cp437.h"
@@ -14,13 +16,18 @@ namespace bestiary {
 
 namespace {
 
-constexpr std::string_view kMarkdownEscaped = "\\`*_[]<>|#!~";
+// The characters escaped in cells and paragraphs, as a table by byte.
+constexpr auto kMarkdownEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (const char c : std::string_view("\\`*_[]<>|#!~")) escaped[static_cast<unsigned char>(c)] = true;
+  return escaped;
+}();
 
 // Appends UTF-8 text with the characters that end a cell or start markup escaped.
 void appendMarkdownEscaped(std::string& md, std::string_view utf8) {
   std::size_t run = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (kMarkdownEscaped.find(utf8[i]) == std::string_view::npos) continue;
+    if (!kMarkdownEscaped[static_cast<unsigned char>(utf8[i])]) continue;
     md.append(utf8, run, i - run);
     md += '\\';
     run = i;
@@ -33,7 +40,7 @@ void appendMarkdownEscaped(std::string& md, std::string_view utf8) {
 void appendMarkdownText(std::string& md, std::string_view cp437Text) {
   std::size_t run = 0;
   for (std::size_t i = 0; i < cp437Text.size(); ++i) {
-    if (kMarkdownEscaped.find(cp437Text[i]) == std::string_view::npos) continue;
+    if (!kMarkdownEscaped[static_cast<unsigned char>(cp437Text[i])]) continue;
     appendUtf8Of(md, cp437Text.substr(run, i - run));
     md += '\\';
     run = i;
@@ -125,7 +132,7 @@ void appendMarkdownWounds(std::string& md, const Sheet& sheet) {
     md += kMarkdownCellEnd;
     appendMarkdownPrinted(md, wound.marks);
     md += kMarkdownCellEnd;
-    for (float mark = 0; mark < wound.marks.shown; ++mark) md += "\u2610";
+    appendPieces(md, kBoxRun, 3, woundBoxCount(wound.marks.shown));
     md += kMarkdownRowEnd;
   }
   md += "\n## Wound effects (1D6 location)\n\n|";
