@@ -10,12 +10,20 @@
 
 namespace bestiary {
 
-void JsonWriter::indent(int depth) {
-  // Sheets nest a few levels; a deeper one pads in steps.
-  static constexpr std::string_view kBlanks = "                                ";
-  std::size_t blanks = static_cast<std::size_t>(depth) * 2;
-  for (; blanks > kBlanks.size(); blanks -= kBlanks.size()) out_ += kBlanks;
-  out_.append(kBlanks, 0, blanks);
+void JsonWriter::breakLine(bool comma) {
+  // A comma, the line end and the indent of sheets' few levels in one copy;
+  // a deeper level pads on in steps.
+  static constexpr std::string_view kBreak = ",\n                                ";
+  constexpr std::size_t kBlanks = kBreak.size() - 2;
+  std::size_t blanks = static_cast<std::size_t>(depth_) * 2;
+  const std::size_t from = comma ? 0 : 1;
+  if (blanks <= kBlanks) {
+    out_.append(kBreak, from, 2 - from + blanks);
+    return;
+  }
+  out_.append(kBreak, from, 2 - from);
+  for (; blanks > kBlanks; blanks -= kBlanks) out_.append(kBreak, 2, kBlanks);
+  out_.append(kBreak, 2, blanks);
 }
 
 void JsonWriter::beginValue() {
@@ -24,8 +32,7 @@ void JsonWriter::beginValue() {
     return;
   }
   if (counts_.empty()) return;
-  out_ += counts_.back()++ > 0 ? ",\n" : "\n";
-  indent(depth_);
+  breakLine(counts_.back()++ > 0);
 }
 
 void JsonWriter::open(char bracket) {
@@ -37,10 +44,7 @@ void JsonWriter::open(char bracket) {
 
 void JsonWriter::close(char bracket) {
   --depth_;
-  if (counts_.back() > 0) {
-    out_ += '\n';
-    indent(depth_);
-  }
+  if (counts_.back() > 0) breakLine(false);
   counts_.pop_back();
   out_ += bracket;
 }

@@ -41,5 +41,22 @@ TEST(JsonWriter, NestedValuesIndentTwoBlanksALevel) {
   EXPECT_EQ(out, "{\n  \"a\": [\n    1,\n    {\n      \"b\": null\n    }\n  ],\n  \"c\": {}\n}");
 }
 
+// Deeper than the indent copied at once: the blanks go on in steps.
+TEST(JsonWriter, DeepNestingKeepsTwoBlanksALevel) {
+  for (const int depth : {15, 16, 17, 40}) {
+    std::string out;
+    JsonWriter json(out);
+    for (int level = 0; level < depth; ++level) json.beginArray();
+    json.integer(7);
+    json.integer(8);
+    for (int level = 0; level < depth; ++level) json.endArray();
+    std::string expected;
+    for (int level = 0; level < depth; ++level) expected += "[\n" + std::string(2 * (level + 1), ' ');
+    expected += "7,\n" + std::string(2 * depth, ' ') + "8";
+    for (int level = depth - 1; level >= 0; --level) expected += "\n" + std::string(2 * level, ' ') + "]";
+    EXPECT_EQ(out, expected) << depth;
+  }
+}
+
 }  // namespace
 }  // namespace bestiary
