@@ -1,9 +1,11 @@
 #include "formats/json_writer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "formats/json_number.h"
@@ -18,7 +20,7 @@ void JsonWriter::breakLine(bool comma) {
   std::size_t blanks = static_cast<std::size_t>(depth_) * 2;
   const std::size_t from = comma ? 0 : 1;
   if (blanks <= kBlanks) {
-    out_.append(kBreak, from, 2 - from + blanks);
+    out_.append(kBreak.data() + from, 2 - from + blanks);
     return;
   }
   out_.append(kBreak, from, 2 - from);
@@ -89,9 +91,17 @@ void JsonWriter::null() {
 
 namespace {
 
-// Whether a byte needs an escape in a JSON string: a quote, a backslash or a
-// control character.
-constexpr bool jsonNeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+// The bytes that need an escape in a JSON string: a quote, a backslash and
+// the control characters, as a table by byte.
+constexpr auto kJsonEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (int c = 0; c < 0x20; ++c) escaped[static_cast<std::size_t>(c)] = true;
+  escaped['"'] = true;
+  escaped['\\'] = true;
+  return escaped;
+}();
+
+constexpr bool jsonNeedsEscape(char c) { return kJsonEscaped[static_cast<unsigned char>(c)]; }
 
 void appendJsonEscape(std::string& out, char c) {
   switch (c) {
@@ -113,10 +123,22 @@ void appendJsonEscape(std::string& out, char c) {
 }  // namespace
 
 void appendJsonString(std::string& out, std::string_view utf8) {
+  std::size_t first = 0;
+  while (first < utf8.size() && !jsonNeedsEscape(utf8[first])) ++first;
+  if (first == utf8.size()) {
+    // Nearly every text and every key: quoted in one copy.
+    const std::size_t at = out.size();
+    out.resize(at + utf8.size() + 2);
+    char* to = out.data() + at;
+    to[0] = '"';
+    if (!utf8.empty()) std::memcpy(to + 1, utf8.data(), utf8.size());
+    to[utf8.size() + 1] = '"';
+    return;
+  }
   out += '"';
-  // Runs without an escape, nearly always the whole text, are copied at once.
+  // Runs without an escape are copied whole.
   std::size_t run = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
+  for (std::size_t i = first; i < utf8.size(); ++i) {
     if (!jsonNeedsEscape(utf8[i])) continue;
     out.append(utf8, run, i - run);
     appendJsonEscape(out, utf8[i]);
