@@ -1,6 +1,7 @@
 // The web server program that `bestiary serve` starts: only this program
 // loads the HTTP library and what it brings.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,6 +31,6 @@ int main(int argc, char** argv) {
     return error.exitStatus;
   }
   const SystemClock clock;
-  const web::Site site(userSets, options->seed, paperOfEnvironment(), clock);
+  const web::Site site(userSets, options->seed, paperOfLocaleSettings(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG")), clock);
   return server::serveUntilInterrupted(site, options->bind, options->port, std::cout, std::cerr);
 }

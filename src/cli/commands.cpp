@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,7 +72,9 @@ const OutputFormat& sheetFormatOf(const Invocation& invocation) {
 // The paper --paper names, or else the locale's (LC_ALL, LC_PAPER, LANG, the
 // first that is set, as the C library reads them).
 Paper paperOf(const Invocation& invocation) {
-  if (invocation.paper.empty()) return paperOfEnvironment();
+  if (invocation.paper.empty()) {
+    return paperOfLocaleSettings(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"));
+  }
   const std::optional<Paper> paper = paperNamed(invocation.paper);
   if (!paper) throw UsageError("unknown paper \"" + invocation.paper + "\"; papers: a4, letter");
   return *paper;
@@ -190,7 +193,7 @@ void writeEncounterBooklet(long habitat, long count, const StartSeed& seed, Pape
                 (count == 1 ? " animal" : " animals");
   cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + " --count " + std::to_string(count) +
                     " --booklet --format " + std::string(format.name) + seedOptionOf(dice.seed);
-  cover.frontMatter = format.name == "html" ? encounterTableHtmlSection(table) : encounterTableMarkdown(table);
+  cover.frontMatter = format.writeBookletTable(table);
   RandomGenerator nameDice = dice.random;
   EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
   cover.contentsCount = static_cast<std::size_t>(count);

@@ -81,11 +81,19 @@ class MarkdownBooklet final : public SheetStreamWriter {
 
 }  // namespace
 
-bool hasBooklet(const OutputFormat& format) { return format.name == "html" || format.name == "markdown"; }
+bool hasBooklet(const OutputFormat& format) { return format.openBooklet != nullptr; }
 
 std::unique_ptr<SheetStreamWriter> openBooklet(const OutputFormat& format, ByteSink sink, const StreamOptions& options,
                                                BookletCover cover) {
-  if (format.name == "html") return std::make_unique<HtmlBooklet>(std::move(sink), options, std::move(cover));
+  return format.openBooklet(std::move(sink), options, std::move(cover));
+}
+
+std::unique_ptr<SheetStreamWriter> openHtmlBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover) {
+  return std::make_unique<HtmlBooklet>(std::move(sink), options, std::move(cover));
+}
+
+std::unique_ptr<SheetStreamWriter> openMarkdownBooklet(ByteSink sink, const StreamOptions& options,
+                                                       BookletCover cover) {
   return std::make_unique<MarkdownBooklet>(std::move(sink), options, std::move(cover));
 }
 

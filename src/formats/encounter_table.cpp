@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "catalogue/builtin_catalogue.h"
+#include "formats/animal_movement.h"
 #include "formats/html_sheet.h"
 #include "formats/json_sheet.h"
 #include "formats/json_writer.h"
@@ -33,7 +34,7 @@ EncounterTableRow tableRow(int roll, Sheet sheet) {
   row.numberMet = animal.numberMet;
   row.social = utf8Of(animal.social);
   row.subtype = animal.subtype;
-  row.movement = animal.movement.empty() ? std::string("walker") : animal.movement;
+  row.movement = movementName(animal);
   row.weight = weightText(sheet.weight.shown, sheet.weightUnit);
   row.weightKg = sheet.weightKg;
   row.minor = woundThreshold(sheet, "MINOR");

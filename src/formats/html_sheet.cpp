@@ -2,122 +2,246 @@
 
 #include <string_view>
 
+#include "formats/animal_movement.h"
 #include "formats/document_stream.h"
 #include "formats/html_style.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
+#include "formats/wound_boxes.h"
 #include "formats/wound_effect_rows.h"
+#include "text/blanks_trimmed.h"
 #include "text/cp437.h"
 
 namespace bestiary {
 
 namespace {
 
-std::string cell(const std::string& text, bool number = false) {
-  return number ? "<td class=\"n\">" + text + "</td>" : "<td>" + text + "</td>";
+// Appends UTF-8 text escaped for HTML content and attribute values; runs
+// without a character to escape are copied whole.
+void appendHtmlEscaped(std::string& html, std::string_view utf8) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    std::string_view entity;
+    switch (utf8[i]) {
+      case '&': entity = "&amp;"; break;
+      case '<': entity = "&lt;"; break;
+      case '>': entity = "&gt;"; break;
+      case '"': entity = "&quot;"; break;
+      case '\'': entity = "&#39;"; break;
+      default: continue;
+    }
+    html.append(utf8, run, i - run);
+    html += entity;
+    run = i + 1;
+  }
+  html.append(utf8, run);
 }
 
-std::string printed(const SheetNumber& number) { return htmlText(printedNumber(number)); }
+// The same for code page 437 text: the escaped characters are plain ASCII in
+// both, so runs between them are converted whole.
+void appendHtmlText(std::string& html, std::string_view cp437Text) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < cp437Text.size(); ++i) {
+    std::string_view entity;
+    switch (cp437Text[i]) {
+      case '&': entity = "&amp;"; break;
+      case '<': entity = "&lt;"; break;
+      case '>': entity = "&gt;"; break;
+      case '"': entity = "&quot;"; break;
+      case '\'': entity = "&#39;"; break;
+      default: continue;
+    }
+    appendUtf8Of(html, cp437Text.substr(run, i - run));
+    html += entity;
+    run = i + 1;
+  }
+  appendUtf8Of(html, cp437Text.substr(run));
+}
 
-std::string text(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
+// A sheet number as printed in a cell of its own: digits, sign and point
+// need no escape.
+void appendHtmlNumberCell(std::string& html, const SheetNumber& number) {
+  html += "<td class=\"n\">";
+  html += blanksTrimmed(number.text);
+  html += "</td>";
+}
 
-std::string scrolling(const std::string& table) { return "<div class=\"scroll\">" + table + "</div>"; }
-
-std::string attributesTable(const Sheet& sheet) {
-  std::string heading = "<tr>";
-  std::string values = "<tr>";
+void appendHtmlAttributes(std::string& html, const Sheet& sheet) {
+  html += "<div class=\"scroll\"><table><tr>";
   for (const SheetAttribute& attribute : sheet.attributes) {
-    heading += "<th>" + std::string(attribute.name) + "</th><th class=\"n\">mod</th>";
-    values += cell(printed(attribute.value), true) + cell(printed(attribute.modifier), true);
+    html += "<th>";
+    html += attribute.name;
+    html += "</th><th class=\"n\">mod</th>";
   }
-  std::string html = scrolling("<table>" + heading + "</tr>" + values + "</tr></table>");
-  html += scrolling("<table><tr><th>Armour</th><th>Move</th><th>Weight</th><th>Range</th></tr><tr>" +
-                    cell(sheet.hasArmour ? printed(sheet.armour) : "No Armor", true) + cell(printed(sheet.move), true) +
-                    cell(weightText(sheet.weight.shown, sheet.weightUnit), true) + cell(text(sheet.range)) +
-                    "</tr></table>");
-  return html;
+  html += "</tr><tr>";
+  for (const SheetAttribute& attribute : sheet.attributes) {
+    appendHtmlNumberCell(html, attribute.value);
+    appendHtmlNumberCell(html, attribute.modifier);
+  }
+  html += "</tr></table></div><div class=\"scroll\"><table><tr><th>Armour</th><th>Move</th><th>Weight</th>"
+          "<th>Range</th></tr><tr>";
+  if (sheet.hasArmour) {
+    appendHtmlNumberCell(html, sheet.armour);
+  } else {
+    html += "<td class=\"n\">No Armor</td>";
+  }
+  appendHtmlNumberCell(html, sheet.move);
+  html += "<td class=\"n\">";
+  appendPlainNumber(html, sheet.weight.shown);
+  html += ' ';
+  html += sheet.weightUnit;
+  html += "</td><td>";
+  appendHtmlText(html, sheet.range);
+  html += "</td></tr></table></div>";
 }
 
-std::string hitLocationTable(const Sheet& sheet) {
-  std::string html = "<h2>Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)</h2><table>";
-  html += "<tr><th>Roll</th><th>Location</th><th class=\"n\">To hit</th><th class=\"n\">Points</th></tr>";
+void appendHtmlHitLocations(std::string& html, const Sheet& sheet) {
+  html += "<h2>Hit locations (";
+  html += sheet.bodyPlan;
+  html += ", 3D6)</h2><table><tr><th>Roll</th><th>Location</th><th class=\"n\">To hit</th>"
+          "<th class=\"n\">Points</th></tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    html += "<tr>" + cell(htmlText(std::string(location.rolls))) + cell(htmlText(std::string(location.location))) +
-            cell(printed(location.penalty), true) + cell(printed(location.points), true) + "</tr>";
+    html += "<tr><td>";
+    appendHtmlEscaped(html, location.rolls);
+    html += "</td><td>";
+    appendHtmlEscaped(html, location.location);
+    html += "</td>";
+    appendHtmlNumberCell(html, location.penalty);
+    appendHtmlNumberCell(html, location.points);
+    html += "</tr>";
   }
-  return html + "</table>";
+  html += "</table>";
 }
 
 // One box to tick for every mark the sheet's wound row shows.
-std::string woundTrack(const Sheet& sheet) {
-  std::string html = "<h2>Wounds</h2><table>";
+void appendHtmlWoundTrack(std::string& html, const Sheet& sheet) {
+  html += "<h2>Wounds</h2><table>";
   for (const SheetWoundRow& wound : sheet.wounds) {
-    std::string boxes;
+    html += "<tr><th>";
+    html += wound.label;
+    html += "</th>";
+    appendHtmlNumberCell(html, wound.marks);
+    html += "<td class=\"boxes\">";
     // Spaced so that a long row wraps inside its cell.
-    for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += mark > 0 ? " \u2610" : "\u2610";
-    html += "<tr><th>" + std::string(wound.label) + "</th>" + cell(printed(wound.marks), true) +
-            "<td class=\"boxes\">" + boxes + "</td></tr>";
+    const std::size_t boxes = woundBoxCount(wound.marks.shown);
+    if (boxes > 0) html += "\u2610";
+    if (boxes > 1) appendPieces(html, kSpacedBoxRun, 4, boxes - 1);
+    html += "</td></tr>";
   }
-  return html + "</table>";
+  html += "</table>";
 }
 
-std::string woundEffectGrid(const Sheet& sheet) {
-  std::string html = "<table class=\"effects\"><tr>";
-  for (const char* heading : kWoundEffectHeadings) html += "<th>" + std::string(heading) + "</th>";
+void appendHtmlWoundEffects(std::string& html, const Sheet& sheet) {
+  html += "<h2>Wound effects (1D6 location)</h2><div class=\"scroll\"><table class=\"effects\"><tr>";
+  for (const char* heading : kWoundEffectHeadings) {
+    html += "<th>";
+    html += heading;
+    html += "</th>";
+  }
   html += "</tr>";
   for (const WoundEffectRow& row : woundEffectRows(sheet.woundEffects)) {
     html += "<tr>";
-    for (const std::string& effect : row) html += cell(htmlText(effect));
+    for (const std::string& effect : row) {
+      html += "<td>";
+      appendHtmlEscaped(html, effect);
+      html += "</td>";
+    }
     html += "</tr>";
   }
-  return "<h2>Wound effects (1D6 location)</h2>" + scrolling(html + "</table>");
+  html += "</table></div>";
 }
 
-std::string attackTable(const Sheet& sheet) {
-  std::string heading = "<tr><th>" + plainNumber(sheet.attackDice) + "D6</th>";
-  std::string damage = "<tr>" + cell(text(sheet.attackLabel));
+void appendHtmlAttacks(std::string& html, const Sheet& sheet) {
+  html += "<h2>Attacks</h2><div class=\"scroll\"><table><tr><th>";
+  appendPlainNumber(html, sheet.attackDice);
+  html += "D6</th>";
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
-    heading += "<th class=\"n\">" + plainNumber(roll.roll) + "</th>";
-    damage += cell(printed(roll.damage), true);
+    html += "<th class=\"n\">";
+    appendPlainNumber(html, roll.roll);
+    html += "</th>";
   }
-  return "<h2>Attacks</h2>" + scrolling("<table>" + heading + "</tr>" + damage + "</tr></table>");
+  html += "</tr><tr><td>";
+  appendHtmlText(html, sheet.attackLabel);
+  html += "</td>";
+  for (const SheetAttackRoll& roll : sheet.attackRolls) appendHtmlNumberCell(html, roll.damage);
+  html += "</tr></table></div>";
 }
 
-std::string animalLine(const AnimalDetails& animal) {
-  return "<p><b>" + text(animal.type) + " " + text(animal.subtype) + "</b>, " +
-         text(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " + text(animal.social) +
-         "; encounter " + plainNumber(animal.encounterNumber) + "- in " + text(animal.habitat) + "</p>";
-}
-
-std::string footer(const Sheet& sheet, std::optional<int> seed) {
-  std::string origin = htmlText(originText(sheet));
-  std::string line = origin.empty() ? "Profile " + text(sheet.profileCode) : origin;
-  if (seed) line += " &middot; seed " + std::to_string(*seed);
-  const std::string again = rollAgainCommand(sheet, seed);
-  if (!again.empty()) line += " &middot; <code>" + htmlText(again) + "</code>";
-  return "<footer class=\"origin\">" + line + "</footer>";
-}
-
-std::string sheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor) {
-  std::string html = "<section class=\"sheet\"" + (anchor.empty() ? "" : " id=\"" + anchor + "\"") + ">";
-  html += "<h1>" + text(sheet.title) + "</h1>";
-  html += "<p>Mode " + htmlText(sheet.modeLetter) + ", melee level " +
-          plainNumber(sheet.trailer.meleeLevel.value) + "</p>";
-  html += attributesTable(sheet);
-  html += "<div class=\"columns\"><div>" + hitLocationTable(sheet) + "</div><div>" + woundTrack(sheet) +
-          "</div></div>";
-  html += woundEffectGrid(sheet);
-  html += attackTable(sheet);
+// The animal's line or the skills, the abilities and the description.
+void appendHtmlNotes(std::string& html, const Sheet& sheet) {
   if (sheet.animal) {
-    html += animalLine(*sheet.animal);
+    const AnimalDetails& animal = *sheet.animal;
+    html += "<p><b>";
+    appendHtmlText(html, animal.type);
+    html += ' ';
+    appendHtmlText(html, animal.subtype);
+    html += "</b>, ";
+    appendHtmlText(html, movementName(animal));
+    html += "; ";
+    appendHtmlText(html, animal.social);
+    html += "; encounter ";
+    appendPlainNumber(html, animal.encounterNumber);
+    html += "- in ";
+    appendHtmlText(html, animal.habitat);
+    html += "</p>";
   } else if (!sheet.skills.empty()) {
-    html += "<p><b>Skills:</b> " + text(sheet.skills) + "</p>";
+    html += "<p><b>Skills:</b> ";
+    appendHtmlText(html, sheet.skills);
+    html += "</p>";
   }
-  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + text(sheet.abilities) + "</p>";
+  if (!sheet.abilities.empty()) {
+    html += "<p><b>Abilities:</b> ";
+    appendHtmlText(html, sheet.abilities);
+    html += "</p>";
+  }
   if (!sheet.description.empty()) {
-    html += "<h2>Description</h2><p class=\"description\">" + text(sheet.description) + "</p>";
+    html += "<h2>Description</h2><p class=\"description\">";
+    appendHtmlText(html, sheet.description);
+    html += "</p>";
   }
-  return html + footer(sheet, seed) + "</section>\n";
+}
+
+void appendHtmlFooter(std::string& html, const Sheet& sheet, std::optional<int> seed) {
+  html += "<footer class=\"origin\">";
+  const std::string origin = originText(sheet);
+  if (origin.empty()) {
+    html += "Profile ";
+    appendHtmlText(html, sheet.profileCode);
+  } else {
+    appendHtmlEscaped(html, origin);
+  }
+  if (seed) html += " &middot; seed " + std::to_string(*seed);
+  const std::string again = rollAgainCommand(sheet, seed);
+  if (!again.empty()) {
+    html += " &middot; <code>";
+    appendHtmlEscaped(html, again);
+    html += "</code>";
+  }
+  html += "</footer>";
+}
+
+void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional<int> seed,
+                            const std::string& anchor) {
+  html += "<section class=\"sheet\"";
+  if (!anchor.empty()) html += " id=\"" + anchor + "\"";
+  html += "><h1>";
+  appendHtmlText(html, sheet.title);
+  html += "</h1><p>Mode ";
+  appendHtmlEscaped(html, sheet.modeLetter);
+  html += ", melee level ";
+  appendPlainNumber(html, sheet.trailer.meleeLevel.value);
+  html += "</p>";
+  appendHtmlAttributes(html, sheet);
+  html += "<div class=\"columns\"><div>";
+  appendHtmlHitLocations(html, sheet);
+  html += "</div><div>";
+  appendHtmlWoundTrack(html, sheet);
+  html += "</div></div>";
+  appendHtmlWoundEffects(html, sheet);
+  appendHtmlAttacks(html, sheet);
+  appendHtmlNotes(html, sheet);
+  appendHtmlFooter(html, sheet, seed);
+  html += "</section>\n";
 }
 
 // A page titled after its creature, or "Creature sheets" for several.
@@ -129,7 +253,9 @@ class HtmlStream final : public DocumentStream {
   void writeHead(const Sheet* first, bool several) override {
     bytes() += htmlPageHead(first && !several ? utf8Of(first->name) : "Creature sheets", options_.paper);
   }
-  void writeSheet(const Sheet& sheet, std::size_t) override { bytes() += sheetSection(sheet, options_.seed, ""); }
+  void writeSheet(const Sheet& sheet, std::size_t) override {
+    appendHtmlSheetSection(bytes(), sheet, options_.seed, "");
+  }
   void writeTail(bool) override { bytes() += htmlPageTail(); }
 
   StreamOptions options_;
@@ -139,16 +265,7 @@ class HtmlStream final : public DocumentStream {
 
 std::string htmlText(const std::string& utf8Text) {
   std::string html;
-  for (const char c : utf8Text) {
-    switch (c) {
-      case '&': html += "&amp;"; break;
-      case '<': html += "&lt;"; break;
-      case '>': html += "&gt;"; break;
-      case '"': html += "&quot;"; break;
-      case '\'': html += "&#39;"; break;
-      default: html += c;
-    }
-  }
+  appendHtmlEscaped(html, utf8Text);
   return html;
 }
 
@@ -172,7 +289,9 @@ std::string htmlPage(const std::string& title, const std::string& sections, Pape
 }
 
 std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor) {
-  return sheetSection(sheet, seed, anchor);
+  std::string html;
+  appendHtmlSheetSection(html, sheet, seed, anchor);
+  return html;
 }
 
 std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink, const StreamOptions& options) {

@@ -63,5 +63,16 @@ TEST(HtmlSheet, EveryTableCellIsTheSheetValue) {
   }
 }
 
+TEST(HtmlText, EscapesEachSpecialCharacterWhereverItStands) {
+  struct Case {
+    std::string utf8;
+    std::string html;
+  };
+  for (const Case& c : {Case{"", ""}, Case{"&", "&amp;"}, Case{"<>", "&lt;&gt;"}, Case{"a\"b'c", "a&quot;b&#39;c"},
+                        Case{"\xc3\xbc & \xc3\xbc", "\xc3\xbc &amp; \xc3\xbc"}}) {
+    EXPECT_EQ(htmlText(c.utf8), c.html) << c.html;
+  }
+}
+
 }  // namespace
 }  // namespace bestiary

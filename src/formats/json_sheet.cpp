@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "formats/animal_movement.h"
 #include "formats/document_stream.h"
 #include "text/blanks_trimmed.h"
 #include "text/cp437.h"
@@ -173,7 +174,7 @@ void writeJsonAnimalKind(JsonWriter& json, const AnimalDetails& described) {
   text(json, "subtype", described.subtype);
   text(json, "social", described.socialWord);
   number(json, "number_met", described.numberMet);
-  text(json, "movement", described.movement.empty() ? std::string_view("walker") : described.movement);
+  text(json, "movement", movementName(described));
 }
 
 void writeJsonWeight(JsonWriter& json, const Sheet& sheet) {

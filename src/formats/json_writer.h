@@ -35,7 +35,8 @@ class JsonWriter {
   void beginValue();
   void open(char bracket);
   void close(char bracket);
-  void indent(int depth);
+  // A line end (after a comma where one is due) and the current depth's indent.
+  void breakLine(bool comma);
 
   std::string& out_;
   int depth_;

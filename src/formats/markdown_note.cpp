@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "formats/animal_movement.h"
 #include "formats/markdown_table_row.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
@@ -170,7 +171,7 @@ std::string statBlock(const Sheet& sheet) {
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
     notes += "**" + cp437Text(animal.type + " " + animal.subtype) + "**, " +
-             cp437Text(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " +
+             cp437Text(movementName(animal)) + "; " +
              cp437Text(animal.social) + "; encounter " + plainNumber(animal.encounterNumber) + "- in " +
              cp437Text(animal.habitat) + "\n\n";
   } else if (!sheet.skills.empty()) {

@@ -1,90 +1,237 @@
 #include "formats/markdown_sheet.h"
 
+#include <array>
 #include <string_view>
 
+#include "formats/animal_movement.h"
 #include "formats/document_stream.h"
-#include "formats/markdown_table_row.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_origin_text.h"
+#include "formats/wound_boxes.h"
 #include "formats/wound_effect_rows.h"
+#include "text/blanks_trimmed.h"
 #include "text/cp437.h"
 
 namespace bestiary {
 
 namespace {
 
-// Words stand left; the columns from firstNumber on hold numbers and stand right.
-std::string delimiter(std::size_t columns, std::size_t firstNumber) {
-  std::string line = "|";
-  for (std::size_t i = 0; i < columns; ++i) line += i >= firstNumber ? " ---: |" : " --- |";
-  return line + "\n";
+// The characters escaped in cells and paragraphs, as a table by byte.
+constexpr auto kMarkdownEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (const char c : std::string_view("\\`*_[]<>|#!~")) escaped[static_cast<unsigned char>(c)] = true;
+  return escaped;
+}();
+
+// Appends UTF-8 text with the characters that end a cell or start markup escaped.
+void appendMarkdownEscaped(std::string& md, std::string_view utf8) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (!kMarkdownEscaped[static_cast<unsigned char>(utf8[i])]) continue;
+    md.append(utf8, run, i - run);
+    md += '\\';
+    run = i;
+  }
+  md.append(utf8, run);
 }
 
-std::string printed(const SheetNumber& number) { return markdownEscaped(printedNumber(number)); }
+// The same for code page 437 text: the escaped characters are plain ASCII in
+// both, so runs between them are converted whole.
+void appendMarkdownText(std::string& md, std::string_view cp437Text) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < cp437Text.size(); ++i) {
+    if (!kMarkdownEscaped[static_cast<unsigned char>(cp437Text[i])]) continue;
+    appendUtf8Of(md, cp437Text.substr(run, i - run));
+    md += '\\';
+    run = i;
+  }
+  appendUtf8Of(md, cp437Text.substr(run));
+}
 
-std::string sheetMarkdown(const Sheet& sheet, std::optional<int> seed) {
-  std::string md = "# " + markdownText(sheet.title) + "\n\n";
-  md += "Mode " + sheet.modeLetter + ", melee level " + plainNumber(sheet.trailer.meleeLevel.value) + ".\n\n";
+// A sheet number as printed: digits, sign and point need no escape.
+void appendMarkdownPrinted(std::string& md, const SheetNumber& number) { md += blanksTrimmed(number.text); }
 
-  std::vector<std::string> names;
-  std::vector<std::string> values;
+// Words stand left; the columns from firstNumber on hold numbers and stand right.
+void appendMarkdownDelimiter(std::string& md, std::size_t columns, std::size_t firstNumber) {
+  md += '|';
+  for (std::size_t i = 0; i < columns; ++i) md += i >= firstNumber ? " ---: |" : " --- |";
+  md += '\n';
+}
+
+// Cells are written in place: a row opens with "| ", cells are parted by
+// " | " and the row closes with " |".
+constexpr std::string_view kMarkdownRowStart = "| ";
+constexpr std::string_view kMarkdownCellEnd = " | ";
+constexpr std::string_view kMarkdownRowEnd = " |\n";
+
+void appendMarkdownHeader(std::string& md, const Sheet& sheet) {
+  md += "# ";
+  appendMarkdownText(md, sheet.title);
+  md += "\n\nMode " + sheet.modeLetter + ", melee level ";
+  appendPlainNumber(md, sheet.trailer.meleeLevel.value);
+  md += ".\n\n|";
   for (const SheetAttribute& attribute : sheet.attributes) {
-    names.insert(names.end(), {std::string(attribute.name), "mod"});
-    values.insert(values.end(), {printed(attribute.value), printed(attribute.modifier)});
+    md += ' ';
+    md += attribute.name;
+    md += " | mod |";
   }
-  md += markdownTableRow(names) + delimiter(names.size(), 0) + markdownTableRow(values) + "\n";
-  md += markdownTableRow({"Armour", "Move", "Weight", "Range"}) + delimiter(4, 4);
-  md += markdownTableRow({sheet.hasArmour ? printed(sheet.armour) : "No Armor", printed(sheet.move),
-             weightText(sheet.weight.shown, sheet.weightUnit), markdownText(sheet.range)});
-  md += "\n";
+  md += '\n';
+  appendMarkdownDelimiter(md, 2 * sheet.attributes.size(), 0);
+  md += '|';
+  for (const SheetAttribute& attribute : sheet.attributes) {
+    md += ' ';
+    appendMarkdownPrinted(md, attribute.value);
+    md += kMarkdownCellEnd;
+    appendMarkdownPrinted(md, attribute.modifier);
+    md += " |";
+  }
+  md += "\n\n| Armour | Move | Weight | Range |\n";
+  appendMarkdownDelimiter(md, 4, 4);
+  md += kMarkdownRowStart;
+  if (sheet.hasArmour) {
+    appendMarkdownPrinted(md, sheet.armour);
+  } else {
+    md += "No Armor";
+  }
+  md += kMarkdownCellEnd;
+  appendMarkdownPrinted(md, sheet.move);
+  md += kMarkdownCellEnd;
+  appendPlainNumber(md, sheet.weight.shown);
+  md += ' ';
+  md += sheet.weightUnit;
+  md += kMarkdownCellEnd;
+  appendMarkdownText(md, sheet.range);
+  md += kMarkdownRowEnd;
+  md += '\n';
+}
 
-  md += "## Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)\n\n";
-  md += markdownTableRow({"Roll", "Location", "To hit", "Points"}) + delimiter(4, 2);
+void appendMarkdownHitLocations(std::string& md, const Sheet& sheet) {
+  md += "## Hit locations (";
+  md += sheet.bodyPlan;
+  md += ", 3D6)\n\n| Roll | Location | To hit | Points |\n";
+  appendMarkdownDelimiter(md, 4, 2);
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    md += markdownTableRow({markdownText(std::string(location.rolls)), markdownText(std::string(location.location)),
-               printed(location.penalty), printed(location.points)});
+    md += kMarkdownRowStart;
+    appendMarkdownText(md, location.rolls);
+    md += kMarkdownCellEnd;
+    appendMarkdownText(md, location.location);
+    md += kMarkdownCellEnd;
+    appendMarkdownPrinted(md, location.penalty);
+    md += kMarkdownCellEnd;
+    appendMarkdownPrinted(md, location.points);
+    md += kMarkdownRowEnd;
   }
-  md += "\n## Wounds\n\n";
-  md += markdownTableRow({"Wound", "Marks", "Boxes"}) + delimiter(3, 1);
-  for (const SheetWoundRow& wound : sheet.wounds) {
-    std::string boxes;
-    for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += "\u2610";
-    md += markdownTableRow({std::string(wound.label), printed(wound.marks), boxes});
-  }
-  md += "\n## Wound effects (1D6 location)\n\n";
-  md += markdownTableRow({kWoundEffectHeadings.begin(), kWoundEffectHeadings.end()}) + delimiter(kWoundEffectHeadings.size(), 5);
-  for (const WoundEffectRow& effects : woundEffectRows(sheet.woundEffects)) {
-    std::vector<std::string> cells;
-    for (const std::string& effect : effects) cells.push_back(markdownEscaped(effect));
-    md += markdownTableRow(cells);
-  }
-  md += "\n## Attacks\n\n";
-  std::vector<std::string> heading{plainNumber(sheet.attackDice) + "D6"};
-  std::vector<std::string> damage{markdownText(sheet.attackLabel)};
-  for (const SheetAttackRoll& roll : sheet.attackRolls) {
-    heading.push_back(plainNumber(roll.roll));
-    damage.push_back(printed(roll.damage));
-  }
-  md += markdownTableRow(heading) + delimiter(heading.size(), 1) + markdownTableRow(damage) + "\n";
+}
 
+void appendMarkdownWounds(std::string& md, const Sheet& sheet) {
+  md += "\n## Wounds\n\n| Wound | Marks | Boxes |\n";
+  appendMarkdownDelimiter(md, 3, 1);
+  for (const SheetWoundRow& wound : sheet.wounds) {
+    md += kMarkdownRowStart;
+    md += wound.label;
+    md += kMarkdownCellEnd;
+    appendMarkdownPrinted(md, wound.marks);
+    md += kMarkdownCellEnd;
+    appendPieces(md, kBoxRun, 3, woundBoxCount(wound.marks.shown));
+    md += kMarkdownRowEnd;
+  }
+  md += "\n## Wound effects (1D6 location)\n\n|";
+  for (const char* heading : kWoundEffectHeadings) {
+    md += ' ';
+    md += heading;
+    md += " |";
+  }
+  md += '\n';
+  appendMarkdownDelimiter(md, kWoundEffectHeadings.size(), 5);
+  for (const WoundEffectRow& effects : woundEffectRows(sheet.woundEffects)) {
+    md += '|';
+    for (const std::string& effect : effects) {
+      md += ' ';
+      appendMarkdownEscaped(md, effect);
+      md += " |";
+    }
+    md += '\n';
+  }
+}
+
+void appendMarkdownAttacks(std::string& md, const Sheet& sheet) {
+  md += "\n## Attacks\n\n| ";
+  appendPlainNumber(md, sheet.attackDice);
+  md += "D6 |";
+  for (const SheetAttackRoll& roll : sheet.attackRolls) {
+    md += ' ';
+    appendPlainNumber(md, roll.roll);
+    md += " |";
+  }
+  md += '\n';
+  appendMarkdownDelimiter(md, sheet.attackRolls.size() + 1, 1);
+  md += kMarkdownRowStart;
+  appendMarkdownText(md, sheet.attackLabel);
+  md += " |";
+  for (const SheetAttackRoll& roll : sheet.attackRolls) {
+    md += ' ';
+    appendMarkdownPrinted(md, roll.damage);
+    md += " |";
+  }
+  md += "\n\n";
+}
+
+// The animal's line or the skills, the abilities and the description.
+void appendMarkdownNotes(std::string& md, const Sheet& sheet) {
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
-    md += "**" + markdownText(animal.type) + " " + markdownText(animal.subtype) + "**, " +
-          markdownText(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " +
-          markdownText(animal.social) + "; encounter " + plainNumber(animal.encounterNumber) + "- in " +
-          markdownText(animal.habitat) + "\n\n";
+    md += "**";
+    appendMarkdownText(md, animal.type);
+    md += ' ';
+    appendMarkdownText(md, animal.subtype);
+    md += "**, ";
+    appendMarkdownText(md, movementName(animal));
+    md += "; ";
+    appendMarkdownText(md, animal.social);
+    md += "; encounter ";
+    appendPlainNumber(md, animal.encounterNumber);
+    md += "- in ";
+    appendMarkdownText(md, animal.habitat);
+    md += "\n\n";
   } else if (!sheet.skills.empty()) {
-    md += "**Skills:** " + markdownText(sheet.skills) + "\n\n";
+    md += "**Skills:** ";
+    appendMarkdownText(md, sheet.skills);
+    md += "\n\n";
   }
-  if (!sheet.abilities.empty()) md += "**Abilities:** " + markdownText(sheet.abilities) + "\n\n";
-  if (!sheet.description.empty()) md += "## Description\n\n" + markdownText(sheet.description) + "\n\n";
+  if (!sheet.abilities.empty()) {
+    md += "**Abilities:** ";
+    appendMarkdownText(md, sheet.abilities);
+    md += "\n\n";
+  }
+  if (!sheet.description.empty()) {
+    md += "## Description\n\n";
+    appendMarkdownText(md, sheet.description);
+    md += "\n\n";
+  }
+}
 
-  std::string footer = markdownEscaped(originText(sheet));
-  if (footer.empty()) footer = "Profile " + markdownText(sheet.profileCode);
-  if (seed) footer += " \u00b7 seed " + std::to_string(*seed);
+void appendMarkdownFooter(std::string& md, const Sheet& sheet, std::optional<int> seed) {
+  md += '*';
+  const std::string origin = originText(sheet);
+  if (origin.empty()) {
+    md += "Profile ";
+    appendMarkdownText(md, sheet.profileCode);
+  } else {
+    appendMarkdownEscaped(md, origin);
+  }
+  if (seed) md += " \u00b7 seed " + std::to_string(*seed);
   const std::string again = rollAgainCommand(sheet, seed);
-  if (!again.empty()) footer += " \u00b7 `" + again + "`";
-  return md + "*" + footer + "*\n\n";
+  if (!again.empty()) md += " \u00b7 `" + again + "`";
+  md += "*\n\n";
+}
+
+void appendSheetMarkdown(std::string& md, const Sheet& sheet, std::optional<int> seed) {
+  appendMarkdownHeader(md, sheet);
+  appendMarkdownHitLocations(md, sheet);
+  appendMarkdownWounds(md, sheet);
+  appendMarkdownAttacks(md, sheet);
+  appendMarkdownNotes(md, sheet);
+  appendMarkdownFooter(md, sheet, seed);
 }
 
 // The sheets one after another, with a rule between two.
@@ -96,7 +243,7 @@ class MarkdownStream final : public DocumentStream {
   void writeHead(const Sheet*, bool) override {}
   void writeSheet(const Sheet& sheet, std::size_t index) override {
     if (index > 0) bytes() += "---\n\n";
-    bytes() += sheetMarkdown(sheet, seed_);
+    appendSheetMarkdown(bytes(), sheet, seed_);
   }
   void writeTail(bool) override {}
 
@@ -105,15 +252,15 @@ class MarkdownStream final : public DocumentStream {
 
 }  // namespace
 
-std::string markdownText(const std::string& cp437Text) { return markdownEscaped(utf8Of(cp437Text)); }
+std::string markdownText(const std::string& cp437Text) {
+  std::string text;
+  appendMarkdownText(text, cp437Text);
+  return text;
+}
 
 std::string markdownEscaped(const std::string& utf8Text) {
-  static constexpr std::string_view kEscaped = "\\`*_[]<>|#!~";
   std::string text;
-  for (const char c : utf8Text) {
-    if (kEscaped.find(c) != std::string_view::npos) text += '\\';
-    text += c;
-  }
+  appendMarkdownEscaped(text, utf8Text);
   return text;
 }
 
@@ -121,6 +268,10 @@ std::unique_ptr<SheetStreamWriter> openMarkdownStream(ByteSink sink, const Strea
   return std::make_unique<MarkdownStream>(std::move(sink), options.seed);
 }
 
-std::string markdownSheet(const Sheet& sheet, std::optional<int> seed) { return sheetMarkdown(sheet, seed); }
+std::string markdownSheet(const Sheet& sheet, std::optional<int> seed) {
+  std::string md;
+  appendSheetMarkdown(md, sheet, seed);
+  return md;
+}
 
 }  // namespace bestiary

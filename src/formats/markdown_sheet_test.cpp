@@ -157,5 +157,19 @@ TEST(MarkdownEncounterTable, ElevenValidRows) {
   EXPECT_EQ(tables[0][12][0], " 12 ");
 }
 
+// Escapes at either end and side by side, with code page 437 letters in the
+// runs between them converted whole.
+TEST(MarkdownText, EscapesMarkupAndConvertsTheRunsBetween) {
+  struct Case {
+    std::string cp437;
+    std::string markdown;
+  };
+  for (const Case& c : {Case{"", ""}, Case{"|", "\\|"}, Case{"a||b", "a\\|\\|b"}, Case{"\x81" "ber*", "\xc3\xbc" "ber\\*"},
+                        Case{"[x](y) #1 ~ _!", "\\[x\\](y) \\#1 \\~ \\_\\!"}, Case{"\x81|\x81", "\xc3\xbc\\|\xc3\xbc"}}) {
+    EXPECT_EQ(markdownText(c.cp437), c.markdown) << c.markdown;
+    EXPECT_EQ(markdownEscaped(utf8Of(c.cp437)), c.markdown) << c.markdown;
+  }
+}
+
 }  // namespace
 }  // namespace bestiary

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "formats/booklet.h"
 #include "formats/export_stream.h"
 #include "formats/html_sheet.h"
 #include "formats/json_sheet.h"
@@ -20,14 +21,14 @@ std::unique_ptr<SheetStreamWriter> textStream(ByteSink sink, const StreamOptions
   return openTextStream(std::move(sink));
 }
 
-
-
 constexpr OutputFormat kFormats[] = {
     {"text", ".txt", "Text", "text/plain; charset=utf-8", textStream, encounterTableText},
     {"doc", ".DOC", ".DOC", "application/octet-stream", docStream, nullptr},
     {"json", ".json", "JSON", "application/json", openJsonStream, encounterTableJson},
-    {"markdown", ".md", "Markdown", "text/markdown; charset=utf-8", openMarkdownStream, encounterTableMarkdown},
-    {"html", ".html", "HTML", "text/html; charset=utf-8", openHtmlStream, encounterTableHtml},
+    {"markdown", ".md", "Markdown", "text/markdown; charset=utf-8", openMarkdownStream, encounterTableMarkdown,
+     openMarkdownBooklet, encounterTableMarkdown},
+    {"html", ".html", "HTML", "text/html; charset=utf-8", openHtmlStream, encounterTableHtml, openHtmlBooklet,
+     encounterTableHtmlSection},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,10 +41,25 @@ struct StreamOptions {
   Paper paper = Paper::a4;
 };
 
+// A booklet: one document for a whole set or encounter, to print or read as
+// a book. A title page with the seed, a contents list linking to every
+// creature, then each creature on a page of its own.
+struct BookletCover {
+  std::string title;           // UTF-8: "Set 3 Monsters", "Habitat 5 Grassland, Savanna"
+  std::string rollAgain;       // the command line that writes the booklet again
+  // The creatures the contents list: how many, and each one's name (UTF-8),
+  // asked for in order while the list is written, so that a long list is
+  // never held whole.
+  std::size_t contentsCount = 0;
+  std::function<std::string()> nextContentsName;
+  std::string frontMatter;     // a whole section before the sheets (the 2D6 table), in the format; may be empty
+};
+
 // An output format: its name for --format, the extension of the files export
 // writes in it, its name for people and its media type (for a download), its
-// writer of sheet streams, and its writer of habitat encounter tables, absent
-// where it has none.
+// writer of sheet streams, its writer of habitat encounter tables, its
+// booklets and the 2D6 table as a booklet's section; each of the last three
+// absent where the format has none.
 struct OutputFormat {
   std::string_view name;
   std::string_view fileExtension;
@@ -51,6 +67,12 @@ struct OutputFormat {
   std::string_view mediaType;
   std::unique_ptr<SheetStreamWriter> (*openStream)(ByteSink sink, const StreamOptions& options);
   std::string (*writeEncounterTable)(const EncounterTable& table);
+  // A stream writing the booklet's cover and contents at once, in pieces as
+  // they are made, and then each sheet added, as its own page; the first
+  // sheet added is contents entry 1.
+  std::unique_ptr<SheetStreamWriter> (*openBooklet)(ByteSink sink, const StreamOptions& options,
+                                                    BookletCover cover) = nullptr;
+  std::string (*writeBookletTable)(const EncounterTable& table) = nullptr;
 };
 
 // Adds count sheets, made one after another by nextSheet, to the stream and

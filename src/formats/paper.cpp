@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace bestiary {
 
-Paper paperOfEnvironment() {
-  for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
-    const char* locale = std::getenv(variable);
+Paper paperOfLocaleSettings(const char* lcAll, const char* lcPaper, const char* lang) {
+  for (const char* locale : {lcAll, lcPaper, lang}) {
     if (locale && *locale) return paperOfLocale(locale);
   }
   return Paper::a4;

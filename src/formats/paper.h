@@ -12,9 +12,10 @@ namespace bestiary {
 // without a territory.
 Paper paperOfLocale(std::string_view locale);
 
-// The paper of the locale the environment names: LC_ALL, LC_PAPER, LANG, the
-// first that is set, as the C library reads them; A4 when none is.
-Paper paperOfEnvironment();
+// The paper of the locale the settings name, given as the environment holds
+// them (null where unset): LC_ALL, LC_PAPER, LANG, the first that is set and
+// not empty, as the C library reads them; A4 when none is.
+Paper paperOfLocaleSettings(const char* lcAll, const char* lcPaper, const char* lang);
 
 // The paper a --paper value names ("a4", "letter"); nothing for any other.
 std::optional<Paper> paperNamed(std::string_view name);

@@ -17,6 +17,13 @@ TEST(Paper, LocaleTerritoryChoosesLetterOrA4) {
   }
 }
 
+TEST(Paper, FirstSetLocaleSettingWins) {
+  EXPECT_EQ(paperOfLocaleSettings("en_GB.UTF-8", "en_US.UTF-8", "en_US.UTF-8"), Paper::a4);
+  EXPECT_EQ(paperOfLocaleSettings(nullptr, "en_US.UTF-8", "de_DE.UTF-8"), Paper::letter);
+  EXPECT_EQ(paperOfLocaleSettings("", "", "en_CA.UTF-8"), Paper::letter);  // empty counts as unset
+  EXPECT_EQ(paperOfLocaleSettings(nullptr, nullptr, nullptr), Paper::a4);
+}
+
 TEST(Paper, OnlyTheTwoNamesAreKnown) {
   EXPECT_EQ(paperNamed("a4"), Paper::a4);
   EXPECT_EQ(paperNamed("letter"), Paper::letter);

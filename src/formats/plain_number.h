@@ -10,6 +10,7 @@ namespace bestiary {
 // A sheet number as text for the document formats: the shortest decimal that
 // reads back as the same float, with no exponent for sheet-sized numbers.
 std::string plainNumber(float value);
+void appendPlainNumber(std::string& out, float value);
 
 // A sheet's number as the sheet prints it, without the blanks around it:
 // "+ 0", "- 3", "27" (UTF-8; the template fields are plain ASCII).

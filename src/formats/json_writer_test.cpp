@@ -1,0 +1,62 @@
+#include "formats/json_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace bestiary {
+namespace {
+
+// Escapes at the start, the end, side by side and between plain runs; the
+// runs around them are copied whole and must not lose or repeat a byte.
+TEST(JsonString, EscapesOnlyWhatJsonForbidsAndKeepsTheRunsAround) {
+  struct Case {
+    std::string_view text;
+    std::string_view json;
+  };
+  for (const Case& c : {Case{"", R"("")"}, Case{"plain \xc3\xbc", "\"plain \xc3\xbc\""}, Case{"\"", R"("\"")"},
+                        Case{"a\"b\\c", R"("a\"b\\c")"}, Case{"\\\\", R"("\\\\")"},
+                        Case{std::string_view("\n\t\r\b\f\x01\0z", 8), R"("\n\t\r\b\f\u0001\u0000z")"},
+                        Case{"end\x1f", R"("end\u001f")"}}) {
+    std::string out = "<";
+    appendJsonString(out, c.text);
+    EXPECT_EQ(out, "<" + std::string(c.json)) << c.json;
+  }
+}
+
+TEST(JsonWriter, NestedValuesIndentTwoBlanksALevel) {
+  std::string out;
+  JsonWriter json(out);
+  json.beginObject();
+  json.key("a");
+  json.beginArray();
+  json.integer(1);
+  json.beginObject();
+  json.key("b");
+  json.null();
+  json.endObject();
+  json.endArray();
+  json.key("c");
+  json.beginObject();
+  json.endObject();
+  json.endObject();
+  EXPECT_EQ(out, "{\n  \"a\": [\n    1,\n    {\n      \"b\": null\n    }\n  ],\n  \"c\": {}\n}");
+}
+
+// Deeper than the indent copied at once: the blanks go on in steps.
+TEST(JsonWriter, DeepNestingKeepsTwoBlanksALevel) {
+  for (const int depth : {15, 16, 17, 40}) {
+    std::string out;
+    JsonWriter json(out);
+    for (int level = 0; level < depth; ++level) json.beginArray();
+    json.integer(7);
+    json.integer(8);
+    for (int level = 0; level < depth; ++level) json.endArray();
+    std::string expected;
+    for (int level = 0; level < depth; ++level) expected += "[\n" + std::string(2 * (level + 1), ' ');
+    expected += "7,\n" + std::string(2 * depth, ' ') + "8";
+    for (int level = depth - 1; level >= 0; --level) expected += "\n" + std::string(2 * level, ' ') + "]";
+    EXPECT_EQ(out, expected) << depth;
+  }
+}
+
+}  // namespace
+}  // namespace bestiary
