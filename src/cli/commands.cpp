@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/completion_script.h"
 #include "cli/entry_lookup.h"
+#include "cli/group_output.h"
 #include "cli/habitat_lookup.h"
 #include "cli/output_target.h"
 #include "cli/set_lookup.h"
@@ -130,6 +131,12 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
   const int entry = findEntry(*table, invocation.entry, set.number);
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
+  if (invocation.group) {
+    return groupOutput(invocation, [&, start = dice.random](int rerolls) {
+      RandomGenerator random = start;
+      return setEntrySheet(*table, set, entry, rerolls, random);
+    }, "bestiary sheet " + std::to_string(set.number) + " " + std::to_string(entry), dice.seed, paper);
+  }
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(setEntrySheet(*table, set, entry, rerolls, dice.random),
                                         "entry " + std::to_string(entry) + " of set " + std::to_string(set.number), rerolls);
@@ -208,6 +215,12 @@ Output animalOutput(const Invocation& invocation) {
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
+  if (invocation.group) {
+    return groupOutput(invocation, [&, start = dice.random](int rerolls) {
+      RandomGenerator random = start;
+      return animalSheet(static_cast<float>(habitat), place, rerolls, random);
+    }, "bestiary encounter " + std::to_string(habitat) + " --animal " + std::to_string(place), dice.seed, paper);
+  }
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(animalSheet(static_cast<float>(habitat), place, rerolls, dice.random),
                                         "animal " + std::to_string(place), rerolls);
@@ -246,6 +259,12 @@ Output profileOutput(const Invocation& invocation) {
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
+  if (invocation.group) {
+    return groupOutput(invocation, [&, start = dice.random](int rerolls) {
+      RandomGenerator random = start;
+      return profileSheet(invocation.profileCode, rerolls, random);
+    }, "bestiary profile " + invocation.profileCode, dice.seed, paper);
+  }
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(profileSheet(invocation.profileCode, rerolls, dice.random),
                                         "profile " + invocation.profileCode, rerolls);
