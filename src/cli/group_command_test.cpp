@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -26,6 +27,8 @@ nlohmann::json jsonOf(const Arguments& arguments) {
 
 // Creatures SPACE rolls again: of the first set (mode M), another set, an animal.
 const std::vector<Arguments> kCreatures = {
+    // Its size, and with it its to-hit modifiers and attack dice, differ.
+    {"encounter", "13", "--animal", "3", "--seed", "13"},
     {"sheet", "2", "1", "--seed", "42"},
     {"sheet", "1", "1", "--seed", "7"},
     {"encounter", "5", "--animal", "2", "--seed", "42"},
@@ -58,15 +61,16 @@ TEST(Group, ThePartsPrintedOnceAreEqualInEveryIndividual) {
     for (const nlohmann::json& sheet : individuals) {
       for (const std::string& key : shared) EXPECT_EQ(sheet[key], individuals[0][key]) << creature[0] << " " << key;
       EXPECT_EQ(sheet["attack"]["label"], individuals[0]["attack"]["label"]);
-      EXPECT_EQ(sheet["attack"]["dice"], individuals[0]["attack"]["dice"]);
       for (std::size_t at = 0; at < sheet["hit_locations"].size(); ++at) {
-        for (const char* key : {"rolls", "location", "penalty"}) {
+        for (const char* key : {"rolls", "location"}) {
           EXPECT_EQ(sheet["hit_locations"][at][key], individuals[0]["hit_locations"][at][key]) << key;
         }
       }
     }
     // And the individuals do differ where they may: not all one sheet.
-    EXPECT_NE(individuals[0]["attributes"], individuals[1]["attributes"]) << creature[0];
+    EXPECT_TRUE(std::any_of(individuals.begin(), individuals.end(),
+                            [&](const nlohmann::json& sheet) { return sheet != individuals[0]; }))
+        << creature[0];
   }
 }
 

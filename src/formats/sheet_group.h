@@ -41,9 +41,13 @@ std::string kind(const Sheet& sheet);                 // "Mode A, melee level 4,
 std::string heading(const Sheet& sheet, std::size_t index);  // "1. R9L200"
 std::vector<std::string> attributes(const Sheet& sheet);     // "strength 30 (+8)", ..., "weight 4.2 t"
 std::string place(const SheetHitLocation& location);  // "3,4 Skull", "Vitals"
-std::vector<std::string> points(const Sheet& sheet);         // "3,4 Skull 61", one per hit location
+// Whether every individual has the same to-hit modifiers (they follow its size).
+bool sharesPenalties(const SheetGroup& group);
+// "3,4 Skull 61", one per hit location; with its modifier, "3,4 Skull 61 (- 3)",
+// where the group does not share them.
+std::vector<std::string> points(const Sheet& sheet, bool withPenalty);
 std::vector<std::string> effects(const Sheet& sheet);        // "major >11", "torso speed 7 m", ...
-std::vector<std::string> damage(const Sheet& sheet);         // "3: 5", one per dice total
+std::vector<std::string> damage(const Sheet& sheet);         // "3D6", "3: 5", one per dice total
 }  // namespace group_lines
 
 }  // namespace bestiary

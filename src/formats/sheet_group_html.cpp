@@ -26,13 +26,14 @@ std::string groupListed(const std::vector<std::string>& items) {
   return html;
 }
 
-std::string htmlSharedParts(const Sheet& sheet) {
+std::string htmlSharedParts(const Sheet& sheet, bool penalties) {
   std::string html = "<p>" + htmlText(group_lines::kind(sheet)) + "</p>";
   html += "<div class=\"columns\"><div><h2>Hit locations (" + std::string(sheet.bodyPlan) +
-          ", 3D6)</h2><table><tr><th>Roll</th><th>Location</th><th class=\"n\">To hit</th></tr>";
+          ", 3D6)</h2><table><tr><th>Roll</th><th>Location</th>" + (penalties ? "<th class=\"n\">To hit</th>" : "") +
+          "</tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
     html += "<tr>" + groupCell(htmlText(std::string(location.rolls))) + groupCell(htmlText(std::string(location.location))) +
-            groupCell(htmlText(printedNumber(location.penalty)), true) + "</tr>";
+            (penalties ? groupCell(htmlText(printedNumber(location.penalty)), true) : "") + "</tr>";
   }
   html += "</table></div><div><h2>Wound effects (1D6 location)</h2><table class=\"effects\"><tr>";
   for (const char* heading : kWoundEffectHeadings) html += "<th>" + std::string(heading) + "</th>";
@@ -43,8 +44,8 @@ std::string htmlSharedParts(const Sheet& sheet) {
     html += "</tr>";
   }
   html += "</table><p>Thresholds and speeds are each individual's.</p></div></div>";
-  html += "<p><b>Attack:</b> " + groupHtmlText(sheet.attackLabel) + ", damage by " + plainNumber(sheet.attackDice) +
-          "D6 total in each individual's part.</p>";
+  html += "<p><b>Attack:</b> " + groupHtmlText(sheet.attackLabel) +
+          ", damage by dice total in each individual's part.</p>";
   if (sheet.animal) html += "<p><b>Behaviour:</b> " + groupHtmlText(sheet.animal->behaviour) + "</p>";
   if (!sheet.animal && !sheet.skills.empty()) html += "<p><b>Skills:</b> " + groupHtmlText(sheet.skills) + "</p>";
   if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + groupHtmlText(sheet.abilities) + "</p>";
@@ -52,10 +53,11 @@ std::string htmlSharedParts(const Sheet& sheet) {
   return html;
 }
 
-std::string htmlIndividual(const Sheet& sheet, std::size_t index) {
+std::string htmlIndividual(const Sheet& sheet, std::size_t index, bool penalties) {
   std::string html = "<section class=\"individual\"><h2>" + htmlText(group_lines::heading(sheet, index)) + "</h2>";
   html += "<p>" + groupListed(group_lines::attributes(sheet)) + "</p>";
-  html += "<p><b>Points:</b> " + groupListed(group_lines::points(sheet)) + "</p>";
+  html += (penalties ? "<p><b>Points:</b> " : "<p><b>Points (to hit):</b> ") +
+          groupListed(group_lines::points(sheet, !penalties)) + "</p>";
   html += "<p><b>Wounds:</b> " + groupListed(group_lines::effects(sheet)) + "</p>";
   html += "<p><b>Damage:</b> " + groupListed(group_lines::damage(sheet)) + "</p><table>";
   for (const SheetWoundRow& wound : sheet.wounds) {
@@ -70,12 +72,13 @@ std::string htmlIndividual(const Sheet& sheet, std::size_t index) {
 }  // namespace
 
 std::string groupHtml(const SheetGroup& group) {
+  const bool penalties = group_lines::sharesPenalties(group);
   std::string html = htmlPageHead(group_lines::title(group), group.paper, kGroupHtmlStyle);
   html += "<section class=\"sheet group\"><h1>" + htmlText(group_lines::title(group)) + "</h1>";
   html += "<p>" + htmlText(group_lines::origin(group)) + "</p>";
   if (!group.note.empty()) html += "<p>" + htmlText(group.note) + "</p>";
-  html += htmlSharedParts(group.individuals.front()) + "</section>\n";
-  for (std::size_t i = 0; i < group.individuals.size(); ++i) html += htmlIndividual(group.individuals[i], i);
+  html += htmlSharedParts(group.individuals.front(), penalties) + "</section>\n";
+  for (std::size_t i = 0; i < group.individuals.size(); ++i) html += htmlIndividual(group.individuals[i], i, penalties);
   if (!group.rollAgain.empty()) {
     html += "<footer class=\"origin\"><code>" + htmlText(group.rollAgain) + "</code></footer>\n";
   }

@@ -42,11 +42,21 @@ std::string place(const SheetHitLocation& location) {
                                 : std::string(location.rolls) + " " + std::string(location.location);
 }
 
-std::vector<std::string> points(const Sheet& sheet) {
+bool sharesPenalties(const SheetGroup& group) {
+  const Sheet& first = group.individuals.front();
+  for (const Sheet& sheet : group.individuals) {
+    for (std::size_t at = 0; at < sheet.hitLocations.size(); ++at) {
+      if (sheet.hitLocations[at].penalty.shown != first.hitLocations[at].penalty.shown) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> points(const Sheet& sheet, bool withPenalty) {
   std::vector<std::string> items;
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    items.push_back(place(location) + " " +
-                    printedNumber(location.points));
+    items.push_back(place(location) + " " + printedNumber(location.points) +
+                    (withPenalty ? " (" + printedNumber(location.penalty) + ")" : ""));
   }
   return items;
 }
@@ -59,7 +69,7 @@ std::vector<std::string> effects(const Sheet& sheet) {
 }
 
 std::vector<std::string> damage(const Sheet& sheet) {
-  std::vector<std::string> items;
+  std::vector<std::string> items = {plainNumber(sheet.attackDice) + "D6"};
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     items.push_back(plainNumber(roll.roll) + ": " + printedNumber(roll.damage));
   }

@@ -57,14 +57,15 @@ std::vector<std::string> groupWordsOf(const std::string& text) {
   return words;
 }
 
-std::string textSharedParts(const Sheet& sheet) {
+std::string textSharedParts(const Sheet& sheet, bool penalties) {
   std::string text = group_lines::kind(sheet) + "\n\n";
   std::vector<std::string> locations;
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    locations.push_back(group_lines::place(location) + " (" +
-                        printedNumber(location.penalty) + ")");
+    locations.push_back(group_lines::place(location) +
+                        (penalties ? " (" + printedNumber(location.penalty) + ")" : ""));
   }
-  text += groupWrapped("Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6, to hit):", locations, ", ", 2);
+  text += groupWrapped("Hit locations (" + std::string(sheet.bodyPlan) + (penalties ? ", 3D6, to hit):" : ", 3D6):"),
+                       locations, ", ", 2);
   text += "Wound effects (1D6 location; each individual's numbers below):\n";
   for (const WoundEffectRow& row : woundEffectTexts()) {
     std::vector<std::string> effects;
@@ -73,8 +74,7 @@ std::string textSharedParts(const Sheet& sheet) {
     }
     text += groupWrapped("  " + row[0], effects, "; ", 12);
   }
-  text += "Attack: " + utf8Of(sheet.attackLabel) + ", damage by " + plainNumber(sheet.attackDice) +
-          "D6 total below\n";
+  text += "Attack: " + utf8Of(sheet.attackLabel) + ", damage by dice total below\n";
   if (sheet.animal) text += "Behaviour: " + utf8Of(sheet.animal->behaviour) + "\n";
   if (!sheet.animal && !sheet.skills.empty()) text += groupWrapped("Skills:", groupWordsOf(utf8Of(sheet.skills)), " ", 8);
   if (!sheet.abilities.empty()) text += groupWrapped("Abilities:", groupWordsOf(utf8Of(sheet.abilities)), " ", 11);
@@ -82,10 +82,11 @@ std::string textSharedParts(const Sheet& sheet) {
   return text;
 }
 
-std::string textIndividual(const Sheet& sheet, std::size_t index) {
+std::string textIndividual(const Sheet& sheet, std::size_t index, bool penalties) {
   std::string text = std::string(kGroupColumns, '-') + "\n" + group_lines::heading(sheet, index) + "\n";
   text += groupWrapped("", group_lines::attributes(sheet), ", ", 0);
-  text += groupWrapped("Points:", group_lines::points(sheet), ", ", 8);
+  text += groupWrapped(penalties ? "Points:" : "Points (to hit):", group_lines::points(sheet, !penalties), ", ",
+                       penalties ? 8 : 17);
   text += groupWrapped("Wounds:", group_lines::effects(sheet), ", ", 8);
   text += groupWrapped("Damage:", group_lines::damage(sheet), ", ", 8);
   for (const SheetWoundRow& wound : sheet.wounds) {
@@ -101,11 +102,12 @@ std::string textIndividual(const Sheet& sheet, std::size_t index) {
 }  // namespace
 
 std::string groupText(const SheetGroup& group) {
+  const bool penalties = group_lines::sharesPenalties(group);
   std::string text = group_lines::title(group) + "\n" + group_lines::origin(group) + "\n";
   if (!group.note.empty()) text += group.note + "\n";
   if (!group.rollAgain.empty()) text += group.rollAgain + "\n";
-  text += "\n" + textSharedParts(group.individuals.front()) + "\n";
-  for (std::size_t i = 0; i < group.individuals.size(); ++i) text += textIndividual(group.individuals[i], i);
+  text += "\n" + textSharedParts(group.individuals.front(), penalties) + "\n";
+  for (std::size_t i = 0; i < group.individuals.size(); ++i) text += textIndividual(group.individuals[i], i, penalties);
   return text;
 }
 
