@@ -111,9 +111,6 @@ class Reader {
       return invocation_;
     }
     if (command_) refuseMissing();
-    if (invocation_.table && invocation_.booklet) {
-      throw UsageError("--table and --booklet do not go together: a booklet starts with the table");
-    }
     if (invocation_.table && given("--count")) {
       throw UsageError("--table and --count do not go together: a table always has eleven rows");
     }

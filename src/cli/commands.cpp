@@ -186,25 +186,30 @@ std::string seedOptionOf(int seed) { return " --seed " + std::to_string(seed); }
 
 // The habitat's 2D6 table, then every animal on a page of its own. The dice
 // are rolled three times from the same start: for the table, for the names
-// of the contents, and for the sheets.
-void writeEncounterBooklet(long habitat, long count, const StartSeed& seed, Paper paper, const OutputFormat& format,
-                           OutputTarget& out) {
+// of the contents, and for the sheets. The table holds only the animals the
+// booklet has sheets for, so that every row has its page; count is null for
+// the whole table's booklet (--table --booklet).
+void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed, Paper paper,
+                           const OutputFormat& format, OutputTarget& out) {
   StartUpDice dice = startUpDice(seed);
   RandomGenerator tableDice = dice.random;
-  const EncounterTable table = rollEncounterTable(static_cast<float>(habitat), dice.seed, tableDice);
+  EncounterTable table = rollEncounterTable(static_cast<float>(habitat), dice.seed, tableDice);
+  const std::string roll = count ? " --count " + std::to_string(*count) + " --booklet" : " --table --booklet";
+  if (!count) count = static_cast<long>(table.rows.size());
+  if (static_cast<std::size_t>(*count) < table.rows.size()) table.rows.resize(static_cast<std::size_t>(*count));
   BookletCover cover;
-  cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(count) +
-                (count == 1 ? " animal" : " animals");
-  cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + " --count " + std::to_string(count) +
-                    " --booklet --format " + std::string(format.name) + seedOptionOf(dice.seed);
+  cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(*count) +
+                (*count == 1 ? " animal" : " animals");
+  cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + roll + " --format " + std::string(format.name) +
+                    seedOptionOf(dice.seed);
   cover.frontMatter = format.name == "html" ? encounterTableHtmlSection(table) : encounterTableMarkdown(table);
   RandomGenerator nameDice = dice.random;
   EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
-  cover.contentsCount = static_cast<std::size_t>(count);
+  cover.contentsCount = static_cast<std::size_t>(*count);
   cover.nextContentsName = [&] { return utf8Of(names.next(nameDice).name); };
   const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper}, std::move(cover));
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
-  streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
+  streamSheets(*stream, *count, [&] { return sheets.next(dice.random); });
 }
 
 // One animal's sheet alone, as key P writes it after the animals before it.
@@ -232,6 +237,14 @@ Output animalOutput(const Invocation& invocation) {
 Output encounterOutput(const Invocation& invocation) {
   if (invocation.animal.empty() && writesNotes(invocation)) {
     throw UsageError("--markdown-style notes writes one animal's note: give --animal N");
+  }
+  if (invocation.table && invocation.booklet) {
+    const long habitat = habitatNumber(invocation);
+    const OutputFormat& booklet = bookletFormat(invocation);
+    const Paper paper = paperOf(invocation);
+    return [&booklet, habitat, seed = invocation.seed, paper](OutputTarget& out) {
+      writeEncounterBooklet(habitat, std::nullopt, seed, paper, booklet, out);
+    };
   }
   if (invocation.table) return encounterTableOutput(invocation);
   if (!invocation.animal.empty()) return animalOutput(invocation);
