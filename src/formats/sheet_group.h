@@ -38,7 +38,7 @@ namespace group_lines {
 std::string title(const SheetGroup& group);           // "Allosaurus, a group of 3"
 std::string origin(const SheetGroup& group);          // "Set 2 Dinosaurs, entry 1 · seed 42"
 std::string kind(const Sheet& sheet);                 // "Mode A, melee level 4, range C,1 3+"
-std::string heading(const Sheet& sheet, std::size_t index);  // "1. R9L200"
+std::string heading(const Sheet& sheet, std::size_t index);  // "1. R9L200 (--rerolls 0)"
 std::vector<std::string> attributes(const Sheet& sheet);     // "strength 30 (+8)", ..., "weight 4.2 t"
 std::string place(const SheetHitLocation& location);  // "3,4 Skull", "Vitals"
 // Whether every individual has the same to-hit modifiers (they follow its size).

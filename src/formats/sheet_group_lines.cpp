@@ -22,7 +22,9 @@ std::string kind(const Sheet& sheet) {
 }
 
 std::string heading(const Sheet& sheet, std::size_t index) {
-  return std::to_string(index + 1) + ". " + utf8Of(sheet.profileCode);
+  // The option that gives this individual's sheet alone.
+  return std::to_string(index + 1) + ". " + utf8Of(sheet.profileCode) + " (--rerolls " +
+         std::to_string(sheet.origin.rerolls) + ")";
 }
 
 std::vector<std::string> attributes(const Sheet& sheet) {
