@@ -111,13 +111,14 @@ class Reader {
       return invocation_;
     }
     if (command_) refuseMissing();
-    if (invocation_.table && invocation_.booklet) {
-      throw UsageError("--table and --booklet do not go together: a booklet starts with the table");
-    }
     if (invocation_.table && given("--count")) {
       throw UsageError("--table and --count do not go together: a table always has eleven rows");
     }
     refuseTogether("--animal", {"--count", "--table", "--booklet"});
+    refuseTogether("--group", {"--count", "--table", "--booklet", "--rerolls", "--markdown-style"});
+    if (invocation_.command == Command::encounter && given("--group") && !given("--animal")) {
+      throw UsageError("--group needs --animal: a group is of one animal (encounter HABITAT --animal N --group)");
+    }
     if (invocation_.command == Command::encounter && given("--rerolls") && !given("--animal")) {
       throw UsageError("--rerolls needs --animal: only one animal's sheet is rolled again");
     }
@@ -197,6 +198,11 @@ class Reader {
       (name == "--table" ? invocation_.table : invocation_.booklet) = true;
       return;
     }
+    if (name == "--group") {
+      if (attached && attached->empty()) throw UsageError("--group is given an empty value: --group N");
+      invocation_.group = attached ? *attached : groupSizeWord();
+      return;
+    }
     if (name == "--seed") {
       // Its number is checked at the end, after the mistakes in the words around it.
       seed_ = attached ? *attached : nextValue(name);
@@ -221,6 +227,17 @@ class Reader {
       if (takesValue(word)) ++at;
     }
     return false;
+  }
+
+  // The size after --group, which may be left out: the next word when it is
+  // a number (a negative one is read to be refused as out of range).
+  std::string groupSizeWord() {
+    if (next_ >= arguments_.size()) return {};
+    const std::string& word = arguments_[next_];
+    const std::size_t digit = word.size() > 1 && word[0] == '-' ? 1 : 0;
+    if (word.size() <= digit || word[digit] < '0' || word[digit] > '9') return {};
+    ++next_;
+    return word;
   }
 
   bool given(const std::string& name) const { return std::find(given_.begin(), given_.end(), name) != given_.end(); }

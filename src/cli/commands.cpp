@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/completion_script.h"
 #include "cli/entry_lookup.h"
+#include "cli/group_output.h"
 #include "cli/habitat_lookup.h"
 #include "cli/output_target.h"
 #include "cli/set_lookup.h"
@@ -133,6 +134,12 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
   const int entry = findEntry(*table, invocation.entry, set.number);
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
+  if (invocation.group) {
+    return groupOutput(invocation, [&, start = dice.random](int rerolls) {
+      RandomGenerator random = start;
+      return setEntrySheet(*table, set, entry, rerolls, random);
+    }, "bestiary sheet " + std::to_string(set.number) + " " + std::to_string(entry), dice.seed, paper);
+  }
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(setEntrySheet(*table, set, entry, rerolls, dice.random),
                                         "entry " + std::to_string(entry) + " of set " + std::to_string(set.number), rerolls);
@@ -182,25 +189,30 @@ std::string seedOptionOf(int seed) { return " --seed " + std::to_string(seed); }
 
 // The habitat's 2D6 table, then every animal on a page of its own. The dice
 // are rolled three times from the same start: for the table, for the names
-// of the contents, and for the sheets.
-void writeEncounterBooklet(long habitat, long count, const StartSeed& seed, Paper paper, const OutputFormat& format,
-                           OutputTarget& out) {
+// of the contents, and for the sheets. The table holds only the animals the
+// booklet has sheets for, so that every row has its page; count is null for
+// the whole table's booklet (--table --booklet).
+void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed, Paper paper,
+                           const OutputFormat& format, OutputTarget& out) {
   StartUpDice dice = startUpDice(seed);
   RandomGenerator tableDice = dice.random;
-  const EncounterTable table = rollEncounterTable(static_cast<float>(habitat), dice.seed, tableDice);
+  EncounterTable table = rollEncounterTable(static_cast<float>(habitat), dice.seed, tableDice);
+  const std::string roll = count ? " --count " + std::to_string(*count) + " --booklet" : " --table --booklet";
+  if (!count) count = static_cast<long>(table.rows.size());
+  if (static_cast<std::size_t>(*count) < table.rows.size()) table.rows.resize(static_cast<std::size_t>(*count));
   BookletCover cover;
-  cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(count) +
-                (count == 1 ? " animal" : " animals");
-  cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + " --count " + std::to_string(count) +
-                    " --booklet --format " + std::string(format.name) + seedOptionOf(dice.seed);
+  cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(*count) +
+                (*count == 1 ? " animal" : " animals");
+  cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + roll + " --format " + std::string(format.name) +
+                    seedOptionOf(dice.seed);
   cover.frontMatter = format.writeBookletTable(table);
   RandomGenerator nameDice = dice.random;
   EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
-  cover.contentsCount = static_cast<std::size_t>(count);
+  cover.contentsCount = static_cast<std::size_t>(*count);
   cover.nextContentsName = [&] { return utf8Of(names.next(nameDice).name); };
   const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper}, std::move(cover));
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
-  streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
+  streamSheets(*stream, *count, [&] { return sheets.next(dice.random); });
 }
 
 // One animal's sheet alone, as key P writes it after the animals before it.
@@ -211,6 +223,12 @@ Output animalOutput(const Invocation& invocation) {
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
+  if (invocation.group) {
+    return groupOutput(invocation, [&, start = dice.random](int rerolls) {
+      RandomGenerator random = start;
+      return animalSheet(static_cast<float>(habitat), place, rerolls, random);
+    }, "bestiary encounter " + std::to_string(habitat) + " --animal " + std::to_string(place), dice.seed, paper);
+  }
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(animalSheet(static_cast<float>(habitat), place, rerolls, dice.random),
                                         "animal " + std::to_string(place), rerolls);
@@ -222,6 +240,14 @@ Output animalOutput(const Invocation& invocation) {
 Output encounterOutput(const Invocation& invocation) {
   if (invocation.animal.empty() && writesNotes(invocation)) {
     throw UsageError("--markdown-style notes writes one animal's note: give --animal N");
+  }
+  if (invocation.table && invocation.booklet) {
+    const long habitat = habitatNumber(invocation);
+    const OutputFormat& booklet = bookletFormat(invocation);
+    const Paper paper = paperOf(invocation);
+    return [&booklet, habitat, seed = invocation.seed, paper](OutputTarget& out) {
+      writeEncounterBooklet(habitat, std::nullopt, seed, paper, booklet, out);
+    };
   }
   if (invocation.table) return encounterTableOutput(invocation);
   if (!invocation.animal.empty()) return animalOutput(invocation);
@@ -249,6 +275,12 @@ Output profileOutput(const Invocation& invocation) {
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
+  if (invocation.group) {
+    return groupOutput(invocation, [&, start = dice.random](int rerolls) {
+      RandomGenerator random = start;
+      return profileSheet(invocation.profileCode, rerolls, random);
+    }, "bestiary profile " + invocation.profileCode, dice.seed, paper);
+  }
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(profileSheet(invocation.profileCode, rerolls, dice.random),
                                         "profile " + invocation.profileCode, rerolls);

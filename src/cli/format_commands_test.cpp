@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -193,13 +195,35 @@ TEST(Booklet, AHabitatBookletStartsWithItsTable) {
   EXPECT_NE(markdown.find("`bestiary encounter 5 --count 2 --seed 3`"), std::string::npos);
 }
 
-TEST(Booklet, OnlyHtmlAndMarkdownAndNotWithTheTable) {
+TEST(Booklet, OnlyHtmlAndMarkdown) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"encounter", "5", "--booklet"}, {"export", "2", "--booklet", "--format", "json"},
-        {"encounter", "5", "--table", "--booklet", "--format", "html"}, {"sheet", "2", "1", "--paper", "legal"}}) {
+        {"encounter", "5", "--table", "--booklet", "--format", "json"}, {"sheet", "2", "1", "--paper", "legal"}}) {
     const auto result = run(arguments);
     EXPECT_EQ(result.status, 64) << arguments[1] << " " << result.err;
   }
+}
+
+// Every row of a booklet's table has its sheet in the booklet: the table's
+// booklet has all eleven, a shorter one a table of the animals it holds.
+TEST(Booklet, ItsTableHoldsTheAnimalsItHasSheetsFor) {
+  const std::string whole = run({"encounter", "5", "--table", "--booklet", "--format", "markdown", "--seed", "3"}).out;
+  // The same booklet as --count 11, but for the command that rolls it again.
+  std::string asCount = whole;
+  const std::string table = "--table --booklet";
+  for (std::size_t at = asCount.find(table); at != std::string::npos; at = asCount.find(table, at)) {
+    asCount.replace(at, table.size(), "--count 11 --booklet");
+  }
+  EXPECT_NE(asCount, whole);
+  EXPECT_EQ(asCount, run({"encounter", "5", "--count", "11", "--booklet", "--format", "markdown", "--seed", "3"}).out);
+  // The rows of the table: from its heading row to the blank line after it.
+  const auto rows = [](const std::string& markdown) {
+    const std::size_t start = markdown.find("| 2D6 |");
+    const std::string table = markdown.substr(start, markdown.find("\n\n", start) - start);
+    return static_cast<std::size_t>(std::count(table.begin(), table.end(), '\n')) - 1;
+  };
+  EXPECT_EQ(rows(whole), 11u);
+  EXPECT_EQ(rows(run({"encounter", "5", "--count", "6", "--booklet", "--format", "markdown", "--seed", "3"}).out), 6u);
 }
 
 }  // namespace

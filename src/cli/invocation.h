@@ -26,6 +26,9 @@ struct Invocation {
   std::string animal;  // encounter: only the animal at this place
   std::optional<int> port;  // serve: none for the first free one from 8080
   std::string bind = "127.0.0.1";  // serve: the address to listen on
+  // sheet, profile, encounter --animal: a group of individuals; empty when
+  // --group comes without a size (an animal's number met).
+  std::optional<std::string> group;
   bool table = false;  // encounter: the habitat's 2D6 table instead of sheets
   bool booklet = false;  // export, encounter: one document with a title page and contents
   std::string profileCode;

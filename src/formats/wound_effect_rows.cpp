@@ -4,14 +4,30 @@
 
 namespace bestiary {
 
-std::array<WoundEffectRow, 3> woundEffectRows(const SheetWoundEffects& e) {
-  return {{{">" + printedNumber(e.majorAbove) + " major", "DM-1 on all checks", "DM-1 on all actions involving arms",
-            "DM-1 on all phys. checks, speed " + printedNumber(e.majorTorsoSpeed) + " m",
-            "DM-1 on all move checks, speed " + printedNumber(e.majorLegsSpeed) + " m"},
-           {">" + printedNumber(e.severeAbove) + " severe", "DM-2 on all checks", "DM-2 on all actions involving arms",
+namespace {
+
+// The grid's texts around the numbers a creature gives them.
+std::array<WoundEffectRow, 3> rowsWith(const std::string& major, const std::string& torsoSpeed,
+                                       const std::string& legsSpeed, const std::string& severe,
+                                       const std::string& crippled) {
+  return {{{major, "DM-1 on all checks", "DM-1 on all actions involving arms",
+            "DM-1 on all phys. checks, speed " + torsoSpeed, "DM-1 on all move checks, speed " + legsSpeed},
+           {severe, "DM-2 on all checks", "DM-2 on all actions involving arms",
             "DM-2 on all phys. checks, crawling only", "Leg disabled, no movement"},
-           {">" + printedNumber(e.crippledAbove) + " to " + printedNumber(e.crippledTo), "Unconscious",
-            "Arm crippled, no action", "Crippled! Incapacitated!", "Leg crippled, no movement"}}};
+           {crippled, "Unconscious", "Arm crippled, no action", "Crippled! Incapacitated!",
+            "Leg crippled, no movement"}}};
+}
+
+}  // namespace
+
+std::array<WoundEffectRow, 3> woundEffectRows(const SheetWoundEffects& e) {
+  return rowsWith(">" + printedNumber(e.majorAbove) + " major", printedNumber(e.majorTorsoSpeed) + " m",
+                  printedNumber(e.majorLegsSpeed) + " m", ">" + printedNumber(e.severeAbove) + " severe",
+                  ">" + printedNumber(e.crippledAbove) + " to " + printedNumber(e.crippledTo));
+}
+
+std::array<WoundEffectRow, 3> woundEffectTexts() {
+  return rowsWith("major", "as listed", "as listed", "severe", "crippled");
 }
 
 }  // namespace bestiary

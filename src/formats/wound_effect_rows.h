@@ -18,4 +18,8 @@ using WoundEffectRow = std::array<std::string, 5>;
 // speeds as it prints them (plain text, not escaped).
 std::array<WoundEffectRow, 3> woundEffectRows(const SheetWoundEffects& effects);
 
+// The same rows for creatures of one kind whose numbers differ: the damage
+// column names the row, and the speeds are left to each creature's line.
+std::array<WoundEffectRow, 3> woundEffectTexts();
+
 }  // namespace bestiary

@@ -33,6 +33,13 @@ for code in 777777 A88500 000000 FFFFFF; do
 done
 run sheet 2 1 --seed 42 --format json -o docs/sheet.json
 expect_status 0 "sheet"
+# Groups: of a set's entry, of a profile, of an animal at its number met.
+run sheet 2 1 --group 3 --seed 42 --format json -o docs/group_sheet.json
+expect_status 0 "sheet group"
+run profile 777777 --group 50 --seed 5 --format json -o docs/group_profile.json
+expect_status 0 "profile group"
+run encounter 5 --animal 2 --group --seed 42 --format json -o docs/group_animal.json
+expect_status 0 "animal group"
 
 python3 - "$SCHEMA" docs <<'PY' || fail "a document does not fit the schema"
 import json, pathlib, sys
@@ -54,6 +61,10 @@ if not isinstance(json.load(open(pathlib.Path(sys.argv[2]) / "one_animal.json"))
 if not isinstance(json.load(open(pathlib.Path(sys.argv[2]) / "sheet.json")), dict):
     bad += 1
     print("sheet is not an object", file=sys.stderr)
+group = json.load(open(pathlib.Path(sys.argv[2]) / "group_sheet.json"))
+if group.get("group_size") != 3 or len(group.get("individuals", [])) != 3:
+    bad += 1
+    print("sheet --group 3 does not hold three individuals", file=sys.stderr)
 print(f"{len(documents)} documents checked")
 sys.exit(1 if bad or len(documents) < 40 else 0)
 PY

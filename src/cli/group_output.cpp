@@ -1,0 +1,53 @@
+#include "cli/group_output.h"
+
+#include <cmath>
+
+#include "cli/command_line.h"
+#include "cli/usage_error.h"
+#include "formats/sheet_group.h"
+#include "play/group_sheets.h"
+
+namespace bestiary::cli {
+
+namespace {
+
+const std::string kSizeRule = "a group is 1-" + std::to_string(kLargestGroup) + " individuals";
+
+// The size asked for; an animal without one given brings its number met.
+int groupSizeOf(const std::string& given, const Sheet& first, std::string& note) {
+  if (!given.empty()) {
+    return static_cast<int>(wholeNumberArgument("group size", given, 1, kLargestGroup, kSizeRule));
+  }
+  if (!first.animal) throw UsageError("--group needs a size here: --group N; " + kSizeRule);
+  const long met = std::lround(first.animal->numberMet);
+  if (met > kLargestGroup) {
+    note = "Number met " + std::to_string(met) + ", the group holds the first " + std::to_string(kLargestGroup) + ".";
+    return kLargestGroup;
+  }
+  return static_cast<int>(std::max(1L, met));
+}
+
+}  // namespace
+
+std::function<void(OutputTarget&)> groupOutput(const Invocation& invocation, const SheetAfter& sheetAfter,
+                                               const std::string& command, int seed, Paper paper) {
+  const GroupWriter writer = groupWriterOf(invocation.format);
+  if (!writer) {
+    throw UsageError("format \"" + invocation.format + "\" has no group; group formats: " + groupFormatNames());
+  }
+  const std::optional<Sheet> first = sheetAfter(0);
+  if (!first) throw std::logic_error("a creature without its first sheet");
+  SheetGroup group;
+  const int size = groupSizeOf(*invocation.group, *first, group.note);
+  group.individuals = groupSheets(size, sheetAfter);
+  group.seed = seed;
+  group.paper = paper;
+  group.rollAgain = command + " --group" + (invocation.group->empty() ? "" : " " + std::to_string(size)) +
+                    (invocation.format == "text" ? "" : " --format " + invocation.format) +
+                    (invocation.format == "html" ? std::string(paper == Paper::letter ? " --paper letter" : " --paper a4")
+                                                 : "") +
+                    " --seed " + std::to_string(seed);
+  return [group = std::move(group), writer](OutputTarget& out) { out.write(writer(group)); };
+}
+
+}  // namespace bestiary::cli

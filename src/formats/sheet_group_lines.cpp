@@ -1,0 +1,81 @@
+#include "formats/plain_number.h"
+#include "formats/sheet_group.h"
+#include "formats/sheet_origin_text.h"
+#include "text/cp437.h"
+
+namespace bestiary::group_lines {
+
+std::string title(const SheetGroup& group) {
+  const std::size_t size = group.individuals.size();
+  return utf8Of(group.individuals.front().name) + ", a group of " + std::to_string(size);
+}
+
+std::string origin(const SheetGroup& group) {
+  std::string line = originText(group.individuals.front());
+  if (group.seed) line += (line.empty() ? "seed " : " \u00b7 seed ") + std::to_string(*group.seed);
+  return line;
+}
+
+std::string kind(const Sheet& sheet) {
+  return "Mode " + sheet.modeLetter + ", melee level " + plainNumber(sheet.trailer.meleeLevel.value) + ", range " +
+         utf8Of(sheet.range);
+}
+
+std::string heading(const Sheet& sheet, std::size_t index) {
+  // The option that gives this individual's sheet alone.
+  return std::to_string(index + 1) + ". " + utf8Of(sheet.profileCode) + " (--rerolls " +
+         std::to_string(sheet.origin.rerolls) + ")";
+}
+
+std::vector<std::string> attributes(const Sheet& sheet) {
+  std::vector<std::string> items;
+  for (const SheetAttribute& attribute : sheet.attributes) {
+    items.push_back(std::string(attribute.name) + " " + printedNumber(attribute.value) + " (" +
+                    printedNumber(attribute.modifier) + ")");
+  }
+  items.push_back(sheet.hasArmour ? "armour " + printedNumber(sheet.armour) : "no armour");
+  items.push_back("move " + printedNumber(sheet.move));
+  items.push_back("weight " + weightText(sheet.weight.shown, sheet.weightUnit));
+  return items;
+}
+
+std::string place(const SheetHitLocation& location) {
+  return location.rolls.empty() ? std::string(location.location)
+                                : std::string(location.rolls) + " " + std::string(location.location);
+}
+
+bool sharesPenalties(const SheetGroup& group) {
+  const Sheet& first = group.individuals.front();
+  for (const Sheet& sheet : group.individuals) {
+    for (std::size_t at = 0; at < sheet.hitLocations.size(); ++at) {
+      if (sheet.hitLocations[at].penalty.shown != first.hitLocations[at].penalty.shown) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> points(const Sheet& sheet, bool withPenalty) {
+  std::vector<std::string> items;
+  for (const SheetHitLocation& location : sheet.hitLocations) {
+    items.push_back(place(location) + " " + printedNumber(location.points) +
+                    (withPenalty ? " (" + printedNumber(location.penalty) + ")" : ""));
+  }
+  return items;
+}
+
+std::vector<std::string> effects(const Sheet& sheet) {
+  const SheetWoundEffects& e = sheet.woundEffects;
+  return {"major >" + printedNumber(e.majorAbove), "torso speed " + printedNumber(e.majorTorsoSpeed) + " m",
+          "legs speed " + printedNumber(e.majorLegsSpeed) + " m", "severe >" + printedNumber(e.severeAbove),
+          "crippled >" + printedNumber(e.crippledAbove) + " to " + printedNumber(e.crippledTo)};
+}
+
+std::vector<std::string> damage(const Sheet& sheet) {
+  std::vector<std::string> items = {plainNumber(sheet.attackDice) + "D6"};
+  for (const SheetAttackRoll& roll : sheet.attackRolls) {
+    items.push_back(plainNumber(roll.roll) + ": " + printedNumber(roll.damage));
+  }
+  return items;
+}
+
+}  // namespace bestiary::group_lines
