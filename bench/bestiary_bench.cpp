@@ -86,7 +86,7 @@ std::vector<Sheet> earthAnimalSheets() {
   const auto creatures = earthAnimals();
   std::vector<Sheet> sheets;
   for (float entry = 1; entry <= creatures->creatureCount; ++entry) {
-    sheets.push_back(buildSheet(creatures->at(entry), "A", ""));
+    sheets.push_back(buildSheet(creatures->at(entry), "A"));
   }
   return sheets;
 }
@@ -97,7 +97,7 @@ void BM_BuildSheet(benchmark::State& state) {
   const int count = static_cast<int>(creatures->creatureCount);
   int entry = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(buildSheet(creatures->at(static_cast<float>(entry++ % count + 1)), "A", ""));
+    benchmark::DoNotOptimize(buildSheet(creatures->at(static_cast<float>(entry++ % count + 1)), "A"));
   }
 }
 BENCHMARK(BM_BuildSheet)->Unit(benchmark::kMicrosecond);
@@ -217,7 +217,7 @@ void BM_AllSetsInFormat(benchmark::State& state) {
     for (int set = 1; set <= 6; ++set) {
       loadSet(set, *creatures, random, screen);
       for (float entry = 1; entry <= creatures->creatureCount; ++entry) {
-        stream->add(buildSheet(creatures->at(entry), set == 1 ? "M" : "A", ""));
+        stream->add(buildSheet(creatures->at(entry), set == 1 ? "M" : "A"));
       }
     }
     stream->finish();

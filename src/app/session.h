@@ -38,9 +38,6 @@ struct Session {
 
   BrowseState browse;
 
-  // The attack label the last sheet left; the next one keeps it where its
-  // creature names no attack of its own.
-  std::string attackLabel;
   std::string exportName;
 
   // What the program is doing, named in the fault box.

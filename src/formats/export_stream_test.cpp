@@ -76,7 +76,7 @@ TEST(ExportStream, AFaultySheetComesAfterEverySheetBeforeIt) {
     if (made++ == 20) {
       CreatureRecord runaway = animals.animal();
       runaway.move = std::numeric_limits<float>::infinity();
-      return buildSheet(runaway, "A", "");
+      return buildSheet(runaway, "A");
     }
     return animals.next(random);
   };

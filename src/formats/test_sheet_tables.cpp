@@ -135,7 +135,7 @@ std::vector<Sheet> sheetsToCompare() {
     CreatureTable table;
     loadCreatureSet(reader, table, random, nullptr);
     for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
-      sheets.push_back(buildSheet(table.at(entry), set == 1 ? "M" : "A", ""));
+      sheets.push_back(buildSheet(table.at(entry), set == 1 ? "M" : "A"));
     }
   }
   RandomGenerator random;

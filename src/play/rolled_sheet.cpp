@@ -28,20 +28,19 @@ std::optional<Sheet> rerolled(Sheet sheet, int rerolls, const std::function<Shee
   return sheet;
 }
 
-// A creature's sheets as the screen shows them: each after a reroll inherits
-// the attack label of the one before.
+// A creature's sheets as the screen shows them, each rolled again in place.
 std::optional<Sheet> rerolled(CreatureRecord& creature, std::string_view modeLetter, int rerolls,
                               RandomGenerator& random) {
-  return rerolled(buildSheet(creature, modeLetter, ""), rerolls, [&](const Sheet& before) {
+  return rerolled(buildSheet(creature, modeLetter), rerolls, [&](const Sheet&) {
     rollCreature(creature, random);
-    return buildSheet(creature, modeLetter, before.attackLabel);
+    return buildSheet(creature, modeLetter);
   });
 }
 
 }  // namespace
 
 Sheet entrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry) {
-  Sheet sheet = buildSheet(loaded.at(static_cast<float>(entry)), modeLetterOfSet(set), "");
+  Sheet sheet = buildSheet(loaded.at(static_cast<float>(entry)), modeLetterOfSet(set));
   sheet.origin = setOrigin(set, entry);
   return sheet;
 }

@@ -304,7 +304,7 @@ TEST(SetFile, RowsTheChecksTakeLoadAndRollAtBothEndsAndTheirBoundsHold) {
       CreatureRecord creature = table.at(1);
       EXPECT_NO_THROW(rollCreatureWith(creature, r)) << label << r;
       TextScreen screen;
-      EXPECT_NO_THROW(drawSheet(screen, buildSheet(creature, "A", ""))) << label << r;
+      EXPECT_NO_THROW(drawSheet(screen, buildSheet(creature, "A"))) << label << r;
     }
   }
 }
@@ -560,12 +560,12 @@ TEST(SheetScaleSet, SheetsShowTheTypedValues) {
       // is approached (its last few fractions round up to it, as a built-in
       // creature's do).
       for (const float r : {0.0f, 0.9999f}) {
-        if (!buildSheet(states.front(), "A", "").rerollable) continue;
+        if (!buildSheet(states.front(), "A").rerollable) continue;
         states.push_back(states.front());
         rollCreatureWith(states.back(), r);
       }
       for (const CreatureRecord& state : states) {
-        const Sheet sheet = buildSheet(state, "A", "");
+        const Sheet sheet = buildSheet(state, "A");
         const std::string label = state.name + " seed " + std::to_string(seed);
         EXPECT_GE(sheet.attributes[0].value.value, t.strengthLow) << label;
         EXPECT_LE(sheet.attributes[0].value.value, t.strengthHigh) << label;
@@ -592,9 +592,9 @@ TEST(SheetScaleSet, SheetsShowTheTypedValues) {
   CreatureRecord highest = table.at(1);
   rollCreatureWith(lowest, 0.0f);
   rollCreatureWith(highest, 0.9999f);
-  EXPECT_EQ(buildSheet(lowest, "A", "").attributes[0].value.value, 40);
-  EXPECT_EQ(buildSheet(highest, "A", "").attributes[0].value.value, 50);
-  EXPECT_EQ(buildSheet(highest, "A", "").attributes[2].value.value, 36);
+  EXPECT_EQ(buildSheet(lowest, "A").attributes[0].value.value, 40);
+  EXPECT_EQ(buildSheet(highest, "A").attributes[0].value.value, 50);
+  EXPECT_EQ(buildSheet(highest, "A").attributes[2].value.value, 36);
   // Melee from the dexterity as the catalogue's dexterity 18 gives it, and
   // the skills the writer typed, or the defaults, ending in it.
   EXPECT_EQ(table.at(1).skills, "Stealth-3, Swimming-2, Melee-6");

@@ -2,7 +2,6 @@
 
 #include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
-#include "sheet/attack_table.h"
 #include "sheet/sheet_builder.h"
 
 namespace bestiary {
@@ -16,7 +15,6 @@ Sheet EncounterSheets::next(RandomGenerator& random) {
 void EncounterSheets::skip(RandomGenerator& random) {
   animals_.next(entry0_, random);
   ++place_;
-  attackLabel_ = attackLabelAfter(entry0_, attackLabel_);
 }
 
 Sheet EncounterSheets::reroll(RandomGenerator& random) {
@@ -25,8 +23,7 @@ Sheet EncounterSheets::reroll(RandomGenerator& random) {
 }
 
 Sheet EncounterSheets::sheetOfAnimal() {
-  Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice), attackLabel_);
-  attackLabel_ = sheet.attackLabel;
+  Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice));
   sheet.animal = animals_.details(entry0_);
   sheet.origin.entry = place_;
   return sheet;

@@ -11,9 +11,9 @@
 namespace bestiary {
 
 // The sheets the encounter loop shows for a habitat, one after another: each
-// animal's sheet with its details and its place from 1 (the origin's entry),
-// inheriting the attack label of the one before as on the screen. A habitat outside 1-15 becomes a random one at the
-// first animal and stays so.
+// animal's sheet with its details and its place from 1 (the origin's entry).
+// A habitat outside 1-15 becomes a random one at the first animal and stays
+// so.
 class EncounterSheets {
  public:
   EncounterSheets(const HabitatTable& habitats, float habitatNumber) : animals_(habitats, habitatNumber) {}
@@ -32,7 +32,6 @@ class EncounterSheets {
 
   AnimalSequence animals_;
   CreatureRecord entry0_;
-  std::string attackLabel_;
   int place_ = 0;
 };
 

@@ -56,7 +56,7 @@ TEST(SheetValue, ProfileCodeJoinsTheFlooredValues) {
   creature.hitPoints = 12.3f;
   creature.intelligence = 2;
   creature.skills = "Melee-0";
-  const Sheet sheet = buildSheet(creature, "A", "");
+  const Sheet sheet = buildSheet(creature, "A");
   EXPECT_EQ(sheet.profileCode, "99C200");
   EXPECT_EQ(sheet.title, "Wolf - 99C200");
   EXPECT_EQ(sheet.attributes[0].value.value, 9);
@@ -77,7 +77,7 @@ TEST(SheetValue, EveryCatalogueSheetShowsWhatItPrints) {
     loadCreatureSet(reader, table, random, nullptr);
     ASSERT_GT(table.creatureCount, 0) << "set " << set;
     for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
-      expectShownIsPrinted(buildSheet(table.at(entry), set == 1 ? "M" : "A", ""));
+      expectShownIsPrinted(buildSheet(table.at(entry), set == 1 ? "M" : "A"));
     }
   }
 }
