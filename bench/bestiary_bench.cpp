@@ -18,11 +18,11 @@
 #include "console/output_channel.h"
 #include "console/test_fixed_clock.h"
 #include "console/test_scripted_port.h"
+#include "core/encounter_sheets.h"
 #include "encounter/animal_generator.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
 #include "sheet/creature_sheet.h"
-#include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
 #include "text/cp437.h"
@@ -230,7 +230,7 @@ BENCHMARK(BM_AllSetsInFormat)->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
 void BM_EncounterTable(benchmark::State& state) {
   RandomGenerator random;
   for (auto _ : state) {
-    const EncounterTable table = rollEncounterTable(5, std::nullopt, random);
+    const EncounterTable table = encounterTableOf(encounterTableSheets(5, random), std::nullopt);
     benchmark::DoNotOptimize(encounterTableText(table).size());
   }
 }

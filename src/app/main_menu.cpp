@@ -8,8 +8,8 @@
 #include "app/program.h"
 #include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
-#include "console/clock.h"
 #include "console/line_entry.h"
+#include "core/start_up_dice.h"
 #include "sets/set_sources.h"
 
 namespace bestiary {
@@ -105,11 +105,7 @@ void startUp(Session& session) {
   TextScreen& screen = session.console.screen();
   screen.setPaletteEntry(1, kOpaqueWhite);
   screen.setColours(0, 1);
-  if (session.startSeed) {
-    session.random.seedFromNumber(*session.startSeed);
-  } else {
-    session.random.seedFromTime(timeOfDay(session.clock));
-  }
+  session.random = startUpDice(session.startSeed, session.clock).random;
   session.channels.openChannel(kScreenDevice, kScreenChannel);
   session.channels.setCurrent(kScreenChannel);
   session.creatures.clear();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/builtin_catalogue.h"
-#include "sheet/encounter_sheets.h"
+#include "core/encounter_sheets.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
 #include "text/cp437.h"

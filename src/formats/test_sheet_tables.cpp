@@ -9,8 +9,8 @@
 #include "catalogue/creature_loader.h"
 #include "console/catalogue_reader.h"
 #include "console/random.h"
+#include "core/encounter_sheets.h"
 #include "formats/test_sample_sheet.h"
-#include "sheet/encounter_sheets.h"
 #include "sheet/sheet_builder.h"
 #include "text/cp437.h"
 

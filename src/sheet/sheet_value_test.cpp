@@ -9,7 +9,7 @@
 #include "catalogue/creature_loader.h"
 #include "console/catalogue_reader.h"
 #include "console/random.h"
-#include "sheet/encounter_sheets.h"
+#include "encounter/animal_sequence.h"
 #include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_numbers.h"
 
@@ -86,8 +86,12 @@ TEST(SheetValue, EveryGeneratedAnimalShowsWhatItPrints) {
   RandomGenerator random;
   random.seedFromNumber(3);
   for (float habitat = 1; habitat <= 15; ++habitat) {
-    EncounterSheets animals(builtinHabitatTable(), habitat);
-    for (int i = 0; i < 40; ++i) expectShownIsPrinted(animals.next(random));
+    AnimalSequence animals(builtinHabitatTable(), habitat);
+    CreatureRecord animal;
+    for (int i = 0; i < 40; ++i) {
+      animals.next(animal, random);
+      expectShownIsPrinted(buildSheet(animal, "A"));
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-#include "play/chosen_set.h"
+#include "core/chosen_set.h"
 
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"

@@ -1,5 +1,6 @@
-#include "sheet/encounter_sheets.h"
+#include "core/encounter_sheets.h"
 
+#include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
 #include "sheet/sheet_builder.h"
@@ -27,6 +28,14 @@ Sheet EncounterSheets::sheetOfAnimal() {
   sheet.animal = animals_.details(entry0_);
   sheet.origin.entry = place_;
   return sheet;
+}
+
+std::vector<Sheet> encounterTableSheets(float habitatNumber, RandomGenerator& random) {
+  constexpr int kRolls = 11;
+  EncounterSheets sheets(builtinHabitatTable(), habitatNumber);
+  std::vector<Sheet> rolled;
+  for (int i = 0; i < kRolls; ++i) rolled.push_back(sheets.next(random));
+  return rolled;
 }
 
 }  // namespace bestiary

@@ -1,4 +1,4 @@
-#include "play/rolled_sheet.h"
+#include "core/rolled_sheet.h"
 
 #include <cctype>
 #include <functional>
@@ -7,8 +7,8 @@
 #include "catalogue/creature_loader.h"
 #include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
+#include "core/encounter_sheets.h"
 #include "encounter/character_profile.h"
-#include "sheet/encounter_sheets.h"
 #include "sheet/sheet_builder.h"
 
 namespace bestiary {
@@ -87,12 +87,6 @@ std::optional<int> entryOfLetter(const CreatureTable& loaded, char letter) {
     if (!name.empty() && name[0] == letter) return entry;
   }
   return std::nullopt;
-}
-
-void writeSheet(const OutputFormat& format, const Sheet& sheet, const StreamOptions& options, ByteSink sink) {
-  const auto stream = format.openStream(std::move(sink), options);
-  stream->add(sheet);
-  stream->finish();
 }
 
 }  // namespace bestiary

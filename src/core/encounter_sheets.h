@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "catalogue/habitat_table.h"
 #include "console/random.h"
@@ -34,5 +35,9 @@ class EncounterSheets {
   CreatureRecord entry0_;
   int place_ = 0;
 };
+
+// The sheets of a habitat's encounter table, one for each 2D6 roll from 2 to
+// 12: the first eleven animals the encounter loop shows.
+std::vector<Sheet> encounterTableSheets(float habitatNumber, RandomGenerator& random);
 
 }  // namespace bestiary
