@@ -13,10 +13,8 @@
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
 #include "catalogue/habitat_table.h"
-#include "console/catalogue_reader.h"
 #include "console/line_entry.h"
 #include "console/output_channel.h"
-#include "console/test_fixed_clock.h"
 #include "console/test_scripted_port.h"
 #include "core/encounter_sheets.h"
 #include "encounter/animal_generator.h"
@@ -25,6 +23,8 @@
 #include "sheet/creature_sheet.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
+#include "sources/catalogue_reader.h"
+#include "sources/test_fixed_clock.h"
 #include "text/cp437.h"
 #include "text/numeric_template.h"
 #include "web/site.h"
@@ -55,7 +55,10 @@ void loadSet(int set, CreatureTable& creatures, RandomGenerator& random, TextScr
   CatalogueReader reader(builtinCatalogue());
   reader.seekCatalogue(creatureSetOffset(set));
   creatures.clear();
-  loadCreatureSet(reader, creatures, random, &screen);
+  for (const std::string& name : loadCreatureSet(reader, creatures, random)) {
+    screen.printText(name, false);
+    screen.nextZone();
+  }
 }
 
 void BM_LoadSet(benchmark::State& state) {

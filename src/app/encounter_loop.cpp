@@ -1,12 +1,12 @@
 #include "app/encounter_loop.h"
 
+#include "app/habitat_screen.h"
 #include "app/program.h"
 #include "app/sheet_step.h"
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/habitat_table.h"
 #include "console/line_entry.h"
 #include "core/encounter_sheets.h"
-#include "encounter/habitat_screen.h"
 
 namespace bestiary {
 

@@ -89,10 +89,14 @@ const UserSet* userSetOf(const Session& session, float choice) {
 
 void loadSet(Session& session, float choice) {
   session.step = "Loading creature set";
-  if (session.userSet) {
-    loadUserSet(*session.userSet, session.creatures, session.random, &session.console.screen());
-  } else {
-    loadMenuSet(session.catalogue, session.creatures, session.random, &session.console.screen(), choice);
+  const std::vector<std::string> names =
+      session.userSet ? loadUserSet(*session.userSet, session.creatures, session.random)
+                      : loadMenuSet(session.catalogue, session.creatures, session.random, choice);
+  // Each name as read, in 14-column zones.
+  TextScreen& screen = session.console.screen();
+  for (const std::string& name : names) {
+    screen.printText(name, false);
+    screen.nextZone();
   }
   printCountLine(session.console.screen(), session.creatures.creatureCount);
   if (session.creatures.creatureCount == 0) throw Restart{};

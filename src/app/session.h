@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/browse_state.h"
-#include "console/catalogue_reader.h"
-#include "console/clock.h"
 #include "console/console.h"
 #include "console/output_channel.h"
-#include "console/random.h"
 #include "rules/creature_record.h"
 #include "sets/user_set.h"
+#include "sources/catalogue_reader.h"
+#include "sources/clock.h"
+#include "sources/random.h"
 
 namespace bestiary {
 

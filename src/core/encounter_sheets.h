@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "catalogue/habitat_table.h"
-#include "console/random.h"
 #include "encounter/animal_sequence.h"
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
+#include "sources/random.h"
 
 namespace bestiary {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/clock.h"
-#include "console/random.h"
+#include "sources/clock.h"
+#include "sources/random.h"
 
 namespace bestiary {
 

@@ -299,7 +299,7 @@ TEST(SetFile, RowsTheChecksTakeLoadAndRollAtBothEndsAndTheirBoundsHold) {
     // both ends of every range.
     CreatureTable table;
     RandomGenerator random;
-    loadUserSet(*taken.set, table, random, nullptr);
+    loadUserSet(*taken.set, table, random);
     for (const float r : {0.0f, 0.5f, std::nextafter(1.0f, 0.0f)}) {
       CreatureRecord creature = table.at(1);
       EXPECT_NO_THROW(rollCreatureWith(creature, r)) << label << r;
@@ -552,7 +552,7 @@ TEST(SheetScaleSet, SheetsShowTheTypedValues) {
     CreatureTable table;
     RandomGenerator random;
     random.seedFromNumber(seed);
-    loadUserSet(*reading.set, table, random, nullptr);
+    loadUserSet(*reading.set, table, random);
     for (int entry = 1; entry <= 3; ++entry) {
       const Typed& t = typed[entry - 1];
       std::vector<CreatureRecord> states = {table.at(static_cast<float>(entry))};
@@ -587,7 +587,7 @@ TEST(SheetScaleSet, SheetsShowTheTypedValues) {
   // Both ends of a range are shown: the roll's lowest and highest fractions.
   CreatureTable table;
   RandomGenerator random;
-  loadUserSet(*reading.set, table, random, nullptr);
+  loadUserSet(*reading.set, table, random);
   CreatureRecord lowest = table.at(1);
   CreatureRecord highest = table.at(1);
   rollCreatureWith(lowest, 0.0f);

@@ -7,11 +7,11 @@
 
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
-#include "console/catalogue_reader.h"
-#include "console/random.h"
 #include "encounter/animal_sequence.h"
 #include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_numbers.h"
+#include "sources/catalogue_reader.h"
+#include "sources/random.h"
 
 // The sheet as a whole: its profile code, and every number's printed text
 // against the value the other formats show.
@@ -74,7 +74,7 @@ TEST(SheetValue, EveryCatalogueSheetShowsWhatItPrints) {
     CatalogueReader reader(builtinCatalogue());
     reader.seekCatalogue(creatureSetOffset(set));
     CreatureTable table;
-    loadCreatureSet(reader, table, random, nullptr);
+    loadCreatureSet(reader, table, random);
     ASSERT_GT(table.creatureCount, 0) << "set " << set;
     for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
       expectShownIsPrinted(buildSheet(table.at(entry), set == 1 ? "M" : "A"));

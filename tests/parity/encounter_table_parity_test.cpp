@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/test_session.h"
-#include "console/test_fixed_clock.h"
 #include "core/encounter_sheets.h"
 #include "formats/encounter_table.h"
+#include "sources/test_fixed_clock.h"
 #include "text/cp437.h"
 
 // The habitat encounter table against the encounter loop of the program itself.
