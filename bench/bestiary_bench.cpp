@@ -13,18 +13,18 @@
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
 #include "catalogue/habitat_table.h"
-#include "console/catalogue_reader.h"
 #include "console/line_entry.h"
 #include "console/output_channel.h"
-#include "console/test_fixed_clock.h"
 #include "console/test_scripted_port.h"
+#include "core/encounter_sheets.h"
 #include "encounter/animal_generator.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
 #include "sheet/creature_sheet.h"
-#include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
+#include "sources/catalogue_reader.h"
+#include "sources/test_fixed_clock.h"
 #include "text/cp437.h"
 #include "text/numeric_template.h"
 #include "web/site.h"
@@ -55,7 +55,10 @@ void loadSet(int set, CreatureTable& creatures, RandomGenerator& random, TextScr
   CatalogueReader reader(builtinCatalogue());
   reader.seekCatalogue(creatureSetOffset(set));
   creatures.clear();
-  loadCreatureSet(reader, creatures, random, &screen);
+  for (const std::string& name : loadCreatureSet(reader, creatures, random)) {
+    screen.printText(name, false);
+    screen.nextZone();
+  }
 }
 
 void BM_LoadSet(benchmark::State& state) {
@@ -86,7 +89,7 @@ std::vector<Sheet> earthAnimalSheets() {
   const auto creatures = earthAnimals();
   std::vector<Sheet> sheets;
   for (float entry = 1; entry <= creatures->creatureCount; ++entry) {
-    sheets.push_back(buildSheet(creatures->at(entry), "A", ""));
+    sheets.push_back(buildSheet(creatures->at(entry), "A"));
   }
   return sheets;
 }
@@ -97,7 +100,7 @@ void BM_BuildSheet(benchmark::State& state) {
   const int count = static_cast<int>(creatures->creatureCount);
   int entry = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(buildSheet(creatures->at(static_cast<float>(entry++ % count + 1)), "A", ""));
+    benchmark::DoNotOptimize(buildSheet(creatures->at(static_cast<float>(entry++ % count + 1)), "A"));
   }
 }
 BENCHMARK(BM_BuildSheet)->Unit(benchmark::kMicrosecond);
@@ -217,7 +220,7 @@ void BM_AllSetsInFormat(benchmark::State& state) {
     for (int set = 1; set <= 6; ++set) {
       loadSet(set, *creatures, random, screen);
       for (float entry = 1; entry <= creatures->creatureCount; ++entry) {
-        stream->add(buildSheet(creatures->at(entry), set == 1 ? "M" : "A", ""));
+        stream->add(buildSheet(creatures->at(entry), set == 1 ? "M" : "A"));
       }
     }
     stream->finish();
@@ -230,7 +233,7 @@ BENCHMARK(BM_AllSetsInFormat)->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
 void BM_EncounterTable(benchmark::State& state) {
   RandomGenerator random;
   for (auto _ : state) {
-    const EncounterTable table = rollEncounterTable(5, std::nullopt, random);
+    const EncounterTable table = encounterTableOf(encounterTableSheets(5, random), std::nullopt);
     benchmark::DoNotOptimize(encounterTableText(table).size());
   }
 }

@@ -15,11 +15,11 @@
 
 #include "app/program.h"
 #include "cli/command_line_main.h"
-#include "console/clock.h"
-#include "console/random.h"
 #include "files/temporary_files.h"
 #include "server/serve_arguments.h"
 #include "sets/set_sources.h"
+#include "sources/clock.h"
+#include "sources/random.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_check.h"
 #include "terminal/terminal_port.h"

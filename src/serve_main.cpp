@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "console/clock.h"
 #include "formats/paper.h"
 #include "server/serve_arguments.h"
 #include "server/web_server.h"
 #include "sets/set_sources.h"
+#include "sources/clock.h"
 #include "web/site.h"
 
 int main(int argc, char** argv) {

@@ -1,12 +1,12 @@
 #include "app/encounter_loop.h"
 
+#include "app/habitat_screen.h"
 #include "app/program.h"
 #include "app/sheet_step.h"
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/habitat_table.h"
 #include "console/line_entry.h"
-#include "encounter/animal_sequence.h"
-#include "encounter/habitat_screen.h"
+#include "core/encounter_sheets.h"
 
 namespace bestiary {
 
@@ -19,10 +19,12 @@ void runEncounterGenerator(Session& session) {
   session.console.screen().writeScreen("? ", false);
   const float habitatNumber = readNumberLine(session.console);
   if (habitatNumber == 0) throw Restart{};
-  AnimalSequence animals(habitats, habitatNumber);
+  // The same sequence of animals the command line and the web pages draw.
+  EncounterSheets animals(habitats, habitatNumber);
   for (;;) {
     session.step = "Animal encounters";
-    animals.next(session.creatures.at(0), session.random);
+    animals.skip(session.random);
+    session.creatures.at(0) = animals.animal();
     showSheet(session, 0);
   }
 }

@@ -24,7 +24,7 @@ bool writeExport(Session& session, const CreatureRecord& creature) {
   try {
     // The screen is cleared as the sheet begins, also when exporting.
     session.console.screen().clearScreen();
-    const Sheet sheet = buildSheet(creature, session.modeLetter, session.attackLabel);
+    const Sheet sheet = buildSheet(creature, session.modeLetter);
     std::string bytes;
     appendExportDocument(bytes, sheet);
     channels.printToChannel(kFileChannel, bytes, false);

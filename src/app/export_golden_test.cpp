@@ -10,9 +10,9 @@
 #include "app/session.h"
 #include "app/test_session.h"
 #include "console/console.h"
-#include "console/random.h"
-#include "console/test_fixed_clock.h"
 #include "console/test_scripted_port.h"
+#include "sources/random.h"
+#include "sources/test_fixed_clock.h"
 #include "text/cp437.h"
 
 // Whole export files after a fixed start at noon (dice state 0x58E500),

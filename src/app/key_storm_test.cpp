@@ -19,9 +19,9 @@
 
 #include "app/program.h"
 #include "app/test_storm_port.h"
-#include "console/random.h"
-#include "console/test_fixed_clock.h"
 #include "console/test_scripted_port.h"
+#include "sources/random.h"
+#include "sources/test_fixed_clock.h"
 
 namespace bestiary {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/program.h"
 #include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
-#include "console/clock.h"
 #include "console/line_entry.h"
+#include "core/start_up_dice.h"
 #include "sets/set_sources.h"
 
 namespace bestiary {
@@ -89,10 +89,14 @@ const UserSet* userSetOf(const Session& session, float choice) {
 
 void loadSet(Session& session, float choice) {
   session.step = "Loading creature set";
-  if (session.userSet) {
-    loadUserSet(*session.userSet, session.creatures, session.random, &session.console.screen());
-  } else {
-    loadMenuSet(session.catalogue, session.creatures, session.random, &session.console.screen(), choice);
+  const std::vector<std::string> names =
+      session.userSet ? loadUserSet(*session.userSet, session.creatures, session.random)
+                      : loadMenuSet(session.catalogue, session.creatures, session.random, choice);
+  // Each name as read, in 14-column zones.
+  TextScreen& screen = session.console.screen();
+  for (const std::string& name : names) {
+    screen.printText(name, false);
+    screen.nextZone();
   }
   printCountLine(session.console.screen(), session.creatures.creatureCount);
   if (session.creatures.creatureCount == 0) throw Restart{};
@@ -105,11 +109,7 @@ void startUp(Session& session) {
   TextScreen& screen = session.console.screen();
   screen.setPaletteEntry(1, kOpaqueWhite);
   screen.setColours(0, 1);
-  if (session.startSeed) {
-    session.random.seedFromNumber(*session.startSeed);
-  } else {
-    session.random.seedFromTime(timeOfDay(session.clock));
-  }
+  session.random = startUpDice(session.startSeed, session.clock).random;
   session.channels.openChannel(kScreenDevice, kScreenChannel);
   session.channels.setCurrent(kScreenChannel);
   session.creatures.clear();

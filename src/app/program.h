@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "console/clock.h"
 #include "console/console.h"
-#include "console/random.h"
 #include "sets/user_set.h"
+#include "sources/clock.h"
+#include "sources/random.h"
 
 namespace bestiary {
 

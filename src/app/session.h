@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/browse_state.h"
-#include "console/catalogue_reader.h"
-#include "console/clock.h"
 #include "console/console.h"
 #include "console/output_channel.h"
-#include "console/random.h"
 #include "rules/creature_record.h"
 #include "sets/user_set.h"
+#include "sources/catalogue_reader.h"
+#include "sources/clock.h"
+#include "sources/random.h"
 
 namespace bestiary {
 
@@ -38,9 +38,6 @@ struct Session {
 
   BrowseState browse;
 
-  // The attack label the last sheet left; the next one keeps it where its
-  // creature names no attack of its own.
-  std::string attackLabel;
   std::string exportName;
 
   // What the program is doing, named in the fault box.

@@ -44,8 +44,7 @@ bool showSheet(Session& session, float index) {
       if (writeExport(session, creature)) throw Restart{};
       continue;  // the export was abandoned: the same sheet again, on the screen
     }
-    const Sheet sheet = buildSheet(creature, session.modeLetter, session.attackLabel);
-    session.attackLabel = sheet.attackLabel;
+    const Sheet sheet = buildSheet(creature, session.modeLetter);
     drawSheet(session.console.screen(), sheet);
     printPrompt(session, sheet);
 

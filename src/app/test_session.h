@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/program.h"
-#include "console/test_fixed_clock.h"
 #include "console/test_scripted_port.h"
 #include "files/test_scratch_directory.h"
+#include "sources/test_fixed_clock.h"
 
 namespace bestiary::testing {
 

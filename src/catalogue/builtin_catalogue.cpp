@@ -5,8 +5,8 @@
 #include <string>
 
 #include "catalogue/catalogue_lines.h"
-#include "console/catalogue_reader.h"
 #include "rules/set_terminator.h"
+#include "sources/catalogue_reader.h"
 #include "text/fault.h"
 
 namespace bestiary {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/catalogue_reader.h"
+#include "sources/catalogue_reader.h"
 #include "text/fault.h"
 #include "text/test_fault.h"
 

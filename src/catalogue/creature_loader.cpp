@@ -53,12 +53,9 @@ std::string defaultSkills(float dexterity) {
 
 // Reads one record's 25 items into the entry, converting the attributes to the
 // sheet's scale on the way. Returns the first three characters of the name as read.
-std::string readRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen* echo) {
+std::string readRecord(CatalogueItems& reader, CreatureRecord& c, std::vector<std::string>* names) {
   c.name = reader.readCatalogueText();
-  if (echo) {
-    echo->printText(c.name, false);
-    echo->nextZone();
-  }
+  if (names) names->push_back(c.name);
   const std::string prefix = c.name.substr(0, 3);
   const std::size_t nameLength = c.name.size();
 
@@ -160,10 +157,9 @@ void attachMeleeSkill(CreatureRecord& c, float meleeLevel) {
   appendToHit(c);
 }
 
-}  // namespace
-
-std::string convertRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen* echo) {
-  const std::string prefix = readRecord(reader, c, echo);
+// As convertRecord, the name as read added to names when given.
+std::string convertRecordNamed(CatalogueItems& reader, CreatureRecord& c, std::vector<std::string>* names) {
+  const std::string prefix = readRecord(reader, c, names);
   const float massDivisor = c.legs > 2 ? 2.0f : 1.0f;
   if (!c.isPreconverted) applyRootRule(c);
   deriveMissingValues(c, massDivisor);
@@ -174,6 +170,10 @@ std::string convertRecord(CatalogueItems& reader, CreatureRecord& c, TextScreen*
   c.weightMin = c.weight;
   return prefix;
 }
+
+}  // namespace
+
+std::string convertRecord(CatalogueItems& reader, CreatureRecord& c) { return convertRecordNamed(reader, c, nullptr); }
 
 namespace {
 
@@ -249,16 +249,14 @@ SheetScaleCreature sheetScaleOf(const CreatureRecord& c) {
   return s;
 }
 
-void loadSheetScaleSet(const std::vector<SheetScaleCreature>& creatures, CreatureTable& table,
-                       RandomGenerator& random, TextScreen* echo) {
+std::vector<std::string> loadSheetScaleSet(const std::vector<SheetScaleCreature>& creatures, CreatureTable& table,
+                                           RandomGenerator& random) {
+  std::vector<std::string> names;
   int i = 1;
   for (const SheetScaleCreature& creature : creatures) {
     if (i >= kMaxRecords) break;
     CreatureRecord& c = table.at(static_cast<float>(i++));
-    if (echo) {
-      echo->printText(creature.name, false);
-      echo->nextZone();
-    }
+    names.push_back(creature.name);
     convertSheetScale(creature, c);
     rollLoaded(c, random);
   }
@@ -266,16 +264,18 @@ void loadSheetScaleSet(const std::vector<SheetScaleCreature>& creatures, Creatur
   const std::string terminator = std::string(setTerminatorRecord()) + ",";
   CatalogueReader reader(terminator);
   CreatureRecord& end = table.at(static_cast<float>(i));
-  convertRecord(reader, end, echo);
+  convertRecordNamed(reader, end, &names);
   rollLoaded(end, random);
   table.creatureCount = static_cast<float>(i - 1);
+  return names;
 }
 
-void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo) {
+std::vector<std::string> loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random) {
+  std::vector<std::string> names;
   float loaded = 0;
   for (int i = 1; i <= kMaxRecords; ++i) {
     CreatureRecord& c = table.at(static_cast<float>(i));
-    const std::string prefix = convertRecord(reader, c, echo);
+    const std::string prefix = convertRecordNamed(reader, c, &names);
     rollLoaded(c, random);
 
     if (isSetTerminator(prefix)) {
@@ -284,6 +284,7 @@ void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerat
     }
   }
   table.creatureCount = loaded;
+  return names;
 }
 
 void rollCreature(CreatureRecord& creature, RandomGenerator& random) {

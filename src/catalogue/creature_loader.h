@@ -1,9 +1,8 @@
 #pragma once
 
-#include "console/catalogue_items.h"
-#include "console/catalogue_reader.h"
-#include "console/random.h"
-#include "console/text_screen.h"
+#include "sources/catalogue_items.h"
+#include "sources/catalogue_reader.h"
+#include "sources/random.h"
 #include <string>
 #include <vector>
 
@@ -13,16 +12,16 @@ namespace bestiary {
 
 // Loads the set whose first record the reader stands at into entries 1 to N (and
 // its terminator into N + 1), converting every value to the sheet's scale and
-// rolling each creature that has a weight range. Echoes the names in 14-column
-// zones on the echo screen, when there is one (the interactive program's), and
-// sets creatureCount = N. Does not print the count line.
-void loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo);
+// rolling each creature that has a weight range, and sets creatureCount = N.
+// Returns every record's name as read, the terminator's too: the interactive
+// program echoes them as it loads.
+std::vector<std::string> loadCreatureSet(CatalogueItems& reader, CreatureTable& table, RandomGenerator& random);
 
 // Reads one record into the entry and converts it as loading does, without
 // rolling it or working out its damage: strength, hit points and move derived
 // where missing, the melee skill attached, the low ends of the ranges set.
 // Returns the first three characters of the name as read.
-std::string convertRecord(CatalogueItems& reader, CreatureRecord& creature, TextScreen* echo);
+std::string convertRecord(CatalogueItems& reader, CreatureRecord& creature);
 
 // A creature on the sheet's scale: the values its sheet shows. The ranges are
 // those the sheet shows after a roll; the roll lies from one below its base
@@ -63,9 +62,10 @@ void convertSheetScale(const SheetScaleCreature& creature, CreatureRecord& entry
 SheetScaleCreature sheetScaleOf(const CreatureRecord& converted);
 
 // Loads the creatures into entries 1 to N and the catalogue's terminator
-// record into N + 1, rolled exactly as loadCreatureSet rolls a set.
-void loadSheetScaleSet(const std::vector<SheetScaleCreature>& creatures, CreatureTable& table,
-                       RandomGenerator& random, TextScreen* echo);
+// record into N + 1, rolled exactly as loadCreatureSet rolls a set; returns
+// the names as loadCreatureSet does.
+std::vector<std::string> loadSheetScaleSet(const std::vector<SheetScaleCreature>& creatures, CreatureTable& table,
+                                           RandomGenerator& random);
 
 // Kilograms as a sheet-scale creature gives them, in the table's pounds.
 float poundsOfKilograms(double kilograms);

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "catalogue/builtin_catalogue.h"
-#include "console/random.h"
-#include "console/text_screen.h"
 #include "rules/creature_damage.h"
+#include "sources/random.h"
 
 namespace bestiary {
 namespace {
@@ -111,12 +110,12 @@ std::string setText(const std::vector<Row>& rows, const std::string& after = kTe
 struct Loaded {
   CreatureTable table;
   RandomGenerator random;
-  TextScreen screen;
+  std::vector<std::string> names;
 };
 
 void load(Loaded& loaded, const std::string& text) {
   CatalogueReader reader(text);
-  loadCreatureSet(reader, loaded.table, loaded.random, &loaded.screen);
+  loaded.names = loadCreatureSet(reader, loaded.table, loaded.random);
 }
 
 // Loads a set of one row and returns its entry.
@@ -378,7 +377,7 @@ TEST(LoadCreatureSet, CountsUpToTheTerminatorAndLoadsItAfterTheSet) {
   end.name = "XXXtra";  // a terminator whatever follows its three letters
   const std::string text = setText({blue(), allosaurus(), end}, allosaurus().text());
   CatalogueReader reader(text);
-  loadCreatureSet(reader, loaded.table, loaded.random, &loaded.screen);
+  loaded.names = loadCreatureSet(reader, loaded.table, loaded.random);
   EXPECT_EQ(loaded.table.creatureCount, 2);
   EXPECT_EQ(loaded.table.at(3).name, "XXXtra");
   EXPECT_EQ(loaded.table.at(4).name, "");
@@ -391,7 +390,7 @@ TEST(LoadCreatureSet, NoTerminatorWithin199RecordsLoadsNothing) {
   Loaded loaded;
   const std::string text = setText(rows);  // the terminator is the 200th record
   CatalogueReader reader(text);
-  loadCreatureSet(reader, loaded.table, loaded.random, &loaded.screen);
+  loaded.names = loadCreatureSet(reader, loaded.table, loaded.random);
   EXPECT_EQ(loaded.table.creatureCount, 0);
   EXPECT_EQ(loaded.table.at(199).name, "Plain");
   EXPECT_EQ(reader.cursor(), text.size() - kTerminator.size());
@@ -403,13 +402,12 @@ TEST(LoadCreatureSet, NoTerminatorWithin199RecordsLoadsNothing) {
   EXPECT_EQ(last.table.at(199).name, "XXX");
 }
 
-TEST(LoadCreatureSet, EchoesTheNamesAsReadInZones) {
+TEST(LoadCreatureSet, ReturnsTheNamesAsRead) {
   Loaded loaded;
   Row wolf;
   wolf.name = "Wolf";
   load(loaded, setText({blue(), wolf, allosaurus()}));
-  EXPECT_EQ(loaded.screen.rowText(1).substr(0, 45),
-            "AR-Blue       Wolf          Allosaurus    XXX");
+  EXPECT_EQ(loaded.names, (std::vector<std::string>{"AR-Blue", "Wolf", "Allosaurus", "XXX"}));
 }
 
 void expectSameEntries(const CreatureTable& a, const CreatureTable& b, int count) {
@@ -518,7 +516,7 @@ struct BuiltinSet {
   explicit BuiltinSet(int set) {
     CatalogueReader reader(builtinCatalogue());
     reader.seekCatalogue(creatureSetOffset(set));
-    loadCreatureSet(reader, loaded.table, loaded.random, &loaded.screen);
+    loaded.names = loadCreatureSet(reader, loaded.table, loaded.random);
   }
   const CreatureRecord& named(const std::string& name) const {
     for (int i = 1; i <= loaded.table.creatureCount; ++i) {

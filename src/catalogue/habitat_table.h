@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "console/catalogue_reader.h"
+#include "sources/catalogue_reader.h"
 
 namespace bestiary {
 

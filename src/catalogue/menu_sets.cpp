@@ -5,13 +5,13 @@
 
 namespace bestiary {
 
-void loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo,
-                 float choice) {
+std::vector<std::string> loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random,
+                                     float choice) {
   reader.seekCatalogue(creatureSetOffset(1));
   for (int set = 2; set <= kCatalogueSets; ++set) {
     if (choice == static_cast<float>(set)) reader.seekCatalogue(creatureSetOffset(set));
   }
-  loadCreatureSet(reader, table, random, echo);
+  return loadCreatureSet(reader, table, random);
 }
 
 std::string_view modeLetterOf(float choice) { return choice == 1 ? "M" : "A"; }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "console/catalogue_reader.h"
-#include "console/random.h"
-#include "console/text_screen.h"
 #include "rules/creature_record.h"
+#include "sources/catalogue_reader.h"
+#include "sources/random.h"
 
 namespace bestiary {
 
@@ -20,9 +21,10 @@ inline constexpr std::array<std::string_view, 7> kMenuTitles = {
 
 // Loads the set of a menu choice exactly as the menu does: the reader goes to
 // the first set, then to set 2 to 6 when the choice is exactly that number, and
-// the set is loaded and rolled from there (names echoed on the screen).
-void loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random, TextScreen* echo,
-                 float choice);
+// the set is loaded and rolled from there. Returns the names as read, for the
+// menu to echo.
+std::vector<std::string> loadMenuSet(CatalogueReader& reader, CreatureTable& table, RandomGenerator& random,
+                                     float choice);
 
 // "M" for the first set, "A" for every other choice.
 std::string_view modeLetterOf(float choice);

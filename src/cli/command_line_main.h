@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/random.h"
+#include "sources/random.h"
 
 namespace bestiary::cli {
 

@@ -19,22 +19,23 @@
 #include "cli/output_target.h"
 #include "cli/set_lookup.h"
 #include "cli/usage_error.h"
+#include "core/chosen_set.h"
+#include "core/encounter_sheets.h"
+#include "core/rolled_sheet.h"
+#include "core/start_up_dice.h"
 #include "files/file_batch.h"
 #include "formats/booklet.h"
 #include "formats/encounter_table.h"
 #include "formats/markdown_note.h"
 #include "formats/output_format.h"
 #include "formats/paper.h"
-#include "play/chosen_set.h"
-#include "play/rolled_sheet.h"
-#include "play/start_up_dice.h"
+#include "formats/sheet_writing.h"
 #include "sets/set_export.h"
 #include "sets/set_sources.h"
-#include "sheet/encounter_sheets.h"
 #include "sheet/export_document.h"
+#include "text/comma_list.h"
 #include "text/conversions.h"
 #include "text/cp437.h"
-#include "text/comma_list.h"
 #include "text/utf8_text.h"
 
 namespace bestiary::cli {
@@ -166,7 +167,7 @@ Output encounterTableOutput(const Invocation& invocation) {
   }
   return [&format, habitat, seed = invocation.seed](OutputTarget& out) {
     StartUpDice dice = startUpDice(seed);
-    out.write(format.writeEncounterTable(rollEncounterTable(static_cast<float>(habitat), dice.seed, dice.random)));
+    out.write(format.writeEncounterTable(encounterTableOf(encounterTableSheets(static_cast<float>(habitat), dice.random), dice.seed)));
   };
 }
 
@@ -196,7 +197,7 @@ void writeEncounterBooklet(long habitat, std::optional<long> count, const StartS
                            const OutputFormat& format, OutputTarget& out) {
   StartUpDice dice = startUpDice(seed);
   RandomGenerator tableDice = dice.random;
-  EncounterTable table = rollEncounterTable(static_cast<float>(habitat), dice.seed, tableDice);
+  EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), tableDice), dice.seed);
   const std::string roll = count ? " --count " + std::to_string(*count) + " --booklet" : " --table --booklet";
   if (!count) count = static_cast<long>(table.rows.size());
   if (static_cast<std::size_t>(*count) < table.rows.size()) table.rows.resize(static_cast<std::size_t>(*count));
@@ -289,25 +290,98 @@ Output profileOutput(const Invocation& invocation) {
   };
 }
 
-void exportFiles(const Invocation& invocation, std::ostream& standardOutput, const std::vector<UserSet>& userSets) {
-  const ChosenSet set = chooseSet(invocation.set, userSets);
-  StartUpDice dice = startUpDice(invocation.seed);
-  const auto table = loadedSet(set, dice.random);
+// The entries an export writes, in the order named (each once), or the
+// whole set when none is named.
+std::vector<int> exportedEntries(const Invocation& invocation, const CreatureTable& table, const ChosenSet& set) {
   std::vector<int> entries;
   for (const std::string& named : invocation.entries) {
     // An entry named twice, by number or by name, is written once.
-    const int entry = findEntry(*table, named, set.number);
+    const int entry = findEntry(table, named, set.number);
     if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
   }
+  if (invocation.entries.empty()) {
+    for (int entry = 1; entry <= creatureCountOf(table); ++entry) entries.push_back(entry);
+  }
+  return entries;
+}
+
+// What an export writes from: the set loaded and the entries chosen.
+struct ExportedSet {
+  const Invocation& invocation;
+  ChosenSet set;
+  StartUpDice dice;
+  std::unique_ptr<CreatureTable> table;
+  std::vector<int> entries;
+};
+
+// One file: the cover and contents, then each creature as export writes it.
+void writeSetBooklet(files::FileBatch& batch, const ExportedSet& exported, const OutputFormat& format,
+                     Paper paper) {
+  const ChosenSet& set = exported.set;
+  const CreatureTable& table = *exported.table;
+  const std::vector<int>& entries = exported.entries;
+  const int seed = exported.dice.seed;
+  const std::string title = utf8Of(setTitleOf(set));
+  BookletCover cover;
+  cover.title = "Set " + std::to_string(set.number) + " " + title;
+  cover.rollAgain = "bestiary export " + exported.invocation.set + " --booklet --format " + std::string(format.name) +
+                    seedOptionOf(seed);
+  cover.contentsCount = entries.size();
+  cover.nextContentsName = [&, next = std::size_t{0}]() mutable { return utf8Of(table.at(entries[next++]).name); };
+  writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
+                            std::string(format.fileExtension),
+                 [&](const ByteSink& write) {
+                   const auto booklet = openBooklet(format, write, StreamOptions{seed, true, paper}, std::move(cover));
+                   for (const int entry : entries) booklet->add(entrySheet(table, set, entry));
+                   booklet->finish();
+                 });
+}
+
+// A note per creature, then the index note linking them.
+void writeSetNotes(files::FileBatch& batch, const ExportedSet& exported) {
+  const ChosenSet& set = exported.set;
+  const int seed = exported.dice.seed;
+  std::set<std::string> taken;
+  const std::string indexName =
+      distinctNoteFileName(noteFileStem(std::to_string(set.number) + "-" + setTitleOf(set)), taken);
+  std::string rollAgain = "bestiary export " + std::to_string(set.number);
+  for (const int entry : exported.entries) {
+    if (!exported.invocation.entries.empty()) rollAgain += " " + std::to_string(entry);
+  }
+  rollAgain += " --format markdown --markdown-style notes" + seedOptionOf(seed);
+  std::vector<IndexedNote> indexed;
+  for (const int entry : exported.entries) {
+    const Sheet sheet = entrySheet(*exported.table, set, entry);
+    const std::string name = distinctNoteFileName(noteFileStem(sheet.name), taken);
+    writeWholeFile(batch, name, [&](const ByteSink& write) { write(markdownNote(sheet, seed)); });
+    indexed.push_back(indexedNote(name, sheet.name));
+  }
+  const std::string title = "Set " + std::to_string(set.number) + " " + utf8Of(setTitleOf(set));
+  writeWholeFile(batch, indexName, [&](const ByteSink& write) { write(notesIndex(title, seed, rollAgain, indexed)); });
+}
+
+// A file per creature, named after it.
+void writeEntryFiles(files::FileBatch& batch, const ExportedSet& exported, const OutputFormat& format,
+                     const StreamOptions& options) {
+  std::set<std::string> taken;
+  for (const int entry : exported.entries) {
+    // Every export ends in a restart, so each file starts from fresh values.
+    const Sheet sheet = entrySheet(*exported.table, exported.set, entry);
+    writeWholeFile(batch, distinctFileName(exportFileStem(sheet.name), format.fileExtension, taken),
+                   [&](const ByteSink& write) { writeSheet(format, sheet, options, write); });
+  }
+}
+
+void exportFiles(const Invocation& invocation, std::ostream& standardOutput, const std::vector<UserSet>& userSets) {
+  ExportedSet exported{invocation, chooseSet(invocation.set, userSets), startUpDice(invocation.seed), nullptr, {}};
+  exported.table = loadedSet(exported.set, exported.dice.random);
+  exported.entries = exportedEntries(invocation, *exported.table, exported.set);
   const OutputFormat& format = formatNamed(invocation.format);
-  const StreamOptions options{dice.seed, false, paperOf(invocation)};
+  const StreamOptions options{exported.dice.seed, false, paperOf(invocation)};
   if (invocation.booklet) bookletFormat(invocation);
   const bool notes = writesNotes(invocation);
   if (notes && invocation.booklet) {
     throw UsageError("--markdown-style notes and --booklet do not go together: notes are a file per creature");
-  }
-  if (invocation.entries.empty()) {
-    for (int entry = 1; entry <= creatureCountOf(*table); ++entry) entries.push_back(entry);
   }
   const std::filesystem::path directory = invocation.directory;
   // The files are synced together once; those written before a failure are
@@ -317,52 +391,11 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   std::optional<OutputError> failure;
   try {
     if (invocation.booklet) {
-      // One file: the cover and contents, then each creature as export writes it.
-      const std::string title = utf8Of(setTitleOf(set));
-      BookletCover cover;
-      cover.title = "Set " + std::to_string(set.number) + " " + title;
-      cover.rollAgain = "bestiary export " + invocation.set + " --booklet --format " + std::string(format.name) +
-                        seedOptionOf(dice.seed);
-      cover.contentsCount = entries.size();
-      cover.nextContentsName = [&, next = std::size_t{0}]() mutable { return utf8Of(table->at(entries[next++]).name); };
-      writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
-                                std::string(format.fileExtension),
-                     [&](const ByteSink& write) {
-                       const auto booklet = openBooklet(format, write, StreamOptions{dice.seed, true, options.paper},
-                                                        std::move(cover));
-                       for (const int entry : entries) booklet->add(entrySheet(*table, set, entry));
-                       booklet->finish();
-                     });
-      entries.clear();
-    }
-    if (notes) {
-      // A note per creature, then the index note linking them.
-      std::set<std::string> taken;
-      const std::string indexName =
-          distinctNoteFileName(noteFileStem(std::to_string(set.number) + "-" + setTitleOf(set)), taken);
-      std::string rollAgain = "bestiary export " + std::to_string(set.number);
-      for (const int entry : entries) {
-        if (!invocation.entries.empty()) rollAgain += " " + std::to_string(entry);
-      }
-      rollAgain += " --format markdown --markdown-style notes" + seedOptionOf(dice.seed);
-      std::vector<IndexedNote> indexed;
-      for (const int entry : entries) {
-        const Sheet sheet = entrySheet(*table, set, entry);
-        const std::string name = distinctNoteFileName(noteFileStem(sheet.name), taken);
-        writeWholeFile(batch, name, [&](const ByteSink& write) { write(markdownNote(sheet, dice.seed)); });
-        indexed.push_back(indexedNote(name, sheet.name));
-      }
-      const std::string title = "Set " + std::to_string(set.number) + " " + utf8Of(setTitleOf(set));
-      writeWholeFile(batch, indexName,
-                     [&](const ByteSink& write) { write(notesIndex(title, dice.seed, rollAgain, indexed)); });
-      entries.clear();
-    }
-    std::set<std::string> taken;
-    for (const int entry : entries) {
-      // Every export ends in a restart, so each file starts from fresh values.
-      const Sheet sheet = entrySheet(*table, set, entry);
-      writeWholeFile(batch, distinctFileName(exportFileStem(sheet.name), format.fileExtension, taken),
-                     [&](const ByteSink& write) { writeSheet(format, sheet, options, write); });
+      writeSetBooklet(batch, exported, format, options.paper);
+    } else if (notes) {
+      writeSetNotes(batch, exported);
+    } else {
+      writeEntryFiles(batch, exported, format, options);
     }
   } catch (const OutputError& error) {
     failure = error;

@@ -5,7 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/usage_error.h"
 #include "formats/sheet_group.h"
-#include "play/group_sheets.h"
+#include "core/group_sheets.h"
 
 namespace bestiary::cli {
 

@@ -5,10 +5,10 @@
 #include "cli/command_line.h"
 #include "cli/name_match.h"
 #include "cli/usage_error.h"
-#include "console/catalogue_reader.h"
 #include "sets/set_sources.h"
-#include "text/cp437.h"
+#include "sources/catalogue_reader.h"
 #include "text/comma_list.h"
+#include "text/cp437.h"
 
 namespace bestiary::cli {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/invocation.h"
-#include "play/chosen_set.h"
+#include "core/chosen_set.h"
 #include "rules/creature_record.h"
 #include "sets/user_set.h"
 

@@ -1,7 +1,7 @@
 #include "encounter/animal_generator.h"
 
 #include "encounter/behaviour.h"
-#include "encounter/habitat_screen.h"
+#include "encounter/habitat_encounter.h"
 #include "encounter/physique.h"
 #include "text/conversions.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/builtin_catalogue.h"
-#include "encounter/habitat_screen.h"
+#include "encounter/habitat_encounter.h"
 #include "encounter/test_encounter_fixtures.h"
 #include "rules/attribute_modifier.h"
 #include "text/number_text.h"

@@ -1,7 +1,7 @@
 #include "encounter/animal_sequence.h"
 
 #include "encounter/animal_generator.h"
-#include "encounter/habitat_screen.h"
+#include "encounter/habitat_encounter.h"
 
 namespace bestiary {
 

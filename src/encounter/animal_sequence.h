@@ -1,10 +1,10 @@
 #pragma once
 
 #include "catalogue/habitat_table.h"
-#include "console/random.h"
 #include "encounter/animal_details.h"
 #include "encounter/animal_rolls.h"
 #include "rules/creature_record.h"
+#include "sources/random.h"
 
 namespace bestiary {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "catalogue/habitat_table.h"
-#include "console/random.h"
 #include "encounter/animal_rolls.h"
 #include "rules/creature_record.h"
+#include "sources/random.h"
 
 namespace bestiary {
 

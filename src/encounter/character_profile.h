@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/random.h"
 #include "rules/creature_record.h"
+#include "sources/random.h"
 
 namespace bestiary {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/random.h"
+#include "sources/random.h"
 
 namespace bestiary {
 

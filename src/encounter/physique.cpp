@@ -158,20 +158,11 @@ float dexterityFor(float speedRoll) {
   return 15;
 }
 
-void generatePhysique(AnimalRolls& animal, const HabitatRow& habitat,
-                      CreatureRecord& entry0, RandomGenerator& random) {
-  const bool carnivore = animal.type == AnimalType::carnivore;
-  const bool herbivore = animal.type == AnimalType::herbivore;
-  const AnimalSubtype subtype = animal.subtype;
+namespace {
 
-  // Size.
-  const SizeClass size = sizeClassFor(sizeValueOf(animal, habitat, random));
-  entry0.weightMax = size.weightMax;
-  animal.workingName = std::string(size.word) + animal.workingName;
-  entry0.strengthMax = rootRule(size.strengthMax);
-  entry0.hitPointsMax = rootRule(size.hitPointsMax);
-
-  // Build.
+// The build scales the size's hit points; strength, hit points and weight
+// start at 80 % of their highest.
+void rollBuild(AnimalRolls& animal, CreatureRecord& entry0, RandomGenerator& random) {
   float buildRoll = roll2D(random);
   if (animal.movementLetter == "S") buildRoll = buildRoll + 1.0f;
   if (animal.movementLetter == "F") buildRoll = buildRoll - 1.0f;
@@ -186,22 +177,18 @@ void generatePhysique(AnimalRolls& animal, const HabitatRow& habitat,
   entry0.hitPoints = static_cast<float>(static_cast<double>(entry0.hitPointsMax) * 0.8 / 1.5);
   entry0.weight = static_cast<float>(static_cast<double>(entry0.weightMax) * 0.8);
   animal.workingName += build.text;
+}
 
-  // Intelligence.
-  const float intelligenceRoll =
-      roll3D(random) + size.intelligenceModifier + animal.socialModifier;
-  if (intelligenceRoll < 6) {
-    entry0.intelligence = 2;
-  } else if (intelligenceRoll < 9) {
-    entry0.intelligence = 3;
-  } else if (intelligenceRoll < 13) {
-    entry0.intelligence = 4;
-  } else {
-    entry0.intelligence = 5;
-  }
+float intelligenceFor(float intelligenceRoll) {
+  if (intelligenceRoll < 6) return 2;
+  if (intelligenceRoll < 9) return 3;
+  if (intelligenceRoll < 13) return 4;
+  return 5;
+}
 
-  // Weapon; a meat eater or a Hunter always has one.
-  const bool mustBeArmed = carnivore || subtype == AnimalSubtype::hunter;
+// A meat eater or a Hunter always has a weapon: it rolls again until it has.
+void rollWeapon(AnimalRolls& animal, CreatureRecord& entry0, RandomGenerator& random) {
+  const bool mustBeArmed = animal.type == AnimalType::carnivore || animal.subtype == AnimalSubtype::hunter;
   std::string weaponText;
   for (;;) {
     const float roll = weaponRoll(animal, entry0.weight, random);
@@ -213,12 +200,14 @@ void generatePhysique(AnimalRolls& animal, const HabitatRow& habitat,
     if (!(mustBeArmed && roll >= 6 && roll <= 9)) break;
   }
   animal.workingName += ", " + weaponText;
+}
 
-  // Skin or armour.
+Covering rollCovering(AnimalRolls& animal, const SizeClass& size, CreatureRecord& entry0,
+                      RandomGenerator& random) {
   float armourValue = armourRoll(random);
-  if (carnivore) armourValue = armourValue - 1.0f;
-  if (subtype == AnimalSubtype::scavenger) armourValue = armourValue + 2.0f;
-  if (herbivore) armourValue = armourValue + 2.0f;
+  if (animal.type == AnimalType::carnivore) armourValue = armourValue - 1.0f;
+  if (animal.subtype == AnimalSubtype::scavenger) armourValue = armourValue + 2.0f;
+  if (animal.type == AnimalType::herbivore) armourValue = armourValue + 2.0f;
   armourValue = armourValue + size.armourModifier;
   if (isSwimmer(animal.movementLetter)) armourValue = armourValue - 4.0f;
   if (isFlyer(animal.movementLetter)) armourValue = armourValue - 2.0f;
@@ -226,11 +215,16 @@ void generatePhysique(AnimalRolls& animal, const HabitatRow& habitat,
       coveringFor(armourValue, animal.movementLetter, animal.habitatNumber, random);
   entry0.armour = covering.armour;
   animal.workingName += ", " + covering.text;
+  return covering;
+}
 
-  // Speed.
+// Speed gives the dexterity, and with the hit points the move.
+void rollSpeed(const AnimalRolls& animal, const SizeClass& size, const Covering& covering,
+               CreatureRecord& entry0, RandomGenerator& random) {
+  const AnimalSubtype subtype = animal.subtype;
   float speedRoll = roll3D(random) + size.speedModifier;
   if (subtype == AnimalSubtype::hunter) speedRoll = speedRoll + 1.0f;
-  if (carnivore) speedRoll = speedRoll + 2.0f;
+  if (animal.type == AnimalType::carnivore) speedRoll = speedRoll + 2.0f;
   speedRoll = speedRoll + covering.speedPenalty;
   const float dexterity = dexterityFor(speedRoll);
   entry0.dexterityRaw = dexterity;
@@ -245,6 +239,23 @@ void generatePhysique(AnimalRolls& animal, const HabitatRow& habitat,
       subtype == AnimalSubtype::hunter) {
     entry0.move = entry0.move * 2.0f;
   }
+}
+
+}  // namespace
+
+void generatePhysique(AnimalRolls& animal, const HabitatRow& habitat,
+                      CreatureRecord& entry0, RandomGenerator& random) {
+  const SizeClass size = sizeClassFor(sizeValueOf(animal, habitat, random));
+  entry0.weightMax = size.weightMax;
+  animal.workingName = std::string(size.word) + animal.workingName;
+  entry0.strengthMax = rootRule(size.strengthMax);
+  entry0.hitPointsMax = rootRule(size.hitPointsMax);
+
+  rollBuild(animal, entry0, random);
+  entry0.intelligence = intelligenceFor(roll3D(random) + size.intelligenceModifier + animal.socialModifier);
+  rollWeapon(animal, entry0, random);
+  const Covering covering = rollCovering(animal, size, entry0, random);
+  rollSpeed(animal, size, covering, entry0, random);
 
   entry0.strengthMin = entry0.strength;
   entry0.hitPointsMin = entry0.hitPoints;

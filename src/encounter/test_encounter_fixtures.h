@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "console/random.h"
+#include "sources/random.h"
 
 namespace bestiary::testing {
 

@@ -3,14 +3,12 @@
 #include <cstdio>
 #include <sstream>
 
-#include "catalogue/builtin_catalogue.h"
 #include "formats/animal_movement.h"
 #include "formats/html_sheet.h"
 #include "formats/json_sheet.h"
 #include "formats/json_writer.h"
 #include "formats/markdown_sheet.h"
 #include "formats/plain_number.h"
-#include "sheet/encounter_sheets.h"
 #include "text/cp437.h"
 
 namespace bestiary {
@@ -18,7 +16,6 @@ namespace bestiary {
 namespace {
 
 constexpr int kLowestRoll = 2;
-constexpr int kRows = 11;
 
 float woundThreshold(const Sheet& sheet, std::string_view label) {
   for (const SheetWoundRow& row : sheet.wounds) {
@@ -129,11 +126,12 @@ std::string wrapped(const std::string& words, std::size_t indent, std::size_t wi
 
 }  // namespace
 
-EncounterTable rollEncounterTable(float habitatNumber, std::optional<int> seed, RandomGenerator& random) {
+EncounterTable encounterTableOf(std::vector<Sheet> sheets, std::optional<int> seed) {
   EncounterTable table;
   table.seed = seed;
-  EncounterSheets sheets(builtinHabitatTable(), habitatNumber);
-  for (int i = 0; i < kRows; ++i) table.rows.push_back(tableRow(kLowestRoll + i, sheets.next(random)));
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    table.rows.push_back(tableRow(kLowestRoll + static_cast<int>(i), std::move(sheets[i])));
+  }
   // A habitat out of range was replaced by the first animal's.
   table.habitatNumber = table.rows.front().sheet.animal->habitatNumber;
   table.habitat = table.rows.front().sheet.animal->habitat;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "console/random.h"
 #include "sheet/sheet.h"
 
 namespace bestiary {
@@ -37,9 +36,9 @@ struct EncounterTable {
   std::vector<EncounterTableRow> rows;  // eleven, for 2 to 12
 };
 
-// The table a referee rolls 2D6 on: the row for 2 holds the first animal the
-// encounter loop shows for the habitat, the row for 3 the second, and so on.
-EncounterTable rollEncounterTable(float habitatNumber, std::optional<int> seed, RandomGenerator& random);
+// The table a referee rolls 2D6 on, of the sheets of its rolls from 2 on
+// (encounterTableSheets); its habitat is the first animal's.
+EncounterTable encounterTableOf(std::vector<Sheet> sheets, std::optional<int> seed);
 
 // The table as plain text (UTF-8, LF), Markdown, JSON and an HTML page.
 std::string encounterTableText(const EncounterTable& table);

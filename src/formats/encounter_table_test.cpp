@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/encounter_sheets.h"
 #include "formats/test_printed_page.h"
 #include "text/cp437.h"
 
@@ -18,7 +19,7 @@ namespace {
 TEST(EncounterTable, RowColumnsComeFromTheAnimalsSheet) {
   RandomGenerator random;
   random.seedFromNumber(42);
-  const EncounterTable table = rollEncounterTable(5, 42, random);
+  const EncounterTable table = encounterTableOf(encounterTableSheets(5, random), 42);
   for (const EncounterTableRow& row : table.rows) {
     const Sheet& sheet = row.sheet;
     EXPECT_EQ(row.numberMet, sheet.animal->numberMet);
@@ -56,7 +57,7 @@ TEST(EncounterTableText, EveryHabitatFitsEightyColumnsWithOneWeightUnit) {
     for (const int seed : {1, 42, 999}) {
       RandomGenerator random;
       random.seedFromNumber(seed);
-      const EncounterTable table = rollEncounterTable(static_cast<float>(habitat), seed, random);
+      const EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), seed);
       const std::string text = encounterTableText(table);
       const std::vector<std::string> lines = linesOf(text);
       for (const std::string& line : lines) {

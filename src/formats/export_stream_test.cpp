@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/builtin_catalogue.h"
-#include "sheet/encounter_sheets.h"
+#include "core/encounter_sheets.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
 #include "text/cp437.h"
@@ -76,7 +76,7 @@ TEST(ExportStream, AFaultySheetComesAfterEverySheetBeforeIt) {
     if (made++ == 20) {
       CreatureRecord runaway = animals.animal();
       runaway.move = std::numeric_limits<float>::infinity();
-      return buildSheet(runaway, "A", "");
+      return buildSheet(runaway, "A");
     }
     return animals.next(random);
   };

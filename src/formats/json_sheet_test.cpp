@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/builtin_catalogue.h"
+#include "core/encounter_sheets.h"
 #include "formats/test_sample_sheet.h"
-#include "sheet/encounter_sheets.h"
 #include "text/cp437.h"
 
 namespace bestiary {

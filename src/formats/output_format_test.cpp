@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/builtin_catalogue.h"
-#include "sheet/encounter_sheets.h"
+#include "core/encounter_sheets.h"
 
 namespace bestiary {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
-#include "console/catalogue_reader.h"
-#include "console/random.h"
+#include "core/encounter_sheets.h"
 #include "formats/test_sample_sheet.h"
-#include "sheet/encounter_sheets.h"
 #include "sheet/sheet_builder.h"
+#include "sources/catalogue_reader.h"
+#include "sources/random.h"
 #include "text/cp437.h"
 
 namespace bestiary::testing {
@@ -133,9 +133,9 @@ std::vector<Sheet> sheetsToCompare() {
     CatalogueReader reader(builtinCatalogue());
     reader.seekCatalogue(creatureSetOffset(set));
     CreatureTable table;
-    loadCreatureSet(reader, table, random, nullptr);
+    loadCreatureSet(reader, table, random);
     for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
-      sheets.push_back(buildSheet(table.at(entry), set == 1 ? "M" : "A", ""));
+      sheets.push_back(buildSheet(table.at(entry), set == 1 ? "M" : "A"));
     }
   }
   RandomGenerator random;

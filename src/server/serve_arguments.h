@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "console/random.h"
+#include "sources/random.h"
 
 namespace bestiary::server {
 

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/test_fixed_clock.h"
 #include "server/serve_arguments.h"
+#include "sources/test_fixed_clock.h"
 #include "web/site.h"
 
 namespace bestiary::server {

@@ -12,15 +12,15 @@
 #include <stdexcept>
 
 #include "catalogue/creature_loader.h"
-#include "console/catalogue_reader.h"
 #include "rules/attribute_modifier.h"
-#include "rules/weight.h"
 #include "rules/creature_damage.h"
 #include "rules/melee_level.h"
+#include "rules/weight.h"
 #include "sets/set_columns.h"
 #include "sets/user_set.h"
 #include "sheet/attack_table.h"
 #include "sheet/description_box.h"
+#include "sources/catalogue_reader.h"
 #include "text/conversions.h"
 #include "text/cp437.h"
 #include "text/decimal_expansion.h"
@@ -199,7 +199,7 @@ void add(std::vector<ColumnProblem>& problems, int column, std::string message) 
 CreatureRecord converted(const std::vector<std::string>& items) {
   UserSetItems source(items);
   CreatureRecord creature;
-  convertRecord(source, creature, nullptr);
+  convertRecord(source, creature);
   return creature;
 }
 

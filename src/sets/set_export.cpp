@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "catalogue/builtin_catalogue.h"
-#include "catalogue/menu_sets.h"
-#include "console/catalogue_reader.h"
-#include "rules/set_terminator.h"
 #include "catalogue/creature_loader.h"
+#include "catalogue/menu_sets.h"
+#include "rules/set_terminator.h"
 #include "sets/set_columns.h"
 #include "sets/user_set.h"
+#include "sources/catalogue_reader.h"
 #include "text/cp437.h"
 #include "text/csv_text.h"
 
@@ -81,7 +81,7 @@ std::string builtinSheetScaleFile(int set) {
     if (isSetTerminator(items.front())) return file;
     UserSetItems record(items);
     CreatureRecord converted;
-    convertRecord(record, converted, nullptr);
+    convertRecord(record, converted);
     const SheetScaleCreature creature = sheetScaleOf(converted);
     const float numbers[] = {creature.strengthLow,  creature.strengthHigh, creature.dexterity,
                              creature.meleeLevel,   creature.intelligence, creature.enduranceLow,

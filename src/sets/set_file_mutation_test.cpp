@@ -61,12 +61,10 @@ void drawEverySheet(const UserSet& set) {
   CreatureTable table;
   RandomGenerator random;
   TextScreen screen;
-  loadUserSet(set, table, random, nullptr);
+  loadUserSet(set, table, random);
   ASSERT_EQ(table.creatureCount, static_cast<float>(set.creatureCount()));
-  std::string attackLabel;
   for (int entry = 1; entry <= set.creatureCount(); ++entry) {
-    const Sheet sheet = buildSheet(table.at(static_cast<float>(entry)), set.modeLetter, attackLabel);
-    attackLabel = sheet.attackLabel;
+    const Sheet sheet = buildSheet(table.at(static_cast<float>(entry)), set.modeLetter);
     drawSheet(screen, sheet);
     std::string bytes;
     appendExportDocument(bytes, sheet);

@@ -299,12 +299,12 @@ TEST(SetFile, RowsTheChecksTakeLoadAndRollAtBothEndsAndTheirBoundsHold) {
     // both ends of every range.
     CreatureTable table;
     RandomGenerator random;
-    loadUserSet(*taken.set, table, random, nullptr);
+    loadUserSet(*taken.set, table, random);
     for (const float r : {0.0f, 0.5f, std::nextafter(1.0f, 0.0f)}) {
       CreatureRecord creature = table.at(1);
       EXPECT_NO_THROW(rollCreatureWith(creature, r)) << label << r;
       TextScreen screen;
-      EXPECT_NO_THROW(drawSheet(screen, buildSheet(creature, "A", ""))) << label << r;
+      EXPECT_NO_THROW(drawSheet(screen, buildSheet(creature, "A"))) << label << r;
     }
   }
 }
@@ -552,7 +552,7 @@ TEST(SheetScaleSet, SheetsShowTheTypedValues) {
     CreatureTable table;
     RandomGenerator random;
     random.seedFromNumber(seed);
-    loadUserSet(*reading.set, table, random, nullptr);
+    loadUserSet(*reading.set, table, random);
     for (int entry = 1; entry <= 3; ++entry) {
       const Typed& t = typed[entry - 1];
       std::vector<CreatureRecord> states = {table.at(static_cast<float>(entry))};
@@ -560,12 +560,12 @@ TEST(SheetScaleSet, SheetsShowTheTypedValues) {
       // is approached (its last few fractions round up to it, as a built-in
       // creature's do).
       for (const float r : {0.0f, 0.9999f}) {
-        if (!buildSheet(states.front(), "A", "").rerollable) continue;
+        if (!buildSheet(states.front(), "A").rerollable) continue;
         states.push_back(states.front());
         rollCreatureWith(states.back(), r);
       }
       for (const CreatureRecord& state : states) {
-        const Sheet sheet = buildSheet(state, "A", "");
+        const Sheet sheet = buildSheet(state, "A");
         const std::string label = state.name + " seed " + std::to_string(seed);
         EXPECT_GE(sheet.attributes[0].value.value, t.strengthLow) << label;
         EXPECT_LE(sheet.attributes[0].value.value, t.strengthHigh) << label;
@@ -587,14 +587,14 @@ TEST(SheetScaleSet, SheetsShowTheTypedValues) {
   // Both ends of a range are shown: the roll's lowest and highest fractions.
   CreatureTable table;
   RandomGenerator random;
-  loadUserSet(*reading.set, table, random, nullptr);
+  loadUserSet(*reading.set, table, random);
   CreatureRecord lowest = table.at(1);
   CreatureRecord highest = table.at(1);
   rollCreatureWith(lowest, 0.0f);
   rollCreatureWith(highest, 0.9999f);
-  EXPECT_EQ(buildSheet(lowest, "A", "").attributes[0].value.value, 40);
-  EXPECT_EQ(buildSheet(highest, "A", "").attributes[0].value.value, 50);
-  EXPECT_EQ(buildSheet(highest, "A", "").attributes[2].value.value, 36);
+  EXPECT_EQ(buildSheet(lowest, "A").attributes[0].value.value, 40);
+  EXPECT_EQ(buildSheet(highest, "A").attributes[0].value.value, 50);
+  EXPECT_EQ(buildSheet(highest, "A").attributes[2].value.value, 36);
   // Melee from the dexterity as the catalogue's dexterity 18 gives it, and
   // the skills the writer typed, or the defaults, ending in it.
   EXPECT_EQ(table.at(1).skills, "Stealth-3, Swimming-2, Melee-6");

@@ -2,8 +2,8 @@
 
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
-#include "console/catalogue_reader.h"
 #include "sets/set_columns.h"
+#include "sources/catalogue_reader.h"
 
 namespace bestiary {
 
@@ -47,13 +47,10 @@ float UserSetItems::readCatalogueNumber() {
   return reader.readCatalogueNumber();
 }
 
-void loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random, TextScreen* echo) {
-  if (set.sheetScale) {
-    loadSheetScaleSet(set.sheetCreatures, table, random, echo);
-    return;
-  }
+std::vector<std::string> loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random) {
+  if (set.sheetScale) return loadSheetScaleSet(set.sheetCreatures, table, random);
   UserSetItems items(set.items);
-  loadCreatureSet(items, table, random, echo);
+  return loadCreatureSet(items, table, random);
 }
 
 }  // namespace bestiary

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "catalogue/creature_loader.h"
-#include "console/catalogue_items.h"
-#include "console/random.h"
-#include "console/text_screen.h"
 #include "rules/creature_record.h"
+#include "sources/catalogue_items.h"
+#include "sources/random.h"
 
 namespace bestiary {
 
@@ -43,7 +42,7 @@ class UserSetItems : public CatalogueItems {
 };
 
 // Loads, converts and rolls the set with the catalogue's loader, the names
-// echoed on the echo screen, when there is one, as the built-in sets' are.
-void loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random, TextScreen* echo);
+// returned as the built-in sets' are, for the menu to echo.
+std::vector<std::string> loadUserSet(const UserSet& set, CreatureTable& table, RandomGenerator& random);
 
 }  // namespace bestiary

@@ -104,19 +104,19 @@ const AttackLayout& layoutFor(float dice) {
 
 }  // namespace
 
-std::string attackLabelAfter(const CreatureRecord& creature, std::string_view carriedLabel) {
+std::string attackLabelOf(const CreatureRecord& creature) {
   if (creature.attackName != "1") return creature.attackName;
   if (creature.damageType == "cut") return "Claws";
   if (creature.damageType == "cru") return "Crush";
   if (creature.damageType == "imp") return "Teeth";
-  return std::string(carriedLabel);
+  return "";
 }
 
-void buildAttackTable(const CreatureRecord& creature, std::string_view carriedLabel, Sheet& sheet) {
+void buildAttackTable(const CreatureRecord& creature, Sheet& sheet) {
   const float total = attackDamageTotal(creature);
   const AttackLayout& layout = layoutFor(creature.damageDice);
   sheet.attackDice = layout.lowestRoll;
-  sheet.attackLabel = attackLabelAfter(creature, carriedLabel);
+  sheet.attackLabel = attackLabelOf(creature);
   sheet.attackRolls.clear();
   for (float roll = layout.lowestRoll; roll <= layout.highestRoll; roll = roll + 1.0f) {
     sheet.attackRolls.push_back({roll, sheetNumber(layout.cell, 0, rollDamage(layout, roll, total))});

@@ -9,17 +9,17 @@
 
 namespace bestiary {
 
-// The label the attack table of this creature shows, from the one the sheet
-// before it left: the creature's own attack name, or the damage type's word;
-// an unknown damage type keeps the carried label.
-std::string attackLabelAfter(const CreatureRecord& creature, std::string_view carriedLabel);
+// The label the attack table of this creature shows: its own attack name, or
+// the damage type's word. Every creature the program accepts has one or the
+// other; any other gets an empty label.
+std::string attackLabelOf(const CreatureRecord& creature);
 
 // The damage the attack table shows for the highest roll, which no other roll
 // exceeds; at least 1.
 float attackDamageTotal(const CreatureRecord& creature);
 
 // The dice, the label and the damage of each roll.
-void buildAttackTable(const CreatureRecord& creature, std::string_view carriedLabel, Sheet& sheet);
+void buildAttackTable(const CreatureRecord& creature, Sheet& sheet);
 
 // The attack table by die roll; its bottom rule gets no line end.
 void printAttackTable(SheetPrinter& out, const Sheet& sheet);

@@ -44,9 +44,9 @@ std::vector<std::string> tableLines(const std::vector<std::string>& head, const 
   return lines;
 }
 
-Sheet tableOf(const CreatureRecord& creature, std::string_view carriedLabel = "") {
+Sheet tableOf(const CreatureRecord& creature) {
   Sheet sheet;
-  buildAttackTable(creature, carriedLabel, sheet);
+  buildAttackTable(creature, sheet);
   return sheet;
 }
 
@@ -114,12 +114,12 @@ TEST(AttackTable, AttackNameReplacesTheLabelAndIsCentred) {
             "│     Bite     │ 3 │ 4 │ 5 │ 6 │ 7 │ 8 │10 │11 │12 │13 │14 │15 │16 │17 │18 │20 │");
 }
 
-TEST(AttackTable, UnknownDamageTypeKeepsThePreviousLabel) {
-  const Sheet sheet = tableOf(attacker(7, 1, 0, "bash"), "Crush");
+TEST(AttackTable, UnknownDamageTypeHasNoLabel) {
+  const Sheet sheet = tableOf(attacker(7, 1, 0, "bash"));
   // Multiplier 1: bonus 0 + floor(6 / 1.5) = 4.
   EXPECT_EQ(writtenTable(sheet)[3],
-            "│   Crush    │     0    │     1    │     2    │     2    │     3    │     4    │");
-  EXPECT_EQ(sheet.attackLabel, "Crush");
+            "│            │     0    │     1    │     2    │     2    │     3    │     4    │");
+  EXPECT_EQ(sheet.attackLabel, "");
 }
 
 TEST(AttackTable, ScreenRowsEndOnTheBottomRule) {

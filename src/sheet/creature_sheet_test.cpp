@@ -39,7 +39,7 @@ CreatureRecord wolf() {
           .description = "Hunts in packs."};
 }
 
-Sheet wolfSheet() { return buildSheet(wolf(), "M", ""); }
+Sheet wolfSheet() { return buildSheet(wolf(), "M"); }
 
 const std::string kAttributes =
     "│ STRENGTH   :  8│ 0│ DEXTERITY  :  9│ 1│ ENDURANCE  : 10│ 1│ INTELLIGENCE 3│-1│";

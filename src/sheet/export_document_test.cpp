@@ -54,12 +54,12 @@ TEST(ExportFileName, TwoCreaturesOfOneNameGetTwoFiles) {
 
 TEST(ExportTrailer, WolfTrailerEndsArmourAndSpeedWithABlank) {
   // The trailer's first line end is the one the attack table's bottom rule waits for.
-  EXPECT_EQ(afterTheSheet(buildSheet(wolf(1.0f / 1.5f, 7), "A", "")),
+  EXPECT_EQ(afterTheSheet(buildSheet(wolf(1.0f / 1.5f, 7), "A")),
             "\r\nCT,1\r\nWolf\r\n89A300\r\nA\r\nMelee-4\r\nArmor, 1 \r\nSpeed, 7 \r\nEND,0\r\n");
 }
 
 TEST(ExportTrailer, FractionalMoveKeepsSevenSignificantDigits) {
-  EXPECT_EQ(afterTheSheet(buildSheet(wolf(0, 19.0f / 6.0f), "A", "")),
+  EXPECT_EQ(afterTheSheet(buildSheet(wolf(0, 19.0f / 6.0f), "A")),
             "\r\nCT,1\r\nWolf\r\n89A300\r\nA\r\nMelee-4\r\nArmor, 0 \r\nSpeed, 3.166667 \r\nEND,0\r\n");
 }
 
@@ -69,13 +69,13 @@ TEST(ExportDocument, DescriptionBoxSitsBetweenTheSheetAndTheTrailer) {
   creature.description = "Hunts in packs.";
   testing::FileCatcher box;
   printDescriptionBox(box, creature.description);
-  EXPECT_EQ(afterTheSheet(buildSheet(creature, "M", "")),
+  EXPECT_EQ(afterTheSheet(buildSheet(creature, "M")),
             "\r\n" + box.bytes +
                 "\r\nCT,1\r\nGrey wolf \r\n89A300\r\nM\r\nMelee-4\r\nArmor, 0 \r\nSpeed, 7 \r\nEND,0\r\n");
 }
 
 TEST(ExportDocument, AppendsToWhatTheBytesHold) {
-  const Sheet sheet = buildSheet(wolf(0, 7), "A", "");
+  const Sheet sheet = buildSheet(wolf(0, 7), "A");
   std::string alone;
   appendExportDocument(alone, sheet);
   std::string bytes = "earlier sheet\r\n";

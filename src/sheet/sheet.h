@@ -117,7 +117,7 @@ struct Sheet {
   SheetWoundEffects woundEffects;
 
   float attackDice = 0;     // 1, 2 or 3
-  std::string attackLabel;  // also the label the next sheet inherits
+  std::string attackLabel;
   std::vector<SheetAttackRoll> attackRolls;
 
   std::string description;  // the export file's framed box; empty for none

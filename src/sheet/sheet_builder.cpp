@@ -8,7 +8,7 @@
 
 namespace bestiary {
 
-Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter, std::string_view carriedLabel) {
+Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter) {
   Sheet sheet;
   sheet.modeLetter = std::string(modeLetter);
   sheet.rerollable = creature.strength != creature.strengthMax;
@@ -16,7 +16,7 @@ Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter, st
   buildSheetHeader(creature, sheet);
   buildHitLocations(creature, sheet);
   buildWoundSection(creature, sheet);
-  buildAttackTable(creature, carriedLabel, sheet);
+  buildAttackTable(creature, sheet);
   sheet.description = creature.description;
   sheet.trailer = buildExportTrailer(creature, sheet);
   return sheet;

@@ -37,43 +37,28 @@ CreatureRecord troll() {
 struct LabelCase {
   std::string attackName;
   std::string damageType;
-  std::string carried;
   std::string label;
 };
 
 class AttackLabel : public ::testing::TestWithParam<LabelCase> {};
 
-TEST_P(AttackLabel, IsTheOneTheNextSheetInherits) {
+TEST_P(AttackLabel, ComesFromTheCreatureAlone) {
   CreatureRecord creature = troll();
   creature.attackName = GetParam().attackName;
   creature.damageType = GetParam().damageType;
-  EXPECT_EQ(buildSheet(creature, "M", GetParam().carried).attackLabel, GetParam().label);
+  EXPECT_EQ(buildSheet(creature, "M").attackLabel, GetParam().label);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AttackLabel,
-    ::testing::Values(LabelCase{"1", "bash", "Crush", "Crush"},  // unknown type: the carried label stays
-                      LabelCase{"1", "", "Teeth", "Teeth"},
-                      LabelCase{"1", "bash", "", ""},
-                      LabelCase{"1", "cut", "Crush", "Claws"},  // a known type names its own
-                      LabelCase{"1", "cru", "Teeth", "Crush"},
-                      LabelCase{"1", "imp", "Claws", "Teeth"},
-                      LabelCase{"Bite", "bash", "Crush", "Bite"},  // an own name wins over all
-                      LabelCase{"Bite", "cut", "Crush", "Bite"},
-                      LabelCase{"2", "imp", "Crush", "2"}),
-    [](const auto& info) { return testing::caseName(info.index, info.param.damageType + " carried " + info.param.carried); });
-
-TEST(SheetBuilder, LabelPassesOnlyThroughTheCaller) {
-  CreatureRecord clawed = troll();
-  clawed.damageType = "cut";
-  CreatureRecord unknown = troll();
-  unknown.damageType = "bash";
-  const Sheet first = buildSheet(clawed, "M", "");
-  EXPECT_EQ(buildSheet(unknown, "M", first.attackLabel).attackLabel, "Claws");
-  // Building a sheet leaves nothing behind for the next one.
-  EXPECT_EQ(buildSheet(unknown, "M", "").attackLabel, "");
-}
-
+    ::testing::Values(LabelCase{"1", "cut", "Claws"},  // a known type names its own
+                      LabelCase{"1", "cru", "Crush"},
+                      LabelCase{"1", "imp", "Teeth"},
+                      LabelCase{"1", "bash", ""},  // no accepted creature has another type
+                      LabelCase{"Bite", "bash", "Bite"},  // an own name wins over all
+                      LabelCase{"Bite", "cut", "Bite"},
+                      LabelCase{"2", "imp", "2"}),
+    [](const auto& info) { return testing::caseName(info.index, info.param.attackName + " " + info.param.damageType); });
 
 std::string documentOf(const Sheet& sheet) {
   std::string bytes;
@@ -85,7 +70,7 @@ std::string documentOf(const Sheet& sheet) {
 // in the export file exactly where the text stood: the file prints the text
 // as it is, and no face formats a number again.
 TEST(SheetBuilder, EveryNumberPrintsItsTextAsItStands) {
-  Sheet sheet = buildSheet(troll(), "M", "");
+  Sheet sheet = buildSheet(troll(), "M");
   const std::string original = documentOf(sheet);
   std::size_t count = 0;
   testing::forEachNumber(sheet, [&](const std::string&, SheetNumber&) { ++count; });
@@ -114,7 +99,7 @@ TEST(SheetBuilder, EveryNumberPrintsItsTextAsItStands) {
 TEST(SheetBuilder, ShownValuesAreNeverNegativeZero) {
   CreatureRecord creature = troll();
   creature.move = -0.4f;  // the move and both speeds of the grid round to zero from below
-  Sheet sheet = buildSheet(creature, "M", "");
+  Sheet sheet = buildSheet(creature, "M");
   EXPECT_EQ(sheet.move.text, " -0");
   std::size_t zeros = 0;
   testing::forEachNumber(sheet, [&](const std::string& what, SheetNumber& number) {
@@ -126,7 +111,7 @@ TEST(SheetBuilder, ShownValuesAreNeverNegativeZero) {
 }
 
 TEST(SheetBuilder, PenaltiesKeepTheirSignedTextAndWholeShownValue) {
-  const Sheet sheet = buildSheet(troll(), "M", "");
+  const Sheet sheet = buildSheet(troll(), "M");
   const SheetHitLocation& face = sheet.hitLocations[1];
   ASSERT_EQ(face.location, "Face");
   EXPECT_EQ(face.rolls, "5");
@@ -153,7 +138,7 @@ class SheetWeight : public ::testing::TestWithParam<WeightCase> {};
 TEST_P(SheetWeight, ShowsTwoDecimalsInItsUnit) {
   CreatureRecord creature = troll();
   creature.weight = GetParam().pounds;
-  const Sheet sheet = buildSheet(creature, "M", "");
+  const Sheet sheet = buildSheet(creature, "M");
   EXPECT_FLOAT_EQ(sheet.weightKg, GetParam().kilograms);
   EXPECT_EQ(sheet.weightUnit, GetParam().unit);
   EXPECT_EQ(sheet.weight.text, GetParam().text);

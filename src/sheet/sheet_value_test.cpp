@@ -7,11 +7,11 @@
 
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
-#include "console/catalogue_reader.h"
-#include "console/random.h"
-#include "sheet/encounter_sheets.h"
+#include "encounter/animal_sequence.h"
 #include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_numbers.h"
+#include "sources/catalogue_reader.h"
+#include "sources/random.h"
 
 // The sheet as a whole: its profile code, and every number's printed text
 // against the value the other formats show.
@@ -56,7 +56,7 @@ TEST(SheetValue, ProfileCodeJoinsTheFlooredValues) {
   creature.hitPoints = 12.3f;
   creature.intelligence = 2;
   creature.skills = "Melee-0";
-  const Sheet sheet = buildSheet(creature, "A", "");
+  const Sheet sheet = buildSheet(creature, "A");
   EXPECT_EQ(sheet.profileCode, "99C200");
   EXPECT_EQ(sheet.title, "Wolf - 99C200");
   EXPECT_EQ(sheet.attributes[0].value.value, 9);
@@ -74,10 +74,10 @@ TEST(SheetValue, EveryCatalogueSheetShowsWhatItPrints) {
     CatalogueReader reader(builtinCatalogue());
     reader.seekCatalogue(creatureSetOffset(set));
     CreatureTable table;
-    loadCreatureSet(reader, table, random, nullptr);
+    loadCreatureSet(reader, table, random);
     ASSERT_GT(table.creatureCount, 0) << "set " << set;
     for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
-      expectShownIsPrinted(buildSheet(table.at(entry), set == 1 ? "M" : "A", ""));
+      expectShownIsPrinted(buildSheet(table.at(entry), set == 1 ? "M" : "A"));
     }
   }
 }
@@ -86,8 +86,12 @@ TEST(SheetValue, EveryGeneratedAnimalShowsWhatItPrints) {
   RandomGenerator random;
   random.seedFromNumber(3);
   for (float habitat = 1; habitat <= 15; ++habitat) {
-    EncounterSheets animals(builtinHabitatTable(), habitat);
-    for (int i = 0; i < 40; ++i) expectShownIsPrinted(animals.next(random));
+    AnimalSequence animals(builtinHabitatTable(), habitat);
+    CreatureRecord animal;
+    for (int i = 0; i < 40; ++i) {
+      animals.next(animal, random);
+      expectShownIsPrinted(buildSheet(animal, "A"));
+    }
   }
 }
 

@@ -149,7 +149,7 @@ TEST_F(WoundSection, NoTextsCloseTheWoundBoxDirectly) {
 TEST(WoundSectionCaps, OnlyTheWoundRowsAndTheGridAreCappedAt68) {
   const CreatureRecord giant{
       .name = "Giant", .strength = 75.9f, .dexterity = 10, .hitPoints = 80, .move = 12, .weight = 100, .legs = 2};
-  const Sheet sheet = buildSheet(giant, "M", "");
+  const Sheet sheet = buildSheet(giant, "M");
 
   EXPECT_EQ(sheet.attributes[0].value.text, " 75");
   EXPECT_EQ(sheet.attributes[2].value.text, " 80");

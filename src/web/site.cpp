@@ -6,10 +6,12 @@
 
 #include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
+#include "core/chosen_set.h"
+#include "core/encounter_sheets.h"
+#include "core/rolled_sheet.h"
+#include "core/start_up_dice.h"
 #include "formats/encounter_table.h"
-#include "play/chosen_set.h"
-#include "play/rolled_sheet.h"
-#include "play/start_up_dice.h"
+#include "formats/sheet_writing.h"
 #include "sets/set_sources.h"
 #include "sheet/export_document.h"
 #include "text/cp437.h"
@@ -103,7 +105,7 @@ class Routes {
   WebResponse table(const Asked& asked) const {
     const int habitat = habitatOf(asked.query);
     RandomGenerator random = dice(asked.seed);
-    const EncounterTable table = rollEncounterTable(static_cast<float>(habitat), asked.seed, random);
+    const EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
     return htmlResponse(tablePage(asked.seed, habitat, table, paper_));
   }
 

@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "console/clock.h"
-#include "console/random.h"
 #include "formats/output_format.h"
 #include "sets/user_set.h"
+#include "sources/clock.h"
+#include "sources/random.h"
 #include "web/web_exchange.h"
 
 namespace bestiary::web {

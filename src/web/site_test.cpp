@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/test_fixed_clock.h"
 #include "sets/set_export.h"
 #include "sets/set_file.h"
+#include "sources/test_fixed_clock.h"
 #include "web/content_policy.h"
 
 namespace bestiary::web {

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "app/test_session.h"
-#include "console/test_fixed_clock.h"
+#include "core/encounter_sheets.h"
 #include "formats/encounter_table.h"
+#include "sources/test_fixed_clock.h"
 #include "text/cp437.h"
 
 // The habitat encounter table against the encounter loop of the program itself.
@@ -22,7 +23,7 @@ RandomGenerator atNoon() {
 
 TEST(EncounterTable, RowsAreTheFirstElevenAnimalsOfTheLoop) {
   RandomGenerator random = atNoon();
-  const EncounterTable table = rollEncounterTable(12, std::nullopt, random);
+  const EncounterTable table = encounterTableOf(encounterTableSheets(12, random), std::nullopt);
   ASSERT_EQ(table.rows.size(), 11u);
   EXPECT_EQ(table.habitat, "Shoreline, Coast");
   std::string keys = "7\r12\r";

@@ -8,7 +8,7 @@
 
 #include "app/test_session.h"
 #include "cli/command_line_main.h"
-#include "console/test_fixed_clock.h"
+#include "sources/test_fixed_clock.h"
 #include "web/site.h"
 
 namespace bestiary {

@@ -16,9 +16,9 @@
 #include "cli/entry_lookup.h"
 #include "cli/set_lookup.h"
 #include "cli/usage_error.h"
+#include "core/chosen_set.h"
 #include "formats/output_format.h"
 #include "formats/paper.h"
-#include "play/chosen_set.h"
 #include "test_fuzz_check.h"
 
 namespace bestiary::cli {

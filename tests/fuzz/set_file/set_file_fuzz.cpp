@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "console/text_screen.h"
+#include "core/chosen_set.h"
+#include "core/rolled_sheet.h"
+#include "core/start_up_dice.h"
 #include "formats/booklet.h"
 #include "formats/output_format.h"
-#include "play/chosen_set.h"
-#include "play/rolled_sheet.h"
-#include "play/start_up_dice.h"
 #include "sets/set_file.h"
 #include "sets/set_sources.h"
 #include "sheet/creature_sheet.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/test_fixed_clock.h"
 #include "sets/set_export.h"
 #include "sets/set_file.h"
+#include "sources/test_fixed_clock.h"
 #include "test_fuzz_check.h"
 #include "web/site.h"
 

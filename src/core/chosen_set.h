@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/random.h"
 #include "rules/creature_record.h"
 #include "sets/user_set.h"
 #include "sheet/sheet.h"
+#include "sources/random.h"
 
 namespace bestiary {
 

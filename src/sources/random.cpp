@@ -1,4 +1,4 @@
-#include "console/random.h"
+#include "sources/random.h"
 
 #include <bit>
 

@@ -1,8 +1,8 @@
-#include "console/clock.h"
+#include "sources/clock.h"
 
 #include <gtest/gtest.h>
 
-#include "console/test_fixed_clock.h"
+#include "sources/test_fixed_clock.h"
 
 namespace bestiary {
 namespace {

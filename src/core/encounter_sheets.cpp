@@ -1,8 +1,8 @@
-#include "sheet/encounter_sheets.h"
+#include "core/encounter_sheets.h"
 
+#include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
-#include "sheet/attack_table.h"
 #include "sheet/sheet_builder.h"
 
 namespace bestiary {
@@ -16,7 +16,6 @@ Sheet EncounterSheets::next(RandomGenerator& random) {
 void EncounterSheets::skip(RandomGenerator& random) {
   animals_.next(entry0_, random);
   ++place_;
-  attackLabel_ = attackLabelAfter(entry0_, attackLabel_);
 }
 
 Sheet EncounterSheets::reroll(RandomGenerator& random) {
@@ -25,11 +24,18 @@ Sheet EncounterSheets::reroll(RandomGenerator& random) {
 }
 
 Sheet EncounterSheets::sheetOfAnimal() {
-  Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice), attackLabel_);
-  attackLabel_ = sheet.attackLabel;
+  Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice));
   sheet.animal = animals_.details(entry0_);
   sheet.origin.entry = place_;
   return sheet;
+}
+
+std::vector<Sheet> encounterTableSheets(float habitatNumber, RandomGenerator& random) {
+  constexpr int kRolls = 11;
+  EncounterSheets sheets(builtinHabitatTable(), habitatNumber);
+  std::vector<Sheet> rolled;
+  for (int i = 0; i < kRolls; ++i) rolled.push_back(sheets.next(random));
+  return rolled;
 }
 
 }  // namespace bestiary

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/catalogue_items.h"
+#include "sources/catalogue_items.h"
 
 namespace bestiary {
 

@@ -1,4 +1,4 @@
-#include "play/group_sheets.h"
+#include "core/group_sheets.h"
 
 namespace bestiary {
 

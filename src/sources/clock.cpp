@@ -1,4 +1,4 @@
-#include "console/clock.h"
+#include "sources/clock.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "catalogue/habitat_table.h"
-#include "console/random.h"
 #include "encounter/animal_sequence.h"
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
+#include "sources/random.h"
 
 namespace bestiary {
 
 // The sheets the encounter loop shows for a habitat, one after another: each
-// animal's sheet with its details and its place from 1 (the origin's entry),
-// inheriting the attack label of the one before as on the screen. A habitat outside 1-15 becomes a random one at the
-// first animal and stays so.
+// animal's sheet with its details and its place from 1 (the origin's entry).
+// A habitat outside 1-15 becomes a random one at the first animal and stays
+// so.
 class EncounterSheets {
  public:
   EncounterSheets(const HabitatTable& habitats, float habitatNumber) : animals_(habitats, habitatNumber) {}
@@ -32,8 +33,11 @@ class EncounterSheets {
 
   AnimalSequence animals_;
   CreatureRecord entry0_;
-  std::string attackLabel_;
   int place_ = 0;
 };
+
+// The sheets of a habitat's encounter table, one for each 2D6 roll from 2 to
+// 12: the first eleven animals the encounter loop shows.
+std::vector<Sheet> encounterTableSheets(float habitatNumber, RandomGenerator& random);
 
 }  // namespace bestiary

@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/random.h"
-#include "formats/output_format.h"
-#include "play/chosen_set.h"
+#include "core/chosen_set.h"
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
+#include "sources/random.h"
 
 namespace bestiary {
 
@@ -42,8 +41,5 @@ bool isProfileCode(std::string_view code);
 // The entry a capital letter jumps to on a set's sheet: the first of the set
 // whose name begins with it; nothing when no name does.
 std::optional<int> entryOfLetter(const CreatureTable& loaded, char letter);
-
-// One sheet alone in a format, as a fresh start writes it.
-void writeSheet(const OutputFormat& format, const Sheet& sheet, const StreamOptions& options, ByteSink sink);
 
 }  // namespace bestiary

@@ -1,4 +1,4 @@
-#include "play/rolled_sheet.h"
+#include "core/rolled_sheet.h"
 
 #include <cctype>
 #include <functional>
@@ -7,8 +7,8 @@
 #include "catalogue/creature_loader.h"
 #include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
+#include "core/encounter_sheets.h"
 #include "encounter/character_profile.h"
-#include "sheet/encounter_sheets.h"
 #include "sheet/sheet_builder.h"
 
 namespace bestiary {
@@ -28,20 +28,19 @@ std::optional<Sheet> rerolled(Sheet sheet, int rerolls, const std::function<Shee
   return sheet;
 }
 
-// A creature's sheets as the screen shows them: each after a reroll inherits
-// the attack label of the one before.
+// A creature's sheets as the screen shows them, each rolled again in place.
 std::optional<Sheet> rerolled(CreatureRecord& creature, std::string_view modeLetter, int rerolls,
                               RandomGenerator& random) {
-  return rerolled(buildSheet(creature, modeLetter, ""), rerolls, [&](const Sheet& before) {
+  return rerolled(buildSheet(creature, modeLetter), rerolls, [&](const Sheet&) {
     rollCreature(creature, random);
-    return buildSheet(creature, modeLetter, before.attackLabel);
+    return buildSheet(creature, modeLetter);
   });
 }
 
 }  // namespace
 
 Sheet entrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry) {
-  Sheet sheet = buildSheet(loaded.at(static_cast<float>(entry)), modeLetterOfSet(set), "");
+  Sheet sheet = buildSheet(loaded.at(static_cast<float>(entry)), modeLetterOfSet(set));
   sheet.origin = setOrigin(set, entry);
   return sheet;
 }
@@ -88,12 +87,6 @@ std::optional<int> entryOfLetter(const CreatureTable& loaded, char letter) {
     if (!name.empty() && name[0] == letter) return entry;
   }
   return std::nullopt;
-}
-
-void writeSheet(const OutputFormat& format, const Sheet& sheet, const StreamOptions& options, ByteSink sink) {
-  const auto stream = format.openStream(std::move(sink), options);
-  stream->add(sheet);
-  stream->finish();
 }
 
 }  // namespace bestiary

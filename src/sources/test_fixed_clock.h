@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/clock.h"
+#include "sources/clock.h"
 
 namespace bestiary::testing {
 

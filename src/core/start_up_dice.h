@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/clock.h"
-#include "console/random.h"
+#include "sources/clock.h"
+#include "sources/random.h"
 
 namespace bestiary {
 
@@ -14,6 +14,8 @@ struct StartUpDice {
 };
 
 StartUpDice startUpDice(const StartSeed& seed);
+// The same, the time of day read from the clock given.
+StartUpDice startUpDice(const StartSeed& seed, const Clock& clock);
 
 // The seed whose dice the clock's time of day gives.
 int seedOfClock(const Clock& clock);

@@ -1,9 +1,8 @@
-#include "encounter/habitat_screen.h"
+#include "app/habitat_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "catalogue/builtin_catalogue.h"
-#include "encounter/test_encounter_fixtures.h"
 
 namespace bestiary {
 namespace {
@@ -23,14 +22,6 @@ TEST(HabitatScreen, ListsTheHabitatsUnderTheTitle) {
   EXPECT_EQ(screen.rowText(18), padded(""));
   EXPECT_EQ(screen.row(), 19);
   EXPECT_EQ(screen.column(), 1);
-}
-
-TEST(HabitatScreen, SkillsLineShowsTheEncounterNumberOverOnePointFive) {
-  const HabitatTable habitats = builtinHabitatTable();
-  EXPECT_EQ(habitatSkillsLine(habitats[0]), "Enc.: 10-  *  Habitat: Tropical Forest, Jungle");
-  EXPECT_EQ(habitatSkillsLine(habitats[1]), "Enc.: 8-  *  Habitat: Temperate Forest, Woodland");
-  EXPECT_EQ(habitatSkillsLine(habitats[3]), "Enc.: 6-  *  Habitat: Scrub Forrest, Chaparral");
-  EXPECT_EQ(habitatSkillsLine(habitats[2]), "Enc.: 4-  *  Habitat: Polar Forest, Taiga");
 }
 
 }  // namespace

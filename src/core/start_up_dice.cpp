@@ -1,10 +1,12 @@
-#include "play/start_up_dice.h"
+#include "core/start_up_dice.h"
 
 namespace bestiary {
 
-StartUpDice startUpDice(const StartSeed& seed) {
+StartUpDice startUpDice(const StartSeed& seed) { return startUpDice(seed, SystemClock()); }
+
+StartUpDice startUpDice(const StartSeed& seed, const Clock& clock) {
   StartUpDice dice;
-  dice.seed = seed ? *seed : seedOfClock(SystemClock());
+  dice.seed = seed ? *seed : seedOfClock(clock);
   dice.random.seedFromNumber(static_cast<std::uint16_t>(dice.seed));
   return dice;
 }

@@ -1,4 +1,4 @@
-#include "console/catalogue_reader.h"
+#include "sources/catalogue_reader.h"
 
 #include <array>
 #include <charconv>

@@ -1,10 +1,10 @@
-#include "play/chosen_set.h"
+#include "core/chosen_set.h"
 
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
-#include "console/catalogue_reader.h"
 #include "sets/set_sources.h"
+#include "sources/catalogue_reader.h"
 #include "text/conversions.h"
 
 namespace bestiary {
@@ -12,10 +12,10 @@ namespace bestiary {
 std::unique_ptr<CreatureTable> loadedSet(const ChosenSet& set, RandomGenerator& random) {
   auto table = std::make_unique<CreatureTable>();
   if (set.user) {
-    loadUserSet(*set.user, *table, random, nullptr);
+    loadUserSet(*set.user, *table, random);
   } else {
     CatalogueReader reader(builtinCatalogue());
-    loadMenuSet(reader, *table, random, nullptr, static_cast<float>(set.number));
+    loadMenuSet(reader, *table, random, static_cast<float>(set.number));
   }
   return table;
 }

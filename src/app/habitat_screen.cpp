@@ -1,7 +1,5 @@
-#include "encounter/habitat_screen.h"
+#include "app/habitat_screen.h"
 
-#include "text/conversions.h"
-#include "text/number_text.h"
 #include "text/numeric_template.h"
 
 namespace bestiary {
@@ -17,13 +15,6 @@ void printHabitatScreen(TextScreen& screen, const HabitatTable& habitats) {
     screen.printText(screen.spaceRun(30 - static_cast<int>(name.size())), true);
   }
   screen.printText("", true);
-}
-
-float habitatEncounterNumber(const HabitatRow& habitat) { return floorValue(habitat.encounterNumber / 1.5f); }
-
-std::string habitatSkillsLine(const HabitatRow& habitat) {
-  return "Enc.:" + numberToText(habitatEncounterNumber(habitat)) +
-         "-  *  Habitat: " + habitat.name;
 }
 
 }  // namespace bestiary
