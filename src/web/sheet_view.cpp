@@ -65,8 +65,8 @@ std::string lowerCase(std::string_view label) {
 
 // Only the rows the play sheet shows; each box named for a screen reader.
 std::string wounds(const Sheet& sheet) {
-  std::string html = "<table class=\"wounds\"><caption>Wounds</caption>" +
-                     columnHeadings({"Wound", "Marks", "Boxes"}, 1) + "<tbody>";
+  std::string html = "<table class=\"wounds\"><caption>Wounds</caption>"
+                     "<thead><tr><th scope=\"col\">Wound</th><th scope=\"col\" class=\"n\">Marks</th><th scope=\"col\">Boxes</th></tr></thead><tbody>";
   for (const SheetWoundRow& wound : sheet.wounds) {
     const std::string name = lowerCase(wound.label);
     const std::string total = plainNumber(wound.marks.shown);
@@ -112,7 +112,7 @@ std::string sheetView(const Sheet& sheet) {
           plainNumber(sheet.trailer.meleeLevel.value) + "</p>";
   html += "<div class=\"panes\"><div class=\"pane\">" + attributes(sheet) + "</div><div class=\"pane\">" +
           wounds(sheet) + "</div><div class=\"pane\">" + hitLocations(sheet) + "</div><div class=\"pane\">" +
-          attacks(sheet) + woundEffects(sheet) + "</div></div>";
+          attacks(sheet) + "</div><div class=\"pane wide\">" + woundEffects(sheet) + "</div></div>";
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
     html += "<p><b>" + text(animal.type) + " " + text(animal.subtype) + "</b>, " +

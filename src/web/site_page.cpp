@@ -25,6 +25,8 @@ constexpr std::string_view kSiteStyle = R"(
   caption { text-align: left; font-weight: bold; font-size: 1.15rem; padding: 0.2rem 0; }
   .panes { display: grid; grid-template-columns: minmax(0, 1fr); gap: 0 1.5rem; }
   .pane { min-width: 0; }
+  .pane.wide { grid-column: 1 / -1; }
+  th[scope=row] { text-align: left; }
   table.attributes, table.build { width: 100%; max-width: 24rem; }
   .box { font-size: 1.3rem; line-height: 1; }
   .lead { font-size: 1.15rem; }
