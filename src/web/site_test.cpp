@@ -177,14 +177,16 @@ TEST(Site, TextMarkdownAndJsonOpenInTheBrowserAndDownloadOnRequest) {
   }
 }
 
-TEST(Site, PagesAreTheSameWhenLoadedSetsAreDroppedForWantOfRoom) {
+TEST(Site, PagesFromKeptSetsAreThoseOfAFreshSite) {
   const Site roomy = plainSite();
   // Room for about one set: each request drops the set before it.
   const Site cramped({}, std::nullopt, Paper::a4, kNoon, 200000);
   for (int round = 0; round < 2; ++round) {
-    for (const char* target : {"/sheet?seed=3&set=3&entry=40", "/sheet?seed=4&set=3&entry=40",
+    for (const char* target : {"/sheet?seed=3&set=1&entry=2", "/sheet?seed=4&set=1&entry=2", "/sheet?seed=3&set=3&entry=40",
                                "/sheet?seed=3&set=1&entry=2&rerolls=1", "/set?seed=3&set=5", "/jump?seed=3&set=2&letter=T"}) {
-      const WebResponse expected = get(roomy, target);
+      // A new site has kept nothing: it loads the set for this request alone.
+      const WebResponse expected = get(plainSite(), target);
+      EXPECT_EQ(get(roomy, target).body, expected.body) << target;
       const WebResponse actual = get(cramped, target);
       EXPECT_EQ(actual.body, expected.body) << target;
       EXPECT_EQ(header(actual, "Location"), header(expected, "Location")) << target;
