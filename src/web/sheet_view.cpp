@@ -72,8 +72,8 @@ std::string wounds(const Sheet& sheet) {
     const std::string total = plainNumber(wound.marks.shown);
     std::string boxes;
     for (int mark = 1; static_cast<float>(mark) <= wound.marks.shown; ++mark) {
-      boxes += "<span class=\"box\" role=\"img\" aria-label=\"" + name + " wound " + std::to_string(mark) + " of " +
-               total + "\">\u2610</span> ";
+      boxes.append("<span class=\"box\" role=\"img\" aria-label=\"").append(name).append(" wound ");
+      boxes.append(std::to_string(mark)).append(" of ").append(total).append("\">\u2610</span> ");
     }
     html += "<tr>" + rowHeading(htmlText(std::string(wound.label))) + numberCell(printed(wound.marks)) +
             "<td class=\"boxes\">" + boxes + "</td></tr>";

@@ -149,9 +149,14 @@ const std::string& sitePolicy() {
 }
 
 std::string sitePage(const std::string& title, Paper paper, const std::string& body) {
-  return htmlPageHead(title, paper, "<style>" + std::string(kSiteStyle) + "</style>\n") + "<main>\n" + body +
-         "</main>\n<script>" +
-         std::string(kKeyScript) + "</script>\n" + htmlPageTail();
+  // Appended into one string: a sheet page is tens of kilobytes, and every
+  // copy of it shows in a page's time.
+  std::string page = htmlPageHead(title, paper, std::string());
+  page.reserve(page.size() + kSiteStyle.size() + kKeyScript.size() + body.size() + 64);
+  page.insert(page.rfind("</head>"), "<style>" + std::string(kSiteStyle) + "</style>\n");
+  page.append("<main>\n").append(body).append("</main>\n<script>").append(kKeyScript).append("</script>\n");
+  page.append(htmlPageTail());
+  return page;
 }
 
 std::string keyLink(const std::string& address, const std::string& key, const std::string& label,
