@@ -24,7 +24,7 @@ std::string tableAddress(int seed, int habitat) {
   return "/table?" + seedPart(seed) + "&habitat=" + std::to_string(habitat);
 }
 
-std::string sheetAddress(const SheetSteps& steps, std::string_view format) {
+std::string sheetAddress(const SheetSteps& steps, std::string_view format, bool download) {
   std::string address;
   if (steps.set > 0) {
     address = "/sheet?" + seedPart(steps.seed) + "&set=" + std::to_string(steps.set) +
@@ -37,6 +37,8 @@ std::string sheetAddress(const SheetSteps& steps, std::string_view format) {
   }
   if (steps.rerolls > 0) address += "&rerolls=" + std::to_string(steps.rerolls);
   if (!format.empty()) address += "&format=" + std::string(format);
+  if (!format.empty() && download) address += "&download=1";
+  if (steps.paper) address += *steps.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
   return address;
 }
 

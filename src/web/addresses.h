@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "formats/output_format.h"
 
 namespace bestiary::web {
 
@@ -16,6 +19,7 @@ struct SheetSteps {
   long place = 0;
   std::string profile{};  // six characters 0-9 or A-F
   int rerolls = 0;
+  std::optional<Paper> paper{};  // kept in the links when the address named it
 };
 
 std::string menuAddress(int seed);
@@ -23,7 +27,8 @@ std::string indexAddress(int seed, int set);
 std::string jumpAddress(int seed, int set);  // the letter is appended
 std::string habitatsAddress(int seed);
 std::string tableAddress(int seed, int habitat);
-// The sheet's page, or with a format its download.
-std::string sheetAddress(const SheetSteps& steps, std::string_view format = "");
+// The sheet's page, or with a format the sheet in it: shown in the browser
+// where it can be, or saved as a file when `download`.
+std::string sheetAddress(const SheetSteps& steps, std::string_view format = "", bool download = false);
 
 }  // namespace bestiary::web

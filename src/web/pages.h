@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ struct SheetNeighbours {
 
 std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper);
 
-std::string errorPage(int status, const std::string& message, Paper paper);
+// Its links keep the seed when the request held a valid one.
+std::string errorPage(int status, const std::string& message, Paper paper, std::optional<int> seed = std::nullopt);
 
 }  // namespace bestiary::web

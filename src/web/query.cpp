@@ -57,11 +57,16 @@ Query::Query(std::string_view query, std::initializer_list<std::string_view> kno
     query.remove_prefix(std::min(end + 1, query.size()));
     if (pair.empty()) continue;
     const std::size_t equals = std::min(pair.find('='), pair.size());
-    std::string name = decoded(pair.substr(0, equals));
-    std::string value = equals < pair.size() ? decoded(pair.substr(equals + 1)) : std::string();
-    if (std::find(known.begin(), known.end(), name) == known.end()) {
-      throw BadRequest("this page takes no parameter \"" + shown(name) + "\"");
+    // A parameter the page does not know is left out unread: a link that a
+    // chat or mail program decorated still opens the same page.
+    std::string name;
+    try {
+      name = decoded(pair.substr(0, equals));
+    } catch (const BadRequest&) {
+      continue;
     }
+    if (std::find(known.begin(), known.end(), name) == known.end()) continue;
+    std::string value = equals < pair.size() ? decoded(pair.substr(equals + 1)) : std::string();
     if (text(name)) throw BadRequest("the parameter \"" + name + "\" is given twice; give it once");
     if (value.size() > kLongestValue) throw BadRequest("the value of \"" + name + "\" is too long");
     if (std::any_of(value.begin(), value.end(), [](char c) {

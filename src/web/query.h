@@ -9,9 +9,9 @@
 
 namespace bestiary::web {
 
-// The parameters of a request's query, decoded. Every name may be given at
-// most once and must be one the page knows; values hold no control
-// characters. BadRequest otherwise.
+// The parameters of a request's query that the page knows, decoded; any
+// other is ignored. A known name may be given at most once and its value
+// holds no control characters. BadRequest otherwise.
 class Query {
  public:
   Query(std::string_view query, std::initializer_list<std::string_view> known);

@@ -17,7 +17,9 @@
 #include "text/cp437.h"
 #include "text/fault.h"
 #include "web/addresses.h"
+#include "formats/paper.h"
 #include "web/bad_request.h"
+#include "web/loaded_set_cache.h"
 #include "web/pages.h"
 #include "web/query.h"
 #include "web/site_page.h"
@@ -42,33 +44,46 @@ WebResponse redirectTo(const std::string& address) {
   return response;
 }
 
-// A file name for Content-Disposition: printable ASCII in the plain name,
-// the whole UTF-8 name in the extended one.
-std::string attachment(const std::string& name) {
+// A file name for Content-Disposition, to save (attachment) or to show
+// (inline): printable ASCII in the plain name, the whole UTF-8 name in the
+// extended one.
+std::string disposition(std::string_view kind, const std::string& name) {
   std::string plain;
   for (const char c : name) {
     const auto code = static_cast<unsigned char>(c);
     plain += code >= 32 && code < 127 && c != '"' && c != '\\' && c != ';' ? c : '_';
   }
-  return "attachment; filename=\"" + plain + "\"; filename*=UTF-8''" + percentEncoded(name);
+  return std::string(kind) + "; filename=\"" + plain + "\"; filename*=UTF-8''" + percentEncoded(name);
 }
 
-// What one request asks for: its checked parameters and its seed.
+// What one request asks for: its checked parameters, its seed and its paper,
+// the site's own unless the address names one.
 struct Asked {
   const Query& query;
   int seed;
+  std::optional<Paper> namedPaper;
+  Paper paper;
 };
+
+std::optional<Paper> namedPaperOf(const Query& query) {
+  const std::optional<std::string> name = query.text("paper");
+  if (!name) return std::nullopt;
+  const std::optional<Paper> paper = *name == "a4" || *name == "letter" ? paperNamed(*name) : std::nullopt;
+  if (!paper) throw BadRequest("paper is a4 or letter");
+  return paper;
+}
 
 class Routes {
  public:
-  Routes(std::span<const UserSet> userSets, Paper paper) : userSets_(userSets), paper_(paper) {}
+  Routes(std::span<const UserSet> userSets, LoadedSetCache& loadedSets)
+      : userSets_(userSets), loadedSets_(loadedSets) {}
 
-  WebResponse menu(const Asked& asked) const { return htmlResponse(menuPage(asked.seed, userSets_, paper_)); }
+  WebResponse menu(const Asked& asked) const { return htmlResponse(menuPage(asked.seed, userSets_, asked.paper)); }
 
   WebResponse index(const Asked& asked) const {
     const LoadedSet loaded = loadedSetOf(asked);
     return htmlResponse(
-        indexPage(asked.seed, loaded.set.number, utf8Of(setTitleOf(loaded.set)), *loaded.creatures, paper_));
+        indexPage(asked.seed, loaded.set.number, utf8Of(setTitleOf(loaded.set)), *loaded.creatures, asked.paper));
   }
 
   WebResponse jump(const Asked& asked) const {
@@ -100,13 +115,13 @@ class Routes {
     return sheetResponse(asked, sheet, steps, neighbours);
   }
 
-  WebResponse habitats(const Asked& asked) const { return htmlResponse(habitatsPage(asked.seed, paper_)); }
+  WebResponse habitats(const Asked& asked) const { return htmlResponse(habitatsPage(asked.seed, asked.paper)); }
 
   WebResponse table(const Asked& asked) const {
     const int habitat = habitatOf(asked.query);
     RandomGenerator random = dice(asked.seed);
     const EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
-    return htmlResponse(tablePage(asked.seed, habitat, table, paper_));
+    return htmlResponse(tablePage(asked.seed, habitat, table, asked.paper));
   }
 
   WebResponse animal(const Asked& asked) const {
@@ -139,16 +154,25 @@ class Routes {
   static RandomGenerator dice(int seed) { return startUpDice(static_cast<std::uint16_t>(seed)).random; }
 
   // A set as the menu loads it after start-up, and the dice as it leaves them.
+  // Made once per set and seed and shared (the site's cache); the dice are
+  // this request's own copy.
   struct LoadedSet {
     ChosenSet set;
-    std::unique_ptr<CreatureTable> creatures;
+    std::shared_ptr<const LoadedCreatures> kept;
+    const CreatureTable* creatures;
     RandomGenerator random;
   };
 
   LoadedSet loadedSetOf(const Asked& asked) const {
-    LoadedSet loaded{chosenSet(asked.query), nullptr, dice(asked.seed)};
-    loaded.creatures = loadedSet(loaded.set, loaded.random);
-    return loaded;
+    const ChosenSet set = chosenSet(asked.query);
+    std::shared_ptr<const LoadedCreatures> kept = loadedSets_.get(set.number, asked.seed, [&] {
+      RandomGenerator random = dice(asked.seed);
+      std::unique_ptr<const CreatureTable> creatures = loadedSet(set, random);
+      return LoadedCreatures{std::move(creatures), random};
+    });
+    const CreatureTable* creatures = kept->creatures.get();
+    const RandomGenerator random = kept->random;
+    return {set, std::move(kept), creatures, random};
   }
 
   ChosenSet chosenSet(const Query& query) const {
@@ -173,6 +197,7 @@ class Routes {
   static SheetSteps stepsOf(const Asked& asked) {
     SheetSteps steps;
     steps.seed = asked.seed;
+    steps.paper = asked.namedPaper;
     steps.rerolls = static_cast<int>(asked.query.number("rerolls", 0, kMostRerolls).value_or(0));
     return steps;
   }
@@ -192,19 +217,32 @@ class Routes {
                             const SheetNeighbours& neighbours) const {
     if (!sheet) throw BadRequest(rerollRefusal("this creature", steps.rerolls));
     const std::optional<std::string> formatName = asked.query.text("format");
-    if (!formatName) return htmlResponse(sheetPage(*sheet, steps, neighbours, paper_));
+    if (!formatName) return htmlResponse(sheetPage(*sheet, steps, neighbours, asked.paper));
     const OutputFormat* format = outputFormatNamed(*formatName);
     if (!format) throw BadRequest("format is one of " + outputFormatNames());
-    WebResponse response{200, std::string(format->mediaType), {}, {}};
-    writeSheet(*format, *sheet, StreamOptions{steps.seed, false, paper_},
+    const std::optional<std::string> download = asked.query.text("download");
+    if (download && *download != "1") throw BadRequest("download is 1 or left out");
+    // Text, Markdown and JSON open in the browser to read and copy from,
+    // unless a download is asked for; .DOC and HTML are always files.
+    const bool readable = format->name == "text" || format->name == "markdown" || format->name == "json";
+    const bool shown = readable && !download;
+    WebResponse response{200, shown ? readableMediaType(*format) : std::string(format->mediaType), {}, {}};
+    writeSheet(*format, *sheet, StreamOptions{steps.seed, false, asked.paper},
                [&response](std::string_view bytes) { response.body += bytes; });
-    response.headers.emplace_back("Content-Disposition",
-                                  attachment(exportFileStem(sheet->name) + std::string(format->fileExtension)));
+    response.headers.emplace_back(
+        "Content-Disposition",
+        disposition(shown ? "inline" : "attachment", exportFileStem(sheet->name) + std::string(format->fileExtension)));
     return response;
   }
 
+  // What a browser shows as text: Markdown as plain text (a browser would
+  // save text/markdown), each in UTF-8.
+  static std::string readableMediaType(const OutputFormat& format) {
+    return format.name == "json" ? "application/json; charset=utf-8" : "text/plain; charset=utf-8";
+  }
+
   std::span<const UserSet> userSets_;
-  Paper paper_;
+  LoadedSetCache& loadedSets_;
 };
 
 struct Route {
@@ -214,15 +252,31 @@ struct Route {
 };
 
 const Route kRoutes[] = {
-    {"/", {"seed"}, &Routes::menu},
-    {"/set", {"seed", "set"}, &Routes::index},
-    {"/jump", {"seed", "set", "letter"}, &Routes::jump},
-    {"/sheet", {"seed", "set", "entry", "rerolls", "format"}, &Routes::setSheet},
-    {"/habitats", {"seed"}, &Routes::habitats},
-    {"/table", {"seed", "habitat"}, &Routes::table},
-    {"/animal", {"seed", "habitat", "place", "rerolls", "format"}, &Routes::animal},
-    {"/profile", {"seed", "code", "rerolls", "format"}, &Routes::profile},
+    {"/", {"seed", "paper"}, &Routes::menu},
+    {"/set", {"seed", "set", "paper"}, &Routes::index},
+    {"/jump", {"seed", "set", "letter", "paper"}, &Routes::jump},
+    {"/sheet", {"seed", "set", "entry", "rerolls", "format", "download", "paper"}, &Routes::setSheet},
+    {"/habitats", {"seed", "paper"}, &Routes::habitats},
+    {"/table", {"seed", "habitat", "paper"}, &Routes::table},
+    {"/animal", {"seed", "habitat", "place", "rerolls", "format", "download", "paper"}, &Routes::animal},
+    {"/profile", {"seed", "code", "rerolls", "format", "download", "paper"}, &Routes::profile},
 };
+
+// The parameters of a query the route knows, as sent, each after a "&":
+// what a redirect keeps.
+std::string knownPart(std::string_view query, const Route& route) {
+  std::string kept;
+  while (!query.empty()) {
+    const std::size_t end = std::min(query.find('&'), query.size());
+    const std::string_view pair = query.substr(0, end);
+    query.remove_prefix(std::min(end + 1, query.size()));
+    const std::string_view name = pair.substr(0, std::min(pair.find('='), pair.size()));
+    if (std::find(route.parameters.begin(), route.parameters.end(), name) != route.parameters.end()) {
+      kept += "&" + std::string(pair);
+    }
+  }
+  return kept;
+}
 
 }  // namespace
 
@@ -245,31 +299,42 @@ WebResponse Site::respond(const WebRequest& request) const {
   for (const Route& candidate : kRoutes) {
     if (candidate.path == path) route = &candidate;
   }
+  // The seed and paper an error page keeps in its links, when they are valid.
+  std::optional<int> pageSeed;
+  Paper pagePaper = paper_;
+  try {
+    const Query kept(query, {"seed", "paper"});
+    if (const auto seed = kept.number("seed", 0, kHighestSeed)) pageSeed = static_cast<int>(*seed);
+    pagePaper = namedPaperOf(kept).value_or(paper_);
+  } catch (const BadRequest&) {
+  }
   try {
     if (request.method != "GET" && request.method != "HEAD") {
-      response = htmlResponse(errorPage(405, "The site only shows pages: it takes GET and HEAD.", paper_), 405);
+      response = htmlResponse(
+          errorPage(405, "The site only shows pages: it takes GET and HEAD.", pagePaper, pageSeed), 405);
       response.headers.emplace_back("Allow", "GET, HEAD");
     } else if (!route) {
-      response = htmlResponse(errorPage(404, "There is no such page here.", paper_), 404);
+      response = htmlResponse(errorPage(404, "There is no such page here.", pagePaper, pageSeed), 404);
     } else {
       const Query parameters(query, route->parameters);
       const std::optional<long> seed = parameters.number("seed", 0, kHighestSeed);
-      const Routes routes(userSets_, paper_);
+      const std::optional<Paper> namedPaper = namedPaperOf(parameters);
+      const Routes routes(userSets_, *loadedSets_);
       if (seed) {
-        response = (routes.*route->answer)(Asked{parameters, static_cast<int>(*seed)});
+        response = (routes.*route->answer)(
+            Asked{parameters, static_cast<int>(*seed), namedPaper, namedPaper.value_or(paper_)});
       } else {
         // The same page with a seed, so that its address rolls it again.
         const int fresh = fixedSeed_ ? *fixedSeed_ : seedOfClock(clock_);
-        response = redirectTo(std::string(path) + "?seed=" + std::to_string(fresh) +
-                              (query.empty() ? "" : "&" + std::string(query)));
+        response = redirectTo(std::string(path) + "?seed=" + std::to_string(fresh) + knownPart(query, *route));
       }
     }
   } catch (const BadRequest& error) {
-    response = htmlResponse(errorPage(400, error.what(), paper_), 400);
+    response = htmlResponse(errorPage(400, error.what(), pagePaper, pageSeed), 400);
   } catch (const Fault& fault) {
     response = htmlResponse(
         errorPage(500, "internal fault " + std::to_string(fault.number()) + ": " + faultTextWithReason(fault),
-                  paper_),
+                  pagePaper, pageSeed),
         500);
   }
   addSafetyHeaders(response);

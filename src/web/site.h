@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <span>
 
 #include "formats/output_format.h"
 #include "sets/user_set.h"
 #include "sources/clock.h"
 #include "sources/random.h"
+#include "web/loaded_set_cache.h"
 #include "web/web_exchange.h"
 
 namespace bestiary::web {
@@ -13,11 +16,16 @@ namespace bestiary::web {
 // The site: every page and download, answered from the request alone, so
 // one site serves any number of requests at once. A page asked for without
 // a seed is sent on to the same page with one: the fixed seed when there is
-// one, or else the one the clock gives, as a start-up would.
+// one, or else the one the clock gives, as a start-up would. Sets loaded for
+// a seed are kept, up to loadedSetBytes, for every request after.
 class Site {
  public:
-  Site(std::span<const UserSet> userSets, StartSeed fixedSeed, Paper paper, const Clock& clock)
-      : userSets_(userSets), fixedSeed_(fixedSeed), paper_(paper), clock_(clock) {}
+  static constexpr std::size_t kLoadedSetBytes = 32u << 20;
+
+  Site(std::span<const UserSet> userSets, StartSeed fixedSeed, Paper paper, const Clock& clock,
+       std::size_t loadedSetBytes = kLoadedSetBytes)
+      : userSets_(userSets), fixedSeed_(fixedSeed), paper_(paper), clock_(clock),
+        loadedSets_(std::make_shared<LoadedSetCache>(loadedSetBytes)) {}
 
   WebResponse respond(const WebRequest& request) const;
 
@@ -26,6 +34,7 @@ class Site {
   StartSeed fixedSeed_;
   Paper paper_;
   const Clock& clock_;
+  std::shared_ptr<LoadedSetCache> loadedSets_;
 };
 
 // The headers every response carries: its policy and the careful defaults.

@@ -19,6 +19,6 @@ const std::string& sitePolicy();
 // A link the key script follows on a key ("Enter", " ", "R"): as the
 // browser's event names it.
 std::string keyLink(const std::string& address, const std::string& key, const std::string& label,
-                    const std::string& keyName);
+                    const std::string& keyName, bool download = false);
 
 }  // namespace bestiary::web

@@ -47,7 +47,8 @@ TEST(Site, EveryBadParameterIsAnsweredWith400NamingTheValidValues) {
       {"/sheet?seed=1&set=2&entry=%0A1", "the value of &quot;entry&quot; holds a control character"},
       {"/sheet?seed=1&set=2&entry=1%00", "holds a control character"},
       {"/sheet?seed=1&set=2&entry=%zz", "not followed by two hexadecimal digits"},
-      {"/sheet?seed=1&set=2&entry=1&colour=red", "this page takes no parameter &quot;colour&quot;"},
+      {"/sheet?seed=1&set=2&entry=1&paper=b5", "paper is a4 or letter"},
+      {"/sheet?seed=1&set=2&entry=1&format=text&download=yes", "download is 1 or left out"},
       {"/sheet?seed=65536&set=2&entry=1", "seed &quot;65536&quot; is not valid; it is a whole number 0-65535"},
       {"/sheet?seed=1&set=7&entry=1",
        "set &quot;7&quot; is not valid; sets are 1-6 (set 7, the animal encounters: see the habitats)"},
@@ -104,7 +105,93 @@ TEST(Site, APageWithoutSeedIsSentOnWithOne) {
   EXPECT_EQ(fromClock, header(get(plainSite(), "/"), "Location"));
   // A malformed query is refused before it could be sent on.
   EXPECT_EQ(get(plainSite(4242), "/sheet?set=2&entry=1&entry=2").status, 400);
-  EXPECT_EQ(get(plainSite(4242), "/sheet?set=2&to=%0D%0ALocation:x").status, 400);
+  // What the site does not know is not sent on: no header can be smuggled.
+  EXPECT_EQ(header(get(plainSite(4242), "/sheet?set=2&to=%0D%0ALocation:x&entry=1&paper=letter"), "Location"),
+            "/sheet?seed=4242&set=2&entry=1&paper=letter");
+}
+
+TEST(Site, ParametersTheSiteDoesNotKnowChangeNothingAndAreNotEchoed) {
+  const Site site = plainSite();
+  for (const std::string target : {"/?seed=5", "/set?seed=5&set=3", "/sheet?seed=5&set=2&entry=4&rerolls=1",
+                                   "/animal?seed=5&habitat=2&place=3", "/table?seed=5&habitat=2"}) {
+    const WebResponse plain = get(site, target);
+    ASSERT_EQ(plain.status, 200) << target;
+    for (const std::string decoration : {"&fbclid=IwAR0xyz", "&utm_source=chat&utm_source=mail", "&x=%zz&%zz=1",
+                                         "&colour=%3Cscript%3E"}) {
+      const WebResponse decorated = get(site, target + decoration);
+      EXPECT_EQ(decorated.status, 200) << target + decoration;
+      EXPECT_EQ(decorated.body, plain.body) << target + decoration;
+    }
+  }
+}
+
+TEST(Site, PaperIsKnownOnEveryPageAndKeptInASheetsLinks) {
+  const Site site = plainSite();
+  const WebResponse letter = get(site, "/sheet?seed=42&set=2&entry=5&paper=letter");
+  ASSERT_EQ(letter.status, 200);
+  EXPECT_NE(letter.body.find("size: letter"), std::string::npos);
+  EXPECT_NE(letter.body.find("entry=6&amp;paper=letter"), std::string::npos);
+  EXPECT_NE(letter.body.find("format=html&amp;download=1&amp;paper=letter"), std::string::npos);
+  EXPECT_NE(get(site, "/sheet?seed=42&set=2&entry=5&format=html&paper=letter").body.find("size: letter"),
+            std::string::npos);
+  EXPECT_NE(get(site, "/sheet?seed=42&set=2&entry=5&format=html&paper=a4").body.find("size: A4"), std::string::npos);
+  for (const char* target : {"/?seed=1&paper=letter", "/set?seed=1&set=2&paper=letter", "/habitats?seed=1&paper=a4",
+                             "/table?seed=1&habitat=2&paper=letter", "/animal?seed=1&habitat=2&place=1&paper=a4",
+                             "/profile?seed=1&code=777777&paper=letter"}) {
+    EXPECT_EQ(get(site, target).status, 200) << target;
+  }
+}
+
+TEST(Site, AnErrorPageKeepsTheSeedInItsLinks) {
+  const Site site = plainSite();
+  EXPECT_NE(get(site, "/sheet?seed=9&set=2&entry=99").body.find("href=\"/?seed=9\""), std::string::npos);
+  EXPECT_NE(get(site, "/nothing?seed=9").body.find("href=\"/?seed=9\""), std::string::npos);
+  // An invalid seed is not kept.
+  EXPECT_NE(get(site, "/sheet?seed=99999&set=2&entry=1").body.find("href=\"/\""), std::string::npos);
+}
+
+TEST(Site, TextMarkdownAndJsonOpenInTheBrowserAndDownloadOnRequest) {
+  const Site site = plainSite();
+  struct Case {
+    const char* format;
+    const char* shownType;
+    const char* savedType;
+  };
+  const Case cases[] = {
+      {"text", "text/plain; charset=utf-8", "text/plain; charset=utf-8"},
+      {"markdown", "text/plain; charset=utf-8", "text/markdown; charset=utf-8"},
+      {"json", "application/json; charset=utf-8", "application/json"},
+  };
+  const std::string sheet = "/sheet?seed=42&set=2&entry=5&format=";
+  for (const Case& c : cases) {
+    const WebResponse shown = get(site, sheet + c.format);
+    const WebResponse saved = get(site, sheet + c.format + "&download=1");
+    EXPECT_EQ(shown.contentType, c.shownType) << c.format;
+    EXPECT_EQ(header(shown, "Content-Disposition").rfind("inline; filename=\"Deinonychus.", 0), 0u) << c.format;
+    EXPECT_EQ(saved.contentType, c.savedType) << c.format;
+    EXPECT_EQ(header(saved, "Content-Disposition").rfind("attachment; ", 0), 0u) << c.format;
+    EXPECT_EQ(shown.body, saved.body) << c.format;
+  }
+  for (const char* format : {"doc", "html"}) {
+    EXPECT_EQ(header(get(site, sheet + format), "Content-Disposition").rfind("attachment; ", 0), 0u) << format;
+  }
+}
+
+TEST(Site, PagesFromKeptSetsAreThoseOfAFreshSite) {
+  const Site roomy = plainSite();
+  // Room for about one set: each request drops the set before it.
+  const Site cramped({}, std::nullopt, Paper::a4, kNoon, 200000);
+  for (int round = 0; round < 2; ++round) {
+    for (const char* target : {"/sheet?seed=3&set=1&entry=2", "/sheet?seed=4&set=1&entry=2", "/sheet?seed=3&set=3&entry=40",
+                               "/sheet?seed=3&set=1&entry=2&rerolls=1", "/set?seed=3&set=5", "/jump?seed=3&set=2&letter=T"}) {
+      // A new site has kept nothing: it loads the set for this request alone.
+      const WebResponse expected = get(plainSite(), target);
+      EXPECT_EQ(get(roomy, target).body, expected.body) << target;
+      const WebResponse actual = get(cramped, target);
+      EXPECT_EQ(actual.body, expected.body) << target;
+      EXPECT_EQ(header(actual, "Location"), header(expected, "Location")) << target;
+    }
+  }
 }
 
 // The contents of every <style> and <script> element of a page.
@@ -148,7 +235,7 @@ TEST(Site, ASheetPageLinksItsStepsAndTheSameSheetInEveryFormat) {
                            "href=\"/sheet?seed=42&amp;set=2&amp;entry=6\" data-key=\"ArrowRight\"",
                            "href=\"/set?seed=42&amp;set=2\" data-key=\"Escape\"", "href=\"/?seed=42\" data-key=\"R\"",
                            "data-jump=\"/jump?seed=42&amp;set=2&amp;letter=\"",
-                           "href=\"/sheet?seed=42&amp;set=2&amp;entry=5&amp;rerolls=2&amp;format=doc\" data-key=\"P\"",
+                           "href=\"/sheet?seed=42&amp;set=2&amp;entry=5&amp;rerolls=2&amp;format=doc&amp;download=1\" data-key=\"P\"",
                            "bestiary sheet 2 5 --rerolls 2 --seed 42"}) {
     EXPECT_NE(page.body.find(part), std::string::npos) << part;
   }

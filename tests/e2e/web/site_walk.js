@@ -1,7 +1,8 @@
 'use strict';
 // Walks a running `bestiary serve` in headless Chromium as a person would:
 // clicks, key presses, downloads, typing in the profile form, printing, a
-// bookmark opened in a new browser, a phone's screen. Every download is
+// bookmark opened in a new browser, phone and tablet screens, the index's
+// search field, the sheet read as text in the browser. Every download is
 // compared with the command line's bytes for the same steps; the .DOC is kept
 // in OUTPUT_DIR for the caller to compare with the terminal program's.
 //
@@ -235,27 +236,95 @@ async function bookmarks(browser, saved) {
   await context.close();
 }
 
-async function phoneScreen(browser) {
-  const context = await watchedContext(browser, {
-    viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3,
-  });
-  const page = await watchedPage(context);
+// Runs in the page: what a touch screen shows of its targets, hints and
+// wide tables.
+function touchLayout() {
+  const visible = (element) => {
+    const box = element.getBoundingClientRect();
+    return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+  };
+  const small = [...document.querySelectorAll('a, button, input, [tabindex]')].filter(visible).filter((element) => {
+    const box = element.getBoundingClientRect();
+    return box.width < 24 || box.height < 24;
+  }).map((element) => `<${element.tagName.toLowerCase()}> "${element.textContent.trim().slice(0, 20)}"`);
+  const hints = [...document.querySelectorAll('kbd, p.keys')].filter(visible).length;
+  const uncued = [...document.querySelectorAll('.scroll')].filter(visible)
+    .filter((box) => box.scrollWidth > box.clientWidth + 1)
+    .filter((box) => getComputedStyle(box, '::before').content === 'none').length;
+  const attributes = document.querySelector('article.view table.attributes');
+  const tops = attributes ? [...attributes.querySelectorAll('tbody th')].map((th) => th.getBoundingClientRect().top) : [];
+  return { small, hints, uncued, attributeRows: new Set(tops).size };
+}
+
+async function smallScreens(browser) {
   const targets = [
     `/?seed=${seed}`,
     `/set?seed=${seed}&set=2`,
     `/sheet?seed=${seed}&set=2&entry=1`,
     `/animal?seed=${seed}&habitat=${habitat}&place=1`,
     `/table?seed=${seed}&habitat=${habitat}`,
+    `/habitats?seed=${seed}`,
+    `/sheet?seed=${seed}&set=2&entry=99`,
   ];
-  for (const target of targets) {
-    const response = await page.goto(address(target));
-    check(response.status() === 200, `${target} answers ${response.status()}`);
-    const layout = await page.evaluate(boxesOutsideScreen, 390);
-    check(layout.innerWidth === 390, `${target}: the page is ${layout.innerWidth} px wide on a 390 px screen`);
-    check(layout.scrollWidth <= layout.innerWidth, `${target}: scrolls sideways, ${layout.scrollWidth} px wide`);
-    check(layout.outside.length === 0, `${target}: cut off: ${layout.outside.slice(0, 5).join('; ')}`);
+  for (const width of [360, 390, 768]) {
+    const context = await watchedContext(browser, {
+      viewport: { width, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2,
+    });
+    const page = await watchedPage(context);
+    for (const target of targets) {
+      await page.goto(address(target));
+      const where = `${width} px ${target}`;
+      const layout = await page.evaluate(boxesOutsideScreen, width);
+      check(layout.innerWidth === width, `${where}: the page is ${layout.innerWidth} px wide`);
+      check(layout.scrollWidth <= layout.innerWidth, `${where}: scrolls sideways, ${layout.scrollWidth} px wide`);
+      check(layout.outside.length === 0, `${where}: cut off: ${layout.outside.slice(0, 5).join('; ')}`);
+      const touch = await page.evaluate(touchLayout);
+      check(touch.small.length === 0, `${where}: targets under 24x24 px: ${touch.small.slice(0, 5).join('; ')}`);
+      check(touch.hints === 0, `${where}: ${touch.hints} keyboard hints shown on a touch screen`);
+      check(touch.uncued === 0, `${where}: ${touch.uncued} wide table(s) without a scroll cue`);
+      // The error page's own status is the one console error it may show.
+      for (let i = reported.length - 1; i >= 0; --i) {
+        if (target.endsWith('99') && reported[i].includes('status of 400')) reported.splice(i, 1);
+      }
+      if (target.startsWith('/sheet?') && !target.endsWith('99')) {
+        check(touch.attributeRows === 4, `${where}: the four attributes take ${touch.attributeRows} rows`);
+      }
+    }
+    // A key press shows the hints from then on.
+    await page.goto(address(`/sheet?seed=${seed}&set=2&entry=1`));
+    await page.keyboard.press('Shift');
+    check((await page.evaluate(touchLayout)).hints > 0, `${width} px: no keyboard hints after a key press`);
+    await context.close();
   }
-  await context.close();
+}
+
+// The index filters by name as one types; Enter opens the first left.
+async function findByName(page) {
+  await page.goto(address(`/set?seed=${seed}&set=3`));
+  const names = await page.locator('ol.entries a').allTextContents();
+  const wanted = names[names.length - 1].trim().slice(0, 4).toLowerCase();
+  await page.locator('#find').fill(wanted);
+  const shown = await page.locator('ol.entries a:visible').allTextContents();
+  const expected = names.filter((name) => name.toLowerCase().includes(wanted));
+  check(shown.length === expected.length && shown.every((name, i) => name === expected[i]),
+    `typing "${wanted}" shows [${shown}], expected [${expected}]`);
+  await follow(page, () => page.locator('#find').press('Enter'));
+  const first = names.indexOf(expected[0]) + 1;
+  expectAt(page, `/sheet?seed=${seed}&set=3&entry=${first}`, `Enter after typing "${wanted}"`);
+}
+
+// Text, Markdown and JSON open in the browser to read, without a download.
+async function readInBrowser(page) {
+  await page.goto(address(`/sheet?seed=${seed}&set=2&entry=1`));
+  let downloads = 0;
+  page.on('download', () => ++downloads);
+  for (const format of sheetFormats.filter((f) => f.name !== 'html')) {
+    const response = await follow(page, () => page.locator('nav.reading').getByRole('link', { name: format.label, exact: true }).click());
+    sameBytes(await response.body(), commandLine('sheet', '2', '1', '--format', format.name), `${format.name} read in the browser`);
+    check(/charset=utf-8/.test(response.headers()['content-type']), `${format.name} is shown as ${response.headers()['content-type']}`);
+    await page.goBack();
+  }
+  check(downloads === 0, `reading the sheet as text downloaded ${downloads} file(s)`);
 }
 
 async function inSection(name, work) {
@@ -279,11 +348,13 @@ async function main() {
   await inSection('keys', () => keys(page));
   saved.push(await inSection('profile form', () => profileForm(page)));
   await inSection('printing', () => printedSheet(page));
+  await inSection('find by name', () => findByName(page));
+  await inSection('read in the browser', () => readInBrowser(page));
   await browser.close();
 
   browser = await launchBrowser();
   await inSection('bookmarks', () => bookmarks(browser, saved.filter(Boolean)));
-  await inSection('phone', () => phoneScreen(browser));
+  await inSection('small screens', () => smallScreens(browser));
   await browser.close();
 
   section = 'pages';
