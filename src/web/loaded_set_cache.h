@@ -7,7 +7,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "console/random.h"
+#include "sources/random.h"
 #include "rules/creature_record.h"
 
 namespace bestiary::web {
