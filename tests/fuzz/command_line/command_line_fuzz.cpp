@@ -63,9 +63,12 @@ void lookUpNames(const Invocation& invocation) {
       const ChosenSet set = chooseSet(invocation.set, {});
       FUZZ_CHECK(set.number >= 1 && set.number <= 6 && !set.user, invocation.set);
       const CreatureTable& table = builtinSet(set.number);
-      for (const std::string& entry : invocation.entries) refusedOnlyAsUsage([&] {
-        const int found = findEntry(table, entry, set.number);
-        FUZZ_CHECK(found >= 1 && found <= creatureCountOf(table), entry);
+      // As export does: the first entry that fits nothing refuses the command.
+      refusedOnlyAsUsage([&] {
+        for (const std::string& entry : invocation.entries) {
+          const int found = findEntry(table, entry, set.number);
+          FUZZ_CHECK(found >= 1 && found <= creatureCountOf(table), entry);
+        }
       });
       if (!invocation.entry.empty()) {
         const int found = findEntry(table, invocation.entry, set.number);
