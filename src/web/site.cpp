@@ -30,9 +30,10 @@ namespace {
 
 constexpr long kHighestSeed = 65535;
 // Each reroll and each animal before the one shown is rolled again for every
-// request; these bound a request's work to milliseconds.
+// request; these bound a request's work to about a millisecond, so that no
+// address costs the server much more than a page of sheets does.
 constexpr long kMostRerolls = 1000;
-constexpr long kMostAnimals = 10000;
+constexpr long kMostAnimals = 1000;
 
 WebResponse htmlResponse(std::string page, int status = 200) {
   return {status, "text/html; charset=utf-8", std::move(page), {}};

@@ -61,7 +61,7 @@ TEST(Site, EveryBadParameterIsAnsweredWith400NamingTheValidValues) {
       {"/sheet?seed=1&set=3&entry=5&rerolls=1", "cannot be rerolled once: its strength leaves no range"},
       {"/sheet?seed=1&set=2&entry=1&format=xml", "format is one of text, doc, json, markdown, html"},
       {"/animal?seed=1&habitat=16&place=1", "habitat &quot;16&quot; is not valid; it is a whole number 1-15"},
-      {"/animal?seed=1&habitat=5&place=10001", "whole number 1-10000"},
+      {"/animal?seed=1&habitat=5&place=1001", "whole number 1-1000"},
       {"/table?seed=1", "&quot;habitat&quot; is missing"},
       {"/profile?seed=1&code=77777", "code is six characters 0-9 or A-F"},
       {"/profile?seed=1&code=%3Cscript%3Ealert(1)%3C%2Fscript%3E", "code is six characters"},
