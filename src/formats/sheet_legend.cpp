@@ -31,7 +31,7 @@ constexpr std::array<LegendTerm, 9> kLegend = {{
      "and dexterity added). Speeds: the move times 5/6 (torso) and 4/6 (legs)."},
     {"Attacks", "The damage for each total of the attack's dice (1, 2 or 3 D6). The highest total deals it all: "
                 "the strength modifier plus the creature's damage dice weighted by its kind; each lower total "
-                "deals its share, rounded down; never less than 1."},
+                "deals its share, rounded down. A full damage below 0 counts as 1."},
 }};
 
 std::string legendHtml() {
