@@ -2,8 +2,8 @@
 # The legend of the printed sheets: the docs page carries the very terms and
 # texts the HTML sheet, group and booklet print; --no-legend takes out the
 # legend and nothing else; where no HTML sheet is written it is refused.
+DOCS=$(cd "$(dirname "$0")/../../docs" && pwd)/reading-a-sheet.md
 source "$(dirname "$0")/shell_lib.sh"
-DOCS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../docs" && pwd)/reading-a-sheet.md
 
 # legend.py docs FILE | html FILE: the legend's terms and texts, "term<TAB>text"
 # a line; for html, every legend on the page, one after another.
@@ -47,23 +47,23 @@ check_page sheet 1 sheet 2 1 --seed 42 --format html
 check_page group 1 sheet 2 1 --group 3 --seed 42 --format html
 check_page booklet 3 encounter 5 --count 3 --booklet --seed 42 --format html
 
-# --no-legend: the same page without the legend block and its style, and the
-# command that writes the page again says so.
+# --no-legend: the same page without the legend block and its style, but for
+# the command that writes the page again, which says --no-legend.
 strip_legend() {
   python3 -c '
 import re, sys
 text = open(sys.argv[1], encoding="utf-8").read()
 text = re.sub(r"<style>\n\.legend .*?</style>\n", "", text, flags=re.S)
 text = re.sub(r"<dl class=\"legend\">.*?</dl>", "", text, flags=re.S)
-sys.stdout.write(text.replace(" --no-legend", ""))' "$1"
+sys.stdout.write(text)' "$1"
 }
 check_without() {  # NAME ARGS... (the page with its legend is NAME.html)
   local name=$1
   shift
   run "$@" --no-legend
   expect_status 0 "$name --no-legend"
-  grep -q 'legend' out && fail "$name --no-legend still prints a legend"
-  cmp -s <(strip_legend "$name.html") out || fail "$name --no-legend changes more than the legend"
+  grep -q 'class="legend"' out && fail "$name --no-legend still prints a legend"
+  cmp -s <(strip_legend "$name.html") <(sed 's/ --no-legend//' out) || fail "$name --no-legend changes more than the legend"
 }
 check_without sheet sheet 2 1 --seed 42 --format html
 check_without group sheet 2 1 --group 3 --seed 42 --format html
@@ -75,7 +75,7 @@ grep -q -- '--group 3 --format html --paper [a-z0-9]* --no-legend --seed 42' out
 # Export writes each HTML file without it too.
 run export 2 1 --seed 42 --format html --no-legend --dir plain
 expect_status 0 "export --no-legend"
-grep -q 'legend' plain/*.html && fail "export --no-legend still prints a legend"
+grep -q 'class="legend"' plain/*.html && fail "export --no-legend still prints a legend"
 
 # Refused, with one line, where no HTML sheet is written.
 for refused in "sheet 2 1 --no-legend" "profile 777777 --format json --no-legend" \
