@@ -193,9 +193,9 @@ class Reader {
                        (name == "--seed" ? std::string(" (one seed for the whole run)") : std::string()));
     }
     given_.push_back(name);
-    if (name == "--table" || name == "--booklet") {
+    if (name == "--table" || name == "--booklet" || name == "--no-legend") {
       if (attached) throw UsageError(name + " takes no value");
-      (name == "--table" ? invocation_.table : invocation_.booklet) = true;
+      (name == "--table" ? invocation_.table : name == "--booklet" ? invocation_.booklet : invocation_.noLegend) = true;
       return;
     }
     if (name == "--group") {

@@ -81,7 +81,7 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
   const ErrorCase cases[] = {
       {{"frob"}, "unknown command \"frob\"; commands: sets, list, habitats, sheet, encounter, profile, export, catalogue"},
       {{"--frob"}, "unknown option \"--frob\"; options: -h, --help, --version, --seed, --sets"},
-      {{"sheet", "2", "1", "--count", "3"}, "unknown option \"--count\" for sheet; its options: -h, --seed, --rerolls, --group, --format, --markdown-style, --paper, -o"},
+      {{"sheet", "2", "1", "--count", "3"}, "unknown option \"--count\" for sheet; its options: -h, --seed, --rerolls, --group, --format, --markdown-style, --paper, --no-legend, -o"},
       {{"sets", "1"}, "unexpected argument \"1\" for sets; usage: bestiary sets [-o FILE]"},
       {{"sheet", "2"}, "sheet needs SET and ENTRY; usage: bestiary sheet SET ENTRY"},
       {{"encounter"}, "encounter needs HABITAT"},
@@ -153,6 +153,12 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
       {{"sheet", "2", "1", "--format", "--help"}, "unknown format \"--help\""},
       {{"serve", "--bind"}, "--bind needs a value: --bind ADDR\n"},
       {{"serve", "1"}, "unexpected argument \"1\" for serve"},
+      {{"sheet", "2", "1", "--no-legend"}, "--no-legend is for --format html"},
+      {{"encounter", "5", "--count", "2", "--booklet", "--format", "markdown", "--no-legend"},
+       "--no-legend is for --format html"},
+      {{"encounter", "5", "--table", "--format", "html", "--no-legend"}, "--no-legend is for sheets"},
+      {{"profile", "777777", "--format", "html", "--no-legend=1"}, "--no-legend takes no value\n"},
+      {{"sets", "--no-legend"}, "unknown option \"--no-legend\" for sets"},
   };
   for (const ErrorCase& error : cases) {
     const auto result = run(error.arguments);

@@ -71,6 +71,16 @@ const OutputFormat& sheetFormatOf(const Invocation& invocation) {
   return writesNotes(invocation) ? markdownNotesFormat() : format;
 }
 
+// Whether the HTML sheets carry their legend: --no-legend leaves it out, and
+// only HTML prints one.
+bool printsLegend(const Invocation& invocation) {
+  if (!invocation.noLegend) return true;
+  if (invocation.format != "html") throw UsageError("--no-legend is for --format html: only HTML sheets carry a legend");
+  return false;
+}
+
+std::string legendOptionOf(bool legend) { return legend ? "" : " --no-legend"; }
+
 // The paper --paper names, or else the locale's (LC_ALL, LC_PAPER, LANG, the
 // first that is set, as the C library reads them).
 Paper paperOf(const Invocation& invocation) {
@@ -135,6 +145,7 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
   const int entry = findEntry(*table, invocation.entry, set.number);
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
+  const bool legend = printsLegend(invocation);
   if (invocation.group) {
     return groupOutput(invocation, [&, start = dice.random](int rerolls) {
       RandomGenerator random = start;
@@ -144,8 +155,8 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(setEntrySheet(*table, set, entry, rerolls, dice.random),
                                         "entry " + std::to_string(entry) + " of set " + std::to_string(set.number), rerolls);
-  return [&format, sheet, seed = dice.seed, paper](OutputTarget& out) {
-    writeSheet(format, sheet, StreamOptions{seed, false, paper}, sinkOf(out));
+  return [&format, sheet, seed = dice.seed, paper, legend](OutputTarget& out) {
+    writeSheet(format, sheet, StreamOptions{seed, false, paper, legend}, sinkOf(out));
   };
 }
 
@@ -165,18 +176,19 @@ Output encounterTableOutput(const Invocation& invocation) {
     throw UsageError("format \"" + invocation.format + "\" has no encounter table; table formats: " +
                      tableFormatNames());
   }
+  if (invocation.noLegend) throw UsageError("--no-legend is for sheets: a table alone has no legend (add --booklet)");
   return [&format, habitat, seed = invocation.seed](OutputTarget& out) {
     StartUpDice dice = startUpDice(seed);
     out.write(format.writeEncounterTable(encounterTableOf(encounterTableSheets(static_cast<float>(habitat), dice.random), dice.seed)));
   };
 }
 
-void writeEncounter(long habitat, long count, const StartSeed& seed, Paper paper, const OutputFormat& format,
-                    OutputTarget& out) {
+void writeEncounter(long habitat, long count, const StartSeed& seed, Paper paper, bool legend,
+                    const OutputFormat& format, OutputTarget& out) {
   StartUpDice dice = startUpDice(seed);
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
   // The caller asked for animals: a list however many.
-  const auto stream = format.openStream(sinkOf(out), StreamOptions{dice.seed, true, paper});
+  const auto stream = format.openStream(sinkOf(out), StreamOptions{dice.seed, true, paper, legend});
   streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
 }
 
@@ -193,7 +205,7 @@ std::string seedOptionOf(int seed) { return " --seed " + std::to_string(seed); }
 // of the contents, and for the sheets. The table holds only the animals the
 // booklet has sheets for, so that every row has its page; count is null for
 // the whole table's booklet (--table --booklet).
-void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed, Paper paper,
+void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed, Paper paper, bool legend,
                            const OutputFormat& format, OutputTarget& out) {
   StartUpDice dice = startUpDice(seed);
   RandomGenerator tableDice = dice.random;
@@ -205,13 +217,13 @@ void writeEncounterBooklet(long habitat, std::optional<long> count, const StartS
   cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(*count) +
                 (*count == 1 ? " animal" : " animals");
   cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + roll + " --format " + std::string(format.name) +
-                    seedOptionOf(dice.seed);
+                    legendOptionOf(legend) + seedOptionOf(dice.seed);
   cover.frontMatter = format.writeBookletTable(table);
   RandomGenerator nameDice = dice.random;
   EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
   cover.contentsCount = static_cast<std::size_t>(*count);
   cover.nextContentsName = [&] { return utf8Of(names.next(nameDice).name); };
-  const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper}, std::move(cover));
+  const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper, legend}, std::move(cover));
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
   streamSheets(*stream, *count, [&] { return sheets.next(dice.random); });
 }
@@ -223,6 +235,7 @@ Output animalOutput(const Invocation& invocation) {
                                          "an animal is 1-" + std::to_string(kMostAnimals));
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
+  const bool legend = printsLegend(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
   if (invocation.group) {
     return groupOutput(invocation, [&, start = dice.random](int rerolls) {
@@ -233,8 +246,8 @@ Output animalOutput(const Invocation& invocation) {
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(animalSheet(static_cast<float>(habitat), place, rerolls, dice.random),
                                         "animal " + std::to_string(place), rerolls);
-  return [&format, sheet, seed = dice.seed, paper](OutputTarget& out) {
-    writeSheet(format, sheet, StreamOptions{seed, false, paper}, sinkOf(out));
+  return [&format, sheet, seed = dice.seed, paper, legend](OutputTarget& out) {
+    writeSheet(format, sheet, StreamOptions{seed, false, paper, legend}, sinkOf(out));
   };
 }
 
@@ -246,8 +259,9 @@ Output encounterOutput(const Invocation& invocation) {
     const long habitat = habitatNumber(invocation);
     const OutputFormat& booklet = bookletFormat(invocation);
     const Paper paper = paperOf(invocation);
-    return [&booklet, habitat, seed = invocation.seed, paper](OutputTarget& out) {
-      writeEncounterBooklet(habitat, std::nullopt, seed, paper, booklet, out);
+    const bool legend = printsLegend(invocation);
+    return [&booklet, habitat, seed = invocation.seed, paper, legend](OutputTarget& out) {
+      writeEncounterBooklet(habitat, std::nullopt, seed, paper, legend, booklet, out);
     };
   }
   if (invocation.table) return encounterTableOutput(invocation);
@@ -259,12 +273,14 @@ Output encounterOutput(const Invocation& invocation) {
   const Paper paper = paperOf(invocation);
   if (invocation.booklet) {
     const OutputFormat& booklet = bookletFormat(invocation);
-    return [&booklet, habitat, count, seed = invocation.seed, paper](OutputTarget& out) {
-      writeEncounterBooklet(habitat, count, seed, paper, booklet, out);
+    const bool legend = printsLegend(invocation);
+    return [&booklet, habitat, count, seed = invocation.seed, paper, legend](OutputTarget& out) {
+      writeEncounterBooklet(habitat, count, seed, paper, legend, booklet, out);
     };
   }
-  return [&format, habitat, count, seed = invocation.seed, paper](OutputTarget& out) {
-    writeEncounter(habitat, count, seed, paper, format, out);
+  const bool legend = printsLegend(invocation);
+  return [&format, habitat, count, seed = invocation.seed, paper, legend](OutputTarget& out) {
+    writeEncounter(habitat, count, seed, paper, legend, format, out);
   };
 }
 
@@ -275,6 +291,7 @@ Output profileOutput(const Invocation& invocation) {
   }
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
+  const bool legend = printsLegend(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
   if (invocation.group) {
     return groupOutput(invocation, [&, start = dice.random](int rerolls) {
@@ -285,8 +302,8 @@ Output profileOutput(const Invocation& invocation) {
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(profileSheet(invocation.profileCode, rerolls, dice.random),
                                         "profile " + invocation.profileCode, rerolls);
-  return [&format, sheet, seed = dice.seed, paper](OutputTarget& out) {
-    writeSheet(format, sheet, StreamOptions{seed, false, paper}, sinkOf(out));
+  return [&format, sheet, seed = dice.seed, paper, legend](OutputTarget& out) {
+    writeSheet(format, sheet, StreamOptions{seed, false, paper, legend}, sinkOf(out));
   };
 }
 
@@ -316,7 +333,7 @@ struct ExportedSet {
 
 // One file: the cover and contents, then each creature as export writes it.
 void writeSetBooklet(files::FileBatch& batch, const ExportedSet& exported, const OutputFormat& format,
-                     Paper paper) {
+                     Paper paper, bool legend) {
   const ChosenSet& set = exported.set;
   const CreatureTable& table = *exported.table;
   const std::vector<int>& entries = exported.entries;
@@ -325,13 +342,13 @@ void writeSetBooklet(files::FileBatch& batch, const ExportedSet& exported, const
   BookletCover cover;
   cover.title = "Set " + std::to_string(set.number) + " " + title;
   cover.rollAgain = "bestiary export " + exported.invocation.set + " --booklet --format " + std::string(format.name) +
-                    seedOptionOf(seed);
+                    legendOptionOf(legend) + seedOptionOf(seed);
   cover.contentsCount = entries.size();
   cover.nextContentsName = [&, next = std::size_t{0}]() mutable { return utf8Of(table.at(entries[next++]).name); };
   writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
                             std::string(format.fileExtension),
                  [&](const ByteSink& write) {
-                   const auto booklet = openBooklet(format, write, StreamOptions{seed, true, paper}, std::move(cover));
+                   const auto booklet = openBooklet(format, write, StreamOptions{seed, true, paper, legend}, std::move(cover));
                    for (const int entry : entries) booklet->add(entrySheet(table, set, entry));
                    booklet->finish();
                  });
@@ -377,7 +394,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   exported.table = loadedSet(exported.set, exported.dice.random);
   exported.entries = exportedEntries(invocation, *exported.table, exported.set);
   const OutputFormat& format = formatNamed(invocation.format);
-  const StreamOptions options{exported.dice.seed, false, paperOf(invocation)};
+  const StreamOptions options{exported.dice.seed, false, paperOf(invocation), printsLegend(invocation)};
   if (invocation.booklet) bookletFormat(invocation);
   const bool notes = writesNotes(invocation);
   if (notes && invocation.booklet) {
@@ -391,7 +408,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   std::optional<OutputError> failure;
   try {
     if (invocation.booklet) {
-      writeSetBooklet(batch, exported, format, options.paper);
+      writeSetBooklet(batch, exported, format, options.paper, options.legend);
     } else if (notes) {
       writeSetNotes(batch, exported);
     } else {

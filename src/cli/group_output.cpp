@@ -42,11 +42,12 @@ std::function<void(OutputTarget&)> groupOutput(const Invocation& invocation, con
   group.individuals = groupSheets(size, sheetAfter);
   group.seed = seed;
   group.paper = paper;
+  group.legend = !invocation.noLegend;
   group.rollAgain = command + " --group" + (invocation.group->empty() ? "" : " " + std::to_string(size)) +
                     (invocation.format == "text" ? "" : " --format " + invocation.format) +
                     (invocation.format == "html" ? std::string(paper == Paper::letter ? " --paper letter" : " --paper a4")
                                                  : "") +
-                    " --seed " + std::to_string(seed);
+                    (invocation.noLegend ? " --no-legend" : "") + " --seed " + std::to_string(seed);
   return [group = std::move(group), writer](OutputTarget& out) { out.write(writer(group)); };
 }
 

@@ -58,6 +58,8 @@ Options:
   --booklet     export, encounter: one html or markdown document of the whole
                 set or encounter: title page, contents, a page per creature
   --paper P     a4 or letter, the page of an html sheet (default: the locale's)
+  --no-legend   sheet, profile, encounter, export: html sheets and groups
+                without the legend that explains their terms
   --scale S     catalogue: catalogue (the default), the built-in catalogue's
                 numbers, or sheet, the values as the sheet shows them
   -o FILE       write to FILE instead of standard output (- for standard

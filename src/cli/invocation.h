@@ -31,6 +31,7 @@ struct Invocation {
   std::optional<std::string> group;
   bool table = false;  // encounter: the habitat's 2D6 table instead of sheets
   bool booklet = false;  // export, encounter: one document with a title page and contents
+  bool noLegend = false;  // sheet, profile, encounter, export: HTML sheets without their legend
   std::string profileCode;
   std::string shell;  // completion: bash, zsh or fish
   std::string format;  // text by default; doc for export, the files of key P

@@ -29,7 +29,7 @@ class HtmlBooklet final : public SheetStreamWriter {
  public:
   HtmlBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover)
       : sink_(std::move(sink)), options_(options) {
-    std::string html = htmlPageHead(cover.title, options.paper);
+    std::string html = htmlPageHead(cover.title, options.paper, htmlLegendStyle(options.legend));
     html += "<section class=\"page\"><h1>" + htmlText(cover.title) + "</h1>";
     if (options.seed) html += "<p>Seed " + std::to_string(*options.seed) + "</p>";
     if (!cover.rollAgain.empty()) html += "<p>Rolled again with <code>" + htmlText(cover.rollAgain) + "</code></p>";
@@ -42,7 +42,7 @@ class HtmlBooklet final : public SheetStreamWriter {
     if (!cover.frontMatter.empty()) html += "<section class=\"page\">" + cover.frontMatter + "</section>\n";
     sink_(html);
   }
-  void add(const Sheet& sheet) override { sink_(htmlSheetSection(sheet, options_.seed, anchorOf(written_++))); }
+  void add(const Sheet& sheet) override { sink_(htmlSheetSection(sheet, options_.seed, anchorOf(written_++), options_.legend)); }
   void finish() override { sink_(htmlPageTail()); }
 
  private:

@@ -6,6 +6,7 @@
 #include "formats/document_stream.h"
 #include "formats/html_style.h"
 #include "formats/plain_number.h"
+#include "formats/sheet_legend.h"
 #include "formats/sheet_origin_text.h"
 #include "formats/wound_boxes.h"
 #include "formats/wound_effect_rows.h"
@@ -221,7 +222,7 @@ void appendHtmlFooter(std::string& html, const Sheet& sheet, std::optional<int> 
 }
 
 void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional<int> seed,
-                            const std::string& anchor) {
+                            const std::string& anchor, bool legend) {
   html += "<section class=\"sheet\"";
   if (!anchor.empty()) html += " id=\"" + anchor + "\"";
   html += "><h1>";
@@ -240,6 +241,7 @@ void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional
   appendHtmlWoundEffects(html, sheet);
   appendHtmlAttacks(html, sheet);
   appendHtmlNotes(html, sheet);
+  if (legend) html += htmlSheetLegend();
   appendHtmlFooter(html, sheet, seed);
   html += "</section>\n";
 }
@@ -251,10 +253,11 @@ class HtmlStream final : public DocumentStream {
 
  private:
   void writeHead(const Sheet* first, bool several) override {
-    bytes() += htmlPageHead(first && !several ? utf8Of(first->name) : "Creature sheets", options_.paper);
+    bytes() += htmlPageHead(first && !several ? utf8Of(first->name) : "Creature sheets", options_.paper,
+                            htmlLegendStyle(options_.legend));
   }
   void writeSheet(const Sheet& sheet, std::size_t) override {
-    appendHtmlSheetSection(bytes(), sheet, options_.seed, "");
+    appendHtmlSheetSection(bytes(), sheet, options_.seed, "", options_.legend);
   }
   void writeTail(bool) override { bytes() += htmlPageTail(); }
 
@@ -288,10 +291,18 @@ std::string htmlPage(const std::string& title, const std::string& sections, Pape
   return htmlPageHead(title, paper) + sections + htmlPageTail();
 }
 
-std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor) {
+std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor, bool legend) {
   std::string html;
-  appendHtmlSheetSection(html, sheet, seed, anchor);
+  appendHtmlSheetSection(html, sheet, seed, anchor, legend);
   return html;
+}
+
+std::string htmlLegendStyle(bool legend) {
+  // Small and run together, so that the sheet still fits its page.
+  if (!legend) return {};
+  return "<style>\n.legend { font-size: 7pt; margin: 2mm 0 0 0; padding-top: 0.5mm; border-top: 0.2mm solid #000; }\n"
+         ".legend dt { display: inline; font-weight: bold; }\n.legend dt::after { content: \":\"; }\n"
+         ".legend dd { display: inline; margin: 0 0.6em 0 0.25em; }\n</style>\n";
 }
 
 std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink, const StreamOptions& options) {

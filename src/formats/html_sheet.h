@@ -15,8 +15,14 @@ namespace bestiary {
 std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink, const StreamOptions& options);
 
 // One sheet as a section of such a page; anchor, when not empty, is its id
-// for links to it.
-std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor);
+// for links to it. A page whose sections carry the legend gives its head
+// htmlLegendStyle().
+std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor,
+                             bool legend = false);
+
+// The style element the printed legend needs, for a page head's moreHead;
+// empty without the legend.
+std::string htmlLegendStyle(bool legend);
 
 // Text escaped for HTML content and attribute values.
 std::string htmlText(const std::string& utf8Text);

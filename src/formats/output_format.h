@@ -34,11 +34,13 @@ enum class Paper { a4, letter };
 // What a command tells a stream beyond the sheets: the start-up seed the
 // creatures were rolled with (recorded where the format has room for it),
 // whether the caller asked for a list, so that one sheet is still a list of
-// one, and the paper a printed format lays its pages out for.
+// one, the paper a printed format lays its pages out for, and whether a
+// printed sheet carries its legend.
 struct StreamOptions {
   std::optional<int> seed;
   bool list = false;
   Paper paper = Paper::a4;
+  bool legend = true;
 };
 
 // A booklet: one document for a whole set or encounter, to print or read as

@@ -18,6 +18,7 @@ struct SheetGroup {
   Paper paper = Paper::a4;
   std::string note;       // said under the title when not empty (UTF-8)
   std::string rollAgain;  // the command that writes the same group; empty for none
+  bool legend = true;     // the printed page carries the sheet's legend
 };
 
 // A group in a format; each writes the whole document.

@@ -1,5 +1,6 @@
 #include "formats/html_sheet.h"
 #include "formats/plain_number.h"
+#include "formats/sheet_legend.h"
 #include "formats/sheet_group.h"
 #include "formats/wound_effect_rows.h"
 #include "text/cp437.h"
@@ -73,11 +74,14 @@ std::string htmlIndividual(const Sheet& sheet, std::size_t index, bool penalties
 
 std::string groupHtml(const SheetGroup& group) {
   const bool penalties = group_lines::sharesPenalties(group);
-  std::string html = htmlPageHead(group_lines::title(group), group.paper, kGroupHtmlStyle);
+  std::string html =
+      htmlPageHead(group_lines::title(group), group.paper, kGroupHtmlStyle + htmlLegendStyle(group.legend));
   html += "<section class=\"sheet group\"><h1>" + htmlText(group_lines::title(group)) + "</h1>";
   html += "<p>" + htmlText(group_lines::origin(group)) + "</p>";
   if (!group.note.empty()) html += "<p>" + htmlText(group.note) + "</p>";
-  html += htmlSharedParts(group.individuals.front(), penalties) + "</section>\n";
+  html += htmlSharedParts(group.individuals.front(), penalties);
+  if (group.legend) html += htmlSheetLegend();
+  html += "</section>\n";
   for (std::size_t i = 0; i < group.individuals.size(); ++i) html += htmlIndividual(group.individuals[i], i, penalties);
   if (!group.rollAgain.empty()) {
     html += "<footer class=\"origin\"><code>" + htmlText(group.rollAgain) + "</code></footer>\n";
