@@ -6,6 +6,8 @@
 #include <curses.h>
 
 #include <clocale>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -90,9 +92,18 @@ const char* const sheetScreen = R"(                               Allosaurus - R
 
 const char* const closingLine = "Press any key to continue";
 
-void show(const char* screen) {
+// Row by row: a full 80-column row already moves the cursor on, so a line
+// break after it would leave a row empty.
+void show(std::string_view screen) {
   erase();
-  mvaddstr(0, 0, screen);
+  int row = 0;
+  for (std::size_t start = 0; start <= screen.size() && row < LINES; ++row) {
+    std::size_t end = screen.find('\n', start);
+    if (end == std::string_view::npos) end = screen.size();
+    const std::string line(screen.substr(start, end - start));
+    mvaddstr(row, 0, line.c_str());
+    start = end + 1;
+  }
   refresh();
 }
 
