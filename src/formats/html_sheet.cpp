@@ -17,46 +17,42 @@ namespace bestiary {
 
 namespace {
 
-// Appends UTF-8 text escaped for HTML content and attribute values; runs
-// without a character to escape are copied whole.
-void appendHtmlEscaped(std::string& html, std::string_view utf8) {
-  std::size_t run = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    std::string_view entity;
-    switch (utf8[i]) {
-      case '&': entity = "&amp;"; break;
-      case '<': entity = "&lt;"; break;
-      case '>': entity = "&gt;"; break;
-      case '"': entity = "&quot;"; break;
-      case '\'': entity = "&#39;"; break;
-      default: continue;
-    }
-    html.append(utf8, run, i - run);
-    html += entity;
-    run = i + 1;
+// The entity that stands for a character in HTML content and attribute
+// values; empty for a character that stands for itself.
+std::string_view htmlEntityOf(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&#39;";
+    default: return {};
   }
-  html.append(utf8, run);
 }
 
-// The same for code page 437 text: the escaped characters are plain ASCII in
-// both, so runs between them are converted whole.
-void appendHtmlText(std::string& html, std::string_view cp437Text) {
+// Appends text escaped for HTML: each run between characters to escape goes
+// through appendRun whole. The escaped characters are plain ASCII in UTF-8
+// and in code page 437 alike.
+template <typename AppendRun>
+void appendEscapedRuns(std::string& html, std::string_view text, AppendRun appendRun) {
   std::size_t run = 0;
-  for (std::size_t i = 0; i < cp437Text.size(); ++i) {
-    std::string_view entity;
-    switch (cp437Text[i]) {
-      case '&': entity = "&amp;"; break;
-      case '<': entity = "&lt;"; break;
-      case '>': entity = "&gt;"; break;
-      case '"': entity = "&quot;"; break;
-      case '\'': entity = "&#39;"; break;
-      default: continue;
-    }
-    appendUtf8Of(html, cp437Text.substr(run, i - run));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view entity = htmlEntityOf(text[i]);
+    if (entity.empty()) continue;
+    appendRun(html, text.substr(run, i - run));
     html += entity;
     run = i + 1;
   }
-  appendUtf8Of(html, cp437Text.substr(run));
+  appendRun(html, text.substr(run));
+}
+
+void appendHtmlEscaped(std::string& html, std::string_view utf8) {
+  appendEscapedRuns(html, utf8, [](std::string& out, std::string_view run) { out += run; });
+}
+
+// The same for code page 437 text, converted to UTF-8 run by run.
+void appendHtmlText(std::string& html, std::string_view cp437Text) {
+  appendEscapedRuns(html, cp437Text, [](std::string& out, std::string_view run) { appendUtf8Of(out, run); });
 }
 
 // A sheet number as printed in a cell of its own: digits, sign and point
