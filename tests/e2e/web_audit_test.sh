@@ -21,24 +21,17 @@ for package in playwright-core axe-core lighthouse; do
   fi
 done
 
-server=""
+source "$here/serve_lib.sh"
 finish() {
   local status=$?
-  if [[ -n $server ]]; then kill -INT "$server" 2>/dev/null; wait "$server"; fi
+  if [[ -n $server_pid ]]; then kill -INT "$server_pid" 2>/dev/null; wait "$server_pid"; fi
   rm -rf "$WORK"
   exit "$status"
 }
 trap finish EXIT
 
-LANG=C.UTF-8 "$BINARY" serve --seed 4242 >server.out 2>server.err &
-server=$!
-for _ in $(seq 50); do
-  grep -q '^Open http://' server.out && break
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.1
-done
-base=$(sed -n 's|^Open \(http://[^/]*\)/$|\1|p' server.out)
-[[ -n $base ]] || fail "the server did not start: $(cat server.out server.err)"
+LANG=C.UTF-8 start_server --seed 4242
+base=$server_base
 
 CHROMIUM=$chromium NODE_PATH=$driver timeout 280 node "$here/web/audit.js" "$base" 4242 || fail "the audit failed"
 echo "web audit test passed"
