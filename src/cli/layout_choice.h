@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/invocation.h"
 #include "formats/output_format.h"
@@ -11,6 +12,9 @@ namespace bestiary::cli {
 // booklet or group lays its creatures out, so anywhere else the option is
 // refused, as is a name that is no layout.
 Layout layoutOf(const Invocation& invocation);
+
+// The names --layout takes: sheets, cards.
+const std::vector<std::string>& layoutNames();
 
 // The option that asks for the layout again in a command line: " --layout
 // cards", or nothing for the default.
