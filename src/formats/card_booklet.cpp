@@ -37,7 +37,7 @@ std::string cardStyle(Paper paper) {
                      ".cell th, .cell td { padding: 0.1mm 0.8mm; border-width: 0.2mm; }\n"
                      ".cell .legend { font-size: 7pt; }\n"
                      ".wide { grid-column: 1 / -1; }\n"
-                     ".duo { display: flex; gap: 2mm; align-items: flex-start; }\n"
+                     ".duo { display: flex; flex-wrap: wrap; gap: 0 2mm; align-items: flex-start; }\n"
                      ".track { width: 100%; }\n"
                      ".track td.boxes { line-height: 1.2; word-spacing: -0.15em; }\n"
                      ".cell p.cut { font-style: italic; }\n"
@@ -58,7 +58,7 @@ std::string cardStyle(Paper paper) {
          "@media screen {\n"
          "  section.cards { display: grid; grid-template-columns: repeat(auto-fill, minmax(19rem, 1fr)); gap: 1rem; "
          "margin: 1rem 0; }\n"
-         "  .cell { border: 0.1rem dashed #555; font-size: 10pt; }\n"
+         "  .cell { border: 0.1rem dashed #555; font-size: 10pt; overflow-x: auto; }\n"
          "}\n</style>\n";
 }
 
