@@ -52,7 +52,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--count", "N", &Invocation::count},      {"--rerolls", "N", &Invocation::rerolls},
     {"--animal", "N", &Invocation::animal},    {"--port", "N", nullptr},
     {"--bind", "ADDR", &Invocation::bind},     {"--markdown-style", "STYLE", &Invocation::markdownStyle},
-    {"--scale", "S", &Invocation::scale},
+    {"--scale", "S", &Invocation::scale},      {"--layout", "L", &Invocation::layout},
 };
 
 const ValueOption* valueOptionNamed(const std::string& name) {

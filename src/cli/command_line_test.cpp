@@ -81,7 +81,7 @@ TEST(CommandLine, EveryMistakeIsOneLineAndStatus64) {
   const ErrorCase cases[] = {
       {{"frob"}, "unknown command \"frob\"; commands: sets, list, habitats, sheet, encounter, profile, export, catalogue"},
       {{"--frob"}, "unknown option \"--frob\"; options: -h, --help, --version, --seed, --sets"},
-      {{"sheet", "2", "1", "--count", "3"}, "unknown option \"--count\" for sheet; its options: -h, --seed, --rerolls, --group, --format, --markdown-style, --paper, --no-legend, -o"},
+      {{"sheet", "2", "1", "--count", "3"}, "unknown option \"--count\" for sheet; its options: -h, --seed, --rerolls, --group, --format, --markdown-style, --paper, --layout, --no-legend, -o"},
       {{"sets", "1"}, "unexpected argument \"1\" for sets; usage: bestiary sets [-o FILE]"},
       {{"sheet", "2"}, "sheet needs SET and ENTRY; usage: bestiary sheet SET ENTRY"},
       {{"encounter"}, "encounter needs HABITAT"},

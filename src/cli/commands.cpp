@@ -16,6 +16,7 @@
 #include "cli/entry_lookup.h"
 #include "cli/group_output.h"
 #include "cli/habitat_lookup.h"
+#include "cli/layout_choice.h"
 #include "cli/output_target.h"
 #include "cli/set_lookup.h"
 #include "cli/usage_error.h"
@@ -146,6 +147,7 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   const bool legend = printsLegend(invocation);
+  layoutOf(invocation);
   if (invocation.group) {
     return groupOutput(invocation, [&, start = dice.random](int rerolls) {
       RandomGenerator random = start;
@@ -177,6 +179,7 @@ Output encounterTableOutput(const Invocation& invocation) {
                      tableFormatNames());
   }
   if (invocation.noLegend) throw UsageError("--no-legend is for sheets: a table alone has no legend (add --booklet)");
+  layoutOf(invocation);
   return [&format, habitat, seed = invocation.seed](OutputTarget& out) {
     StartUpDice dice = startUpDice(seed);
     out.write(format.writeEncounterTable(encounterTableOf(encounterTableSheets(static_cast<float>(habitat), dice.random), dice.seed)));
@@ -205,7 +208,7 @@ std::string seedOptionOf(int seed) { return " --seed " + std::to_string(seed); }
 // of the contents, and for the sheets. The table holds only the animals the
 // booklet has sheets for, so that every row has its page; count is null for
 // the whole table's booklet (--table --booklet).
-void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed, Paper paper, bool legend,
+void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed, const StreamOptions& options,
                            const OutputFormat& format, OutputTarget& out) {
   StartUpDice dice = startUpDice(seed);
   RandomGenerator tableDice = dice.random;
@@ -217,13 +220,15 @@ void writeEncounterBooklet(long habitat, std::optional<long> count, const StartS
   cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(*count) +
                 (*count == 1 ? " animal" : " animals");
   cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + roll + " --format " + std::string(format.name) +
-                    legendOptionOf(legend) + seedOptionOf(dice.seed);
+                    layoutOptionOf(options.layout) + legendOptionOf(options.legend) + seedOptionOf(dice.seed);
   cover.frontMatter = format.writeBookletTable(table);
   RandomGenerator nameDice = dice.random;
   EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
   cover.contentsCount = static_cast<std::size_t>(*count);
   cover.nextContentsName = [&] { return utf8Of(names.next(nameDice).name); };
-  const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper, legend}, std::move(cover));
+  StreamOptions rolled = options;
+  rolled.seed = dice.seed;
+  const auto stream = openBooklet(format, sinkOf(out), rolled, std::move(cover));
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
   streamSheets(*stream, *count, [&] { return sheets.next(dice.random); });
 }
@@ -236,6 +241,7 @@ Output animalOutput(const Invocation& invocation) {
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   const bool legend = printsLegend(invocation);
+  layoutOf(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
   if (invocation.group) {
     return groupOutput(invocation, [&, start = dice.random](int rerolls) {
@@ -258,10 +264,9 @@ Output encounterOutput(const Invocation& invocation) {
   if (invocation.table && invocation.booklet) {
     const long habitat = habitatNumber(invocation);
     const OutputFormat& booklet = bookletFormat(invocation);
-    const Paper paper = paperOf(invocation);
-    const bool legend = printsLegend(invocation);
-    return [&booklet, habitat, seed = invocation.seed, paper, legend](OutputTarget& out) {
-      writeEncounterBooklet(habitat, std::nullopt, seed, paper, legend, booklet, out);
+    const StreamOptions options{std::nullopt, true, paperOf(invocation), printsLegend(invocation), layoutOf(invocation)};
+    return [&booklet, habitat, seed = invocation.seed, options](OutputTarget& out) {
+      writeEncounterBooklet(habitat, std::nullopt, seed, options, booklet, out);
     };
   }
   if (invocation.table) return encounterTableOutput(invocation);
@@ -273,12 +278,13 @@ Output encounterOutput(const Invocation& invocation) {
   const Paper paper = paperOf(invocation);
   if (invocation.booklet) {
     const OutputFormat& booklet = bookletFormat(invocation);
-    const bool legend = printsLegend(invocation);
-    return [&booklet, habitat, count, seed = invocation.seed, paper, legend](OutputTarget& out) {
-      writeEncounterBooklet(habitat, count, seed, paper, legend, booklet, out);
+    const StreamOptions options{std::nullopt, true, paper, printsLegend(invocation), layoutOf(invocation)};
+    return [&booklet, habitat, count, seed = invocation.seed, options](OutputTarget& out) {
+      writeEncounterBooklet(habitat, count, seed, options, booklet, out);
     };
   }
   const bool legend = printsLegend(invocation);
+  layoutOf(invocation);
   return [&format, habitat, count, seed = invocation.seed, paper, legend](OutputTarget& out) {
     writeEncounter(habitat, count, seed, paper, legend, format, out);
   };
@@ -292,6 +298,7 @@ Output profileOutput(const Invocation& invocation) {
   const OutputFormat& format = sheetFormatOf(invocation);
   const Paper paper = paperOf(invocation);
   const bool legend = printsLegend(invocation);
+  layoutOf(invocation);
   StartUpDice dice = startUpDice(invocation.seed);
   if (invocation.group) {
     return groupOutput(invocation, [&, start = dice.random](int rerolls) {
@@ -333,7 +340,7 @@ struct ExportedSet {
 
 // One file: the cover and contents, then each creature as export writes it.
 void writeSetBooklet(files::FileBatch& batch, const ExportedSet& exported, const OutputFormat& format,
-                     Paper paper, bool legend) {
+                     const StreamOptions& options) {
   const ChosenSet& set = exported.set;
   const CreatureTable& table = *exported.table;
   const std::vector<int>& entries = exported.entries;
@@ -342,13 +349,15 @@ void writeSetBooklet(files::FileBatch& batch, const ExportedSet& exported, const
   BookletCover cover;
   cover.title = "Set " + std::to_string(set.number) + " " + title;
   cover.rollAgain = "bestiary export " + exported.invocation.set + " --booklet --format " + std::string(format.name) +
-                    legendOptionOf(legend) + seedOptionOf(seed);
+                    layoutOptionOf(options.layout) + legendOptionOf(options.legend) + seedOptionOf(seed);
   cover.contentsCount = entries.size();
   cover.nextContentsName = [&, next = std::size_t{0}]() mutable { return utf8Of(table.at(entries[next++]).name); };
   writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
                             std::string(format.fileExtension),
                  [&](const ByteSink& write) {
-                   const auto booklet = openBooklet(format, write, StreamOptions{seed, true, paper, legend}, std::move(cover));
+                   StreamOptions listed = options;
+                   listed.list = true;
+                   const auto booklet = openBooklet(format, write, listed, std::move(cover));
                    for (const int entry : entries) booklet->add(entrySheet(table, set, entry));
                    booklet->finish();
                  });
@@ -394,7 +403,8 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   exported.table = loadedSet(exported.set, exported.dice.random);
   exported.entries = exportedEntries(invocation, *exported.table, exported.set);
   const OutputFormat& format = formatNamed(invocation.format);
-  const StreamOptions options{exported.dice.seed, false, paperOf(invocation), printsLegend(invocation)};
+  const StreamOptions options{exported.dice.seed, false, paperOf(invocation), printsLegend(invocation),
+                              layoutOf(invocation)};
   if (invocation.booklet) bookletFormat(invocation);
   const bool notes = writesNotes(invocation);
   if (notes && invocation.booklet) {
@@ -408,7 +418,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   std::optional<OutputError> failure;
   try {
     if (invocation.booklet) {
-      writeSetBooklet(batch, exported, format, options.paper, options.legend);
+      writeSetBooklet(batch, exported, format, options);
     } else if (notes) {
       writeSetNotes(batch, exported);
     } else {

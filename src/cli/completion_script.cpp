@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/habitat_lookup.h"
+#include "cli/layout_choice.h"
 #include "cli/set_lookup.h"
 #include "formats/output_format.h"
 #include "formats/paper.h"
@@ -42,6 +43,7 @@ Value valueOf(const std::string& valueName, const std::string& option) {
   if (valueName == "PATH") return Value::path;
   if (option == "--format") return Value::format;
   if (option == "--paper") return Value::paper;
+  if (option == "--layout") return Value::layout;
   return Value::none;
 }
 
@@ -178,6 +180,7 @@ std::string bashScript(const CompletionWords& words) {
                                                    "        mapfile -t COMPREPLY < <(compgen -d -- \"$cur\")") +
          caseArm("      ", with(Value::format), " " + listed + joined(words.formats, " ") + "' -- \"$cur\"))") +
          caseArm("      ", with(Value::paper), " " + listed + joined(words.papers, " ") + "' -- \"$cur\"))") +
+         caseArm("      ", with(Value::layout), " " + listed + joined(words.layouts, " ") + "' -- \"$cur\"))") +
          "    esac\n"
          "    return\n"
          "  fi\n"
@@ -225,6 +228,7 @@ std::string zshScript(const CompletionWords& words) {
          caseArm("      ", files, " _files") + caseArm("      ", with(Value::directory), " _files -/") +
          caseArm("      ", with(Value::format), " compadd -- " + joined(words.formats, " ")) +
          caseArm("      ", with(Value::paper), " compadd -- " + joined(words.papers, " ")) +
+         caseArm("      ", with(Value::layout), " compadd -- " + joined(words.layouts, " ")) +
          "      (*) _message -e values \"the value of $option\" ;;\n"
          "    esac\n"
          "    return\n"
@@ -269,6 +273,8 @@ std::string fishValueFlags(const CompletionWords& words, const std::string& opti
       return " -x -a " + fishQuoted(joined(words.formats, " "));
     case Value::paper:
       return " -x -a " + fishQuoted(joined(words.papers, " "));
+    case Value::layout:
+      return " -x -a " + fishQuoted(joined(words.layouts, " "));
     case Value::none:
       break;
   }
@@ -386,6 +392,7 @@ CompletionWords completionWords() {
   for (const char* paper : {"a4", "letter"}) {
     if (paperNamed(paper)) words.papers.emplace_back(paper);
   }
+  words.layouts = layoutNames();
   words.sets = plainWords(builtInSetNames());
   words.habitats = plainWords(habitatNames());
   words.shells = completionShells();

@@ -17,7 +17,7 @@ struct CompletionWords {
     bool lastTakesMany = false;
   };
   // How an option's value is completed.
-  enum class Value { none, file, directory, path, format, paper };
+  enum class Value { none, file, directory, path, format, paper, layout };
   struct ValueOption {
     std::string name;
     Value value;
@@ -28,6 +28,7 @@ struct CompletionWords {
   std::vector<ValueOption> valueOptions;  // every option that takes a value
   std::vector<std::string> formats;
   std::vector<std::string> papers;
+  std::vector<std::string> layouts;
   std::vector<std::string> sets;
   std::vector<std::string> habitats;
   std::vector<std::string> shells;

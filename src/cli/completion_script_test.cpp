@@ -37,7 +37,7 @@ TEST(Completion, CommandsAndOptionsComeFromTheCommandTable) {
   const std::pair<const char*, Value> values[] = {
       {"-o", Value::file},          {"--sets", Value::path},   {"--dir", Value::directory},
       {"--format", Value::format},  {"--paper", Value::paper}, {"--seed", Value::none},
-      {"--count", Value::none},
+      {"--count", Value::none},     {"--layout", Value::layout},
   };
   for (const auto& [option, value] : values) {
     const auto found = std::find_if(words.valueOptions.begin(), words.valueOptions.end(),
@@ -56,6 +56,7 @@ TEST(Completion, CommandsAndOptionsComeFromTheCommandTable) {
   EXPECT_EQ(words.commands[3].summary, "the sheet of one creature");
   EXPECT_EQ(words.commands[5].summary, "the sheet of a character profile");
   EXPECT_EQ(words.papers, (std::vector<std::string>{"a4", "letter"}));
+  EXPECT_EQ(words.layouts, (std::vector<std::string>{"sheets", "cards"}));
 }
 
 TEST(Completion, AScriptForEachShellAndNoOther) {

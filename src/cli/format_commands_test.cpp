@@ -169,7 +169,7 @@ TEST(Booklet, ASetIsOneFileWithContentsLinkingToEverySheet) {
     return joined;
   }() + "]");
   EXPECT_NE(booklet.find("<h1>Set 2 Dinosaurs</h1><p>Seed 9</p>"), std::string::npos);
-  std::size_t at = booklet.find("<h1>Contents</h1>");
+  std::size_t at = booklet.find("<h2>Contents</h2>");
   ASSERT_NE(at, std::string::npos);
   for (int entry = 1; entry <= 3; ++entry) {
     const std::string anchor = "creature-" + std::to_string(entry);

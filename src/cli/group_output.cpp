@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cli/command_line.h"
+#include "cli/layout_choice.h"
 #include "cli/usage_error.h"
 #include "formats/sheet_group.h"
 #include "core/group_sheets.h"
@@ -43,11 +44,12 @@ std::function<void(OutputTarget&)> groupOutput(const Invocation& invocation, con
   group.seed = seed;
   group.paper = paper;
   group.legend = !invocation.noLegend;
+  group.layout = layoutOf(invocation);
   group.rollAgain = command + " --group" + (invocation.group->empty() ? "" : " " + std::to_string(size)) +
                     (invocation.format == "text" ? "" : " --format " + invocation.format) +
                     (invocation.format == "html" ? std::string(paper == Paper::letter ? " --paper letter" : " --paper a4")
                                                  : "") +
-                    (invocation.noLegend ? " --no-legend" : "") + " --seed " + std::to_string(seed);
+                    layoutOptionOf(group.layout) + (invocation.noLegend ? " --no-legend" : "") + " --seed " + std::to_string(seed);
   return [group = std::move(group), writer](OutputTarget& out) { out.write(writer(group)); };
 }
 

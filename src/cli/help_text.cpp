@@ -58,6 +58,9 @@ Options:
   --booklet     export, encounter: one html or markdown document of the whole
                 set or encounter: title page, contents, a page per creature
   --paper P     a4 or letter, the page of an html sheet (default: the locale's)
+  --layout L    html booklets and groups: sheets, a play sheet a page (the
+                default), or cards, each creature a compact card, four to a
+                page with lines to cut along
   --no-legend   sheet, profile, encounter, export: html sheets and groups
                 without the legend that explains their terms
   --scale S     catalogue: catalogue (the default), the built-in catalogue's
@@ -84,6 +87,7 @@ Examples:
   bestiary encounter 5 --table --seed 42 --format markdown > savanna.md
   bestiary export 2 --format html --dir print
   bestiary export 2 --format markdown --markdown-style notes --dir vault
+  bestiary export 3 --booklet --format html --layout cards
   bestiary sheet 2 1 --rerolls 3 --seed 42 --format doc > allo.DOC
   bestiary serve --seed 42                 web pages at http://127.0.0.1:8080/
   source <(bestiary completion bash)       complete in this bash session

@@ -37,6 +37,7 @@ struct Invocation {
   std::string format;  // text by default; doc for export, the files of key P
   std::string paper;   // "a4" or "letter"; empty: the locale's
   std::string markdownStyle;  // "sheet" or "notes"; empty: sheet
+  std::string layout;  // html booklets and groups: "sheets" or "cards"; empty: sheets
   std::string scale = "catalogue";  // catalogue: the scale of the set file it writes
   std::string outputFile;  // empty: standard output
   std::string directory = ".";

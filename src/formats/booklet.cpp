@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "formats/card_booklet.h"
 #include "formats/html_sheet.h"
 #include "formats/markdown_sheet.h"
 #include "text/blanks_trimmed.h"
@@ -30,16 +31,16 @@ class HtmlBooklet final : public SheetStreamWriter {
   HtmlBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover)
       : sink_(std::move(sink)), options_(options) {
     std::string html = htmlPageHead(cover.title, options.paper, htmlLegendStyle(options.legend));
+    // Title, contents and table share the first page as far as they fit.
     html += "<section class=\"page\"><h1>" + htmlText(cover.title) + "</h1>";
     if (options.seed) html += "<p>Seed " + std::to_string(*options.seed) + "</p>";
     if (!cover.rollAgain.empty()) html += "<p>Rolled again with <code>" + htmlText(cover.rollAgain) + "</code></p>";
-    html += "</section>\n<section class=\"page\"><h1>Contents</h1><ol>";
+    html += "<h2>Contents</h2><ol>";
     for (std::size_t i = 0; i < cover.contentsCount; ++i) {
       html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(entryText(cover.nextContentsName())) + "</a></li>";
       sendPiece(sink_, html);
     }
-    html += "</ol></section>\n";
-    if (!cover.frontMatter.empty()) html += "<section class=\"page\">" + cover.frontMatter + "</section>\n";
+    html += "</ol>" + cover.frontMatter + "</section>\n";
     sink_(html);
   }
   void add(const Sheet& sheet) override { sink_(htmlSheetSection(sheet, options_.seed, anchorOf(written_++), options_.legend)); }
@@ -89,6 +90,7 @@ std::unique_ptr<SheetStreamWriter> openBooklet(const OutputFormat& format, ByteS
 }
 
 std::unique_ptr<SheetStreamWriter> openHtmlBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover) {
+  if (options.layout == Layout::cards) return openHtmlCardBooklet(std::move(sink), options, std::move(cover));
   return std::make_unique<HtmlBooklet>(std::move(sink), options, std::move(cover));
 }
 

@@ -268,6 +268,12 @@ std::string htmlText(const std::string& utf8Text) {
   return html;
 }
 
+std::string htmlSheetText(std::string_view sheetText) {
+  std::string html;
+  appendHtmlText(html, sheetText);
+  return html;
+}
+
 std::string htmlStyleSheet(Paper paper) {
   std::string style;
   for (const std::string_view part : htmlStyleSheetParts(paper)) style += part;

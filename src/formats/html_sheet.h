@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "formats/output_format.h"
 
@@ -26,6 +27,11 @@ std::string htmlLegendStyle(bool legend);
 
 // Text escaped for HTML content and attribute values.
 std::string htmlText(const std::string& utf8Text);
+
+// A sheet's own text (its name, skills, labels, an animal's details) as
+// HTML content, in the encoding the sheet holds it, as the play sheet
+// prints it.
+std::string htmlSheetText(std::string_view sheetText);
 
 // The page around the given body sections, with the style sheet, and its
 // two halves; moreHead goes at the end of the head.

@@ -31,16 +31,21 @@ class SheetStreamWriter {
 // The paper a printed page is laid out for.
 enum class Paper { a4, letter };
 
+// How a printed booklet or group lays out its creatures: a play sheet a
+// page, or compact cards four to a page (HTML only).
+enum class Layout { sheets, cards };
+
 // What a command tells a stream beyond the sheets: the start-up seed the
 // creatures were rolled with (recorded where the format has room for it),
 // whether the caller asked for a list, so that one sheet is still a list of
-// one, the paper a printed format lays its pages out for, and whether a
-// printed sheet carries its legend.
+// one, the paper a printed format lays its pages out for, whether a printed
+// sheet carries its legend, and the layout of an HTML booklet.
 struct StreamOptions {
   std::optional<int> seed;
   bool list = false;
   Paper paper = Paper::a4;
   bool legend = true;
+  Layout layout = Layout::sheets;
 };
 
 // A booklet: one document for a whole set or encounter, to print or read as

@@ -19,6 +19,7 @@ struct SheetGroup {
   std::string note;       // said under the title when not empty (UTF-8)
   std::string rollAgain;  // the command that writes the same group; empty for none
   bool legend = true;     // the printed page carries the sheet's legend
+  Layout layout = Layout::sheets;  // HTML: each individual as a card, four to a page
 };
 
 // A group in a format; each writes the whole document.

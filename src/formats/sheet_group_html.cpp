@@ -1,3 +1,4 @@
+#include "formats/card_booklet.h"
 #include "formats/html_sheet.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_legend.h"
@@ -73,6 +74,7 @@ std::string htmlIndividual(const Sheet& sheet, std::size_t index, bool penalties
 }  // namespace
 
 std::string groupHtml(const SheetGroup& group) {
+  if (group.layout == Layout::cards) return groupCardsHtml(group);
   const bool penalties = group_lines::sharesPenalties(group);
   std::string html =
       htmlPageHead(group_lines::title(group), group.paper, kGroupHtmlStyle + htmlLegendStyle(group.legend));

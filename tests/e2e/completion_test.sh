@@ -34,6 +34,7 @@ CASES=(
   "bestiary sh|sheet"
   "bestiary sheet 2 1 --for|--format"
   "bestiary sheet 2 1 --format m|markdown"
+  "bestiary export 3 --booklet --layout c|cards"
   "bestiary sheet dino|dinosaurs"
   "bestiary --seed 4 list myth|mythical"
   "bestiary encounter --count 2 tun|tundra"

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The HTML play sheets as a browser prints them: a sheet of each body plan, an
 # animal and a profile on one page each, on A4 and on Letter; a set booklet
-# and a habitat booklet with a title page, a contents page (and the 2D6
-# table), then a page per creature. Each page holds the creature's name, every
+# and a habitat booklet with title, contents (and the 2D6 table) sharing the
+# first page, then a page per creature. Each page holds the creature's name, every
 # attack roll's damage, the footer's seed and one box per wound mark. On a
 # 390 px wide screen nothing is cut off. Needs chromium and poppler-utils;
 # skipped without them.
@@ -87,7 +87,7 @@ for name in "${!commands[@]}"; do
   done
 done
 
-# Set 3 as a booklet: title, contents, then a page per creature.
+# Set 3 as a booklet: title and contents on one page, then a page per creature.
 run export 3 --booklet --format html --seed 9 --dir booklet
 expect_status 0 "set booklet"
 booklet=$(ls booklet/*.html)
@@ -97,20 +97,20 @@ run export 3 --format json --seed 9 --dir json3
 expect_status 0 "set 3 as json"
 print_pdf set3.html
 count=$(ls json3 | wc -l)
-[[ $(pages_of set3.pdf) == $((2 + count)) ]] || fail "set booklet: $(pages_of set3.pdf) pages for $count creatures"
+[[ $(pages_of set3.pdf) == $((1 + count)) ]] || fail "set booklet: $(pages_of set3.pdf) pages for $count creatures"
 python3 -c 'import json,sys,glob
 print(json.dumps(sorted((json.load(open(f)) for f in glob.glob("json3/*.json")), key=lambda d: d["entry"])))' >set3.json
-check_pages set3.pdf set3.json 3
-pdftotext -f 2 -l 2 set3.pdf - | grep -q Contents || fail "no contents page"
+check_pages set3.pdf set3.json 2
+pdftotext -f 1 -l 1 set3.pdf - | grep -q Contents || fail "no contents on the title page"
 
-# A habitat booklet: title, contents, the 2D6 table, then the animals.
+# A habitat booklet: title, contents and the 2D6 table on one page, then the animals.
 run encounter 5 --count 3 --booklet --format html --seed 3 -o habitat.html
 expect_status 0 "habitat booklet"
 "$BINARY" encounter 5 --count 3 --format json --seed 3 >habitat.json
 print_pdf habitat.html
-[[ $(pages_of habitat.pdf) == 6 ]] || fail "habitat booklet: $(pages_of habitat.pdf) pages"
-pdftotext -f 3 -l 3 -layout habitat.pdf - | grep -q '2D6' || fail "no 2D6 table on page 3"
-check_pages habitat.pdf habitat.json 4
+[[ $(pages_of habitat.pdf) == 4 ]] || fail "habitat booklet: $(pages_of habitat.pdf) pages"
+pdftotext -f 1 -l 1 -layout habitat.pdf - | grep -q '2D6' || fail "no 2D6 table on the title page"
+check_pages habitat.pdf habitat.json 2
 
 # On a phone's 390 px the page does not scroll sideways: wide tables scroll
 # inside their own box. Headless chromium's window is never narrower than 500

@@ -46,6 +46,9 @@ check_page() {  # NAME SHEETS ARGS...
 check_page sheet 1 sheet 2 1 --seed 42 --format html
 check_page group 1 sheet 2 1 --group 3 --seed 42 --format html
 check_page booklet 3 encounter 5 --count 3 --booklet --seed 42 --format html
+# Cards carry it once a document, however many cards.
+check_page cards 1 encounter 5 --count 3 --booklet --layout cards --seed 42 --format html
+check_page group-cards 1 sheet 2 1 --group 3 --layout cards --seed 42 --format html
 
 # --no-legend: the same page without the legend block and its style, but for
 # the command that writes the page again, which says --no-legend.

@@ -63,13 +63,13 @@ std::string rendered(const OutputFormat& format, const std::vector<Sheet>& sheet
   return bytes;
 }
 
-std::string booklet(const OutputFormat& format, const std::vector<Sheet>& sheets) {
+std::string booklet(const OutputFormat& format, const std::vector<Sheet>& sheets, Layout layout) {
   std::string bytes;
   std::size_t named = 0;
   BookletCover cover{"Set 10 Fuzzed Set", "bestiary export 10 --booklet", sheets.size(),
                      [&sheets, &named] { return sheets[named++].name; }, ""};
   const auto stream = openBooklet(format, [&](std::string_view piece) { bytes += piece; },
-                                  StreamOptions{kSeed, true, Paper::letter}, std::move(cover));
+                                  StreamOptions{kSeed, true, Paper::letter, true, layout}, std::move(cover));
   for (const Sheet& sheet : sheets) stream->add(sheet);
   stream->finish();
   return bytes;
@@ -85,7 +85,9 @@ void renderEverywhere(const std::vector<Sheet>& sheets) {
       // Whatever the names and texts hold, the JSON stays JSON.
       FUZZ_CHECK(nlohmann::json::accept(bytes), bytes.substr(0, 2000));
     }
-    if (hasBooklet(format)) FUZZ_CHECK(!booklet(format, sheets).empty(), "an empty booklet");
+    if (hasBooklet(format)) FUZZ_CHECK(!booklet(format, sheets, Layout::sheets).empty(), "an empty booklet");
+    // Cards cut whatever description a set gives them.
+    if (format.name == "html") FUZZ_CHECK(!booklet(format, sheets, Layout::cards).empty(), "an empty card booklet");
   }
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/invocation.h"
+#include "formats/output_format.h"
+
+namespace bestiary::cli {
+
+// The layout --layout names, sheets when it is not given. Only an HTML
+// booklet or group lays its creatures out, so anywhere else the option is
+// refused, as is a name that is no layout.
+Layout layoutOf(const Invocation& invocation);
+
+// The names --layout takes: sheets, cards.
+const std::vector<std::string>& layoutNames();
+
+// The option that asks for the layout again in a command line: " --layout
+// cards", or nothing for the default.
+std::string layoutOptionOf(Layout layout);
+
+}  // namespace bestiary::cli
