@@ -226,10 +226,14 @@ std::string encounterTableJson(const EncounterTable& table) {
   return bytes + "\n";
 }
 
-std::string encounterTableHtmlSection(const EncounterTable& table) {
+std::string encounterTableHtmlSection(const EncounterTable& table) { return encounterTableHtmlSection(table, "", {}); }
+
+std::string encounterTableHtmlSection(const EncounterTable& table, const std::string& lastHeading,
+                                      const std::function<std::string(const EncounterTableRow& row)>& rowCell) {
   const TableWeightUnit unit = weightUnitOf(table);
   std::string html = "<h1>" + htmlText(caption(table)) + "</h1><div class=\"scroll\"><table><tr>";
   for (const std::string& heading : headings(unit)) html += "<th>" + htmlText(heading) + "</th>";
+  if (rowCell) html += "<th>" + htmlText(lastHeading) + "</th>";
   html += "</tr>";
   for (const EncounterTableRow& row : table.rows) {
     html += "<tr>";
@@ -237,6 +241,7 @@ std::string encounterTableHtmlSection(const EncounterTable& table) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       html += (i < kNumberColumns ? "<td class=\"n\">" : "<td>") + htmlText(cells[i]) + "</td>";
     }
+    if (rowCell) html += "<td>" + rowCell(row) + "</td>";
     html += "</tr>";
   }
   return html + "</table></div><p>" + htmlText(legend(unit)) + "</p>";

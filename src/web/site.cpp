@@ -1,6 +1,8 @@
 #include "web/site.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -8,8 +10,11 @@
 #include "catalogue/menu_sets.h"
 #include "core/chosen_set.h"
 #include "core/encounter_sheets.h"
+#include "core/group_sheets.h"
 #include "core/rolled_sheet.h"
 #include "core/start_up_dice.h"
+#include "formats/booklet.h"
+#include "formats/booklet_documents.h"
 #include "formats/encounter_table.h"
 #include "formats/sheet_writing.h"
 #include "sets/set_sources.h"
@@ -19,6 +24,7 @@
 #include "web/addresses.h"
 #include "formats/paper.h"
 #include "web/bad_request.h"
+#include "web/group_page.h"
 #include "web/loaded_set_cache.h"
 #include "web/pages.h"
 #include "web/query.h"
@@ -151,7 +157,111 @@ class Routes {
     return sheetResponse(asked, profileSheet(steps.profile, steps.rerolls, random), steps, {});
   }
 
+  // A group of one creature: of a set's entry, a habitat's animal or a
+  // profile, as the command line's --group gives it.
+  WebResponse group(const Asked& asked) const {
+    const Query& query = asked.query;
+    GroupSteps steps{stepsOf(asked), query.number("size", 1, kLargestGroup)};
+    SheetSteps& creature = steps.creature;
+    creature.rerolls = 0;
+    std::optional<LoadedSet> loaded;
+    std::function<std::optional<Sheet>(int)> sheetAfter;
+    if (query.text("set")) {
+      loaded = loadedSetOf(asked);
+      creature.set = loaded->set.number;
+      creature.entry = static_cast<int>(query.requiredNumber("entry", 1, creatureCountOf(*loaded->creatures)));
+      sheetAfter = [&](int rerolls) {
+        RandomGenerator random = loaded->random;
+        return setEntrySheet(*loaded->creatures, loaded->set, creature.entry, rerolls, random);
+      };
+    } else if (query.text("habitat")) {
+      creature.habitat = habitatOf(query);
+      creature.place = query.requiredNumber("animal", 1, kMostAnimals);
+      sheetAfter = [&](int rerolls) {
+        RandomGenerator random = dice(asked.seed);
+        return animalSheet(static_cast<float>(creature.habitat), creature.place, rerolls, random);
+      };
+    } else {
+      creature.profile = query.text("profile").value_or("");
+      if (!isProfileCode(creature.profile)) {
+        throw BadRequest("a group is of set=N&entry=N, habitat=N&animal=N or profile=CODE (six characters 0-9 or A-F)");
+      }
+      sheetAfter = [&](int rerolls) {
+        RandomGenerator random = dice(asked.seed);
+        return profileSheet(creature.profile, rerolls, random);
+      };
+    }
+    const std::optional<Sheet> first = sheetAfter(0);
+    if (!first) throw BadRequest(rerollRefusal("this creature", 0));
+    SheetGroup group;
+    const int size = steps.size ? static_cast<int>(*steps.size) : sizeOfNumberMet(*first, group.note);
+    group.individuals = groupSheets(size, sheetAfter);
+    group.seed = asked.seed;
+    group.paper = asked.paper;
+    const std::optional<std::string> formatName = query.text("format");
+    if (!formatName) return htmlResponse(groupPage(group, steps, asked.paper));
+    const GroupWriter writer = groupWriterOf(*formatName);
+    if (!writer) throw BadRequest("format of a group is one of " + groupFormatNames());
+    group.rollAgain = groupCommand(steps, *formatName, asked.paper);
+    return documentResponse(asked, *outputFormatNamed(*formatName),
+                            exportFileStem(first->name) + "-group-" + std::to_string(size), writer(group));
+  }
+
+  // A set's or a habitat's booklet to print: the HTML the command line's
+  // booklet writes, or its Markdown.
+  WebResponse booklet(const Asked& asked) const {
+    const Query& query = asked.query;
+    const std::string formatName = query.text("format").value_or("html");
+    const OutputFormat* format = outputFormatNamed(formatName);
+    if (!format || !hasBooklet(*format)) throw BadRequest("format of a booklet is html or markdown");
+    std::string bytes;
+    const ByteSink write = [&bytes](std::string_view piece) { bytes += piece; };
+    std::string name;
+    if (query.text("habitat")) {
+      const int habitat = habitatOf(query);
+      writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed), asked.paper, true, *format,
+                            write);
+      name = "habitat-" + std::to_string(habitat);
+    } else {
+      if (!query.text("set")) throw BadRequest("a booklet is of set=N or habitat=N");
+      const LoadedSet loaded = loadedSetOf(asked);
+      std::vector<int> entries;
+      for (int entry = 1; entry <= creatureCountOf(*loaded.creatures); ++entry) entries.push_back(entry);
+      const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
+      writeSetBooklet(booklet, *format, asked.paper, true, write);
+      name = setBookletFileName(loaded.set, *format);
+      name.resize(name.size() - format->fileExtension.size());
+    }
+    if (!query.text("format")) return htmlResponse(std::move(bytes));
+    return documentResponse(asked, *format, name, std::move(bytes));
+  }
+
  private:
+  // The number met of an animal's sheet, as a group's size, held to the
+  // largest group with a note.
+  static int sizeOfNumberMet(const Sheet& sheet, std::string& note) {
+    if (!sheet.animal) throw BadRequest("size is a whole number 1-" + std::to_string(kLargestGroup));
+    const long met = std::lround(sheet.animal->numberMet);
+    if (met > kLargestGroup) {
+      note = "Number met " + std::to_string(met) + ", the group holds the first " + std::to_string(kLargestGroup) + ".";
+      return kLargestGroup;
+    }
+    return static_cast<int>(std::max(1L, met));
+  }
+
+  // A document in a format, shown or saved as sheets' are.
+  static WebResponse documentResponse(const Asked& asked, const OutputFormat& format, const std::string& stem,
+                                      std::string bytes) {
+    const std::optional<std::string> download = asked.query.text("download");
+    if (download && *download != "1") throw BadRequest("download is 1 or left out");
+    const bool readable = format.name == "text" || format.name == "markdown" || format.name == "json";
+    const bool shown = readable && !download;
+    WebResponse response{200, shown ? readableMediaType(format) : std::string(format.mediaType), std::move(bytes), {}};
+    response.headers.emplace_back("Content-Disposition", disposition(shown ? "inline" : "attachment",
+                                                                     stem + std::string(format.fileExtension)));
+    return response;
+  }
+
   static RandomGenerator dice(int seed) { return startUpDice(static_cast<std::uint16_t>(seed)).random; }
 
   // A set as the menu loads it after start-up, and the dice as it leaves them.
@@ -261,6 +371,9 @@ const Route kRoutes[] = {
     {"/table", {"seed", "habitat", "paper"}, &Routes::table},
     {"/animal", {"seed", "habitat", "place", "rerolls", "format", "download", "paper"}, &Routes::animal},
     {"/profile", {"seed", "code", "rerolls", "format", "download", "paper"}, &Routes::profile},
+    {"/group", {"seed", "set", "entry", "habitat", "animal", "profile", "size", "format", "download", "paper"},
+     &Routes::group},
+    {"/booklet", {"seed", "set", "habitat", "format", "download", "paper"}, &Routes::booklet},
 };
 
 // The parameters of a query the route knows, as sent, each after a "&":
