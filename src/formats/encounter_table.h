@@ -48,9 +48,9 @@ std::string encounterTableJson(const EncounterTable& table);
 std::string encounterTableHtml(const EncounterTable& table);
 // The HTML table alone, as a section of a page (a booklet's).
 std::string encounterTableHtmlSection(const EncounterTable& table);
-// The same with a last column headed lastHeading, each row's cell the HTML
+// The same with a first column headed firstHeading, each row's cell the HTML
 // rowCell gives it (its links, on the web).
-std::string encounterTableHtmlSection(const EncounterTable& table, const std::string& lastHeading,
+std::string encounterTableHtmlSection(const EncounterTable& table, const std::string& firstHeading,
                                       const std::function<std::string(const EncounterTableRow& row)>& rowCell);
 
 }  // namespace bestiary

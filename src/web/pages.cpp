@@ -122,7 +122,8 @@ std::string tablePage(int seed, int habitat, const EncounterTable& table, Paper 
                       bookletLink("/booklet?seed=" + std::to_string(seed) + "&habitat=" + std::to_string(habitat) + paperPart(paper),
                                   "bestiary encounter " + std::to_string(habitat) +
                                       " --table --booklet --format html" + paperOption(paper) + " --seed " +
-                                      std::to_string(seed)));
+                                      std::to_string(seed)),
+                  true);
 }
 
 std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper) {

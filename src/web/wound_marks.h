@@ -82,6 +82,8 @@ input.tick { width: 1.6rem; height: 1.6rem; min-height: 0; margin: 0; padding: 0
 input.tick:disabled { cursor: default; }
 @media print { input.tick { width: 3.6mm; height: 3.6mm; } .ticks { gap: 0.4mm; } }
 @media screen {
+  section.individual h2 { font-size: 1.3rem; margin: 1.5rem 0 0.3rem 0; }
+  .encounters .open a { display: inline-block; min-height: 1.5rem; }
   details.legend-view { margin: 0.5rem 0 1rem 0; }
   details.legend-view summary { cursor: pointer; font-weight: bold; min-height: 1.5rem; }
   details.legend-view .legend { font-size: 1rem; border: 0; }
