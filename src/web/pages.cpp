@@ -25,7 +25,8 @@ std::string link(const std::string& address, const std::string& text, bool downl
 // The booklet of the page's set or table, to print, with the command that
 // writes the same file.
 std::string bookletLink(const std::string& address, const std::string& command) {
-  return "<p class=\"booklet\">" + link(address, "Booklet to print") + " <code>" + htmlText(command) + "</code></p>\n";
+  return "<nav class=\"booklet\" aria-label=\"Booklet\">" + link(address, "Booklet to print") + " <code>" +
+         htmlText(command) + "</code></nav>\n";
 }
 
 std::string paperOption(Paper paper) { return paper == Paper::letter ? " --paper letter" : " --paper a4"; }

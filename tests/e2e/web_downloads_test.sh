@@ -44,7 +44,7 @@ done
 
 for page in "/set?seed=42&set=3" "/set?seed=42&set=2&paper=letter" "/table?seed=42&habitat=5"; do
   fetch "$page" page.html
-  link=$(sed -n 's|.*<p class="booklet"><a href="\([^"]*\)">Booklet to print</a>.*|\1|p' page.html | sed 's/&amp;/\&/g')
+  link=$(sed -n 's|.*<nav class="booklet" aria-label="Booklet"><a href="\([^"]*\)">Booklet to print</a>.*|\1|p' page.html | sed 's/&amp;/\&/g')
   command=$(shown_command page.html 'Booklet to print</a> ')
   [[ -n $link && -n $command ]] || fail "$page links no booklet with its command"
   fetch "$link" web.out
