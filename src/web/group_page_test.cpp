@@ -146,16 +146,30 @@ TEST(GroupPage, EveryRowOfTheTableLinksItsAnimalsSheetAndGroup) {
   EXPECT_NE(get("/set?seed=42&set=3").body.find("href=\"/booklet?seed=42&amp;set=3&amp;paper=a4\""), std::string::npos);
 }
 
-TEST(GroupPage, ABookletIsAPageToPrintAndAFileInEachBookletFormat) {
+// The sheets of a page or document, from the first to the last section.
+std::string sheetSections(const std::string& html, const std::string& end) {
+  const std::size_t first = html.find("<section class=\"sheet\"");
+  return first == std::string::npos ? "" : html.substr(first, html.find(end, first) - first);
+}
+
+TEST(GroupPage, ABookletPagePrintsTheSheetsOfItsDownloadAndShowsItsCommand) {
   const WebResponse page = get("/booklet?seed=42&set=2&paper=letter");
   ASSERT_EQ(page.status, 200);
-  EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
-  EXPECT_NE(page.body.find("size: letter"), std::string::npos);
-  EXPECT_NE(page.body.find("bestiary export 2 --booklet --format html --seed 42"), std::string::npos);
-  EXPECT_EQ(count(page.body, "<section class=\"sheet\""), 17u);
-  const WebResponse saved = get("/booklet?seed=42&set=2&paper=letter&format=html&download=1");
-  EXPECT_EQ(saved.body, page.body);
+  EXPECT_NE(page.body.find("<code>bestiary export 2 --booklet --format html --paper letter --seed 42</code></footer>"),
+            std::string::npos);
+  EXPECT_NE(page.body.find("href=\"/sheet?seed=42&amp;set=2&amp;entry=17\">Velocitaptor</a>"), std::string::npos);
+  const std::string download = "/booklet?seed=42&set=2&paper=letter&format=html&download=1";
+  EXPECT_NE(page.body.find("href=\"" + htmlText(download) + "\" download>HTML</a>"), std::string::npos);
+  const WebResponse saved = get(download);
   EXPECT_NE(header(saved, "Content-Disposition").find("filename=\"2-Dinosaurs.html\""), std::string::npos);
+  EXPECT_NE(saved.body.find("size: letter"), std::string::npos);
+  EXPECT_EQ(count(saved.body, "<section class=\"sheet\""), 17u);
+  EXPECT_EQ(sheetSections(page.body, "</main>"), sheetSections(saved.body, "</body>"));
+  const WebResponse table = get("/booklet?seed=42&habitat=5");
+  EXPECT_EQ(sheetSections(table.body, "</main>"),
+            sheetSections(get("/booklet?seed=42&habitat=5&format=html").body, "</body>"));
+  EXPECT_NE(table.body.find("<code>bestiary encounter 5 --table --booklet --format html --paper a4 --seed 42</code>"),
+            std::string::npos);
   const WebResponse markdown = get("/booklet?seed=42&habitat=5&format=markdown");
   EXPECT_EQ(markdown.contentType, "text/plain; charset=utf-8");
   EXPECT_NE(markdown.body.find("bestiary encounter 5 --table --booklet --format markdown --seed 42"), std::string::npos);

@@ -24,6 +24,7 @@
 #include "web/addresses.h"
 #include "formats/paper.h"
 #include "web/bad_request.h"
+#include "web/booklet_page.h"
 #include "web/group_page.h"
 #include "web/loaded_set_cache.h"
 #include "web/pages.h"
@@ -207,33 +208,66 @@ class Routes {
                             exportFileStem(first->name) + "-group-" + std::to_string(size), writer(group));
   }
 
-  // A set's or a habitat's booklet to print: the HTML the command line's
-  // booklet writes, or its Markdown.
+  // A set's or a habitat's booklet: a page to print, or the file the
+  // command line's booklet writes (HTML or Markdown).
   WebResponse booklet(const Asked& asked) const {
     const Query& query = asked.query;
-    const std::string formatName = query.text("format").value_or("html");
-    const OutputFormat* format = outputFormatNamed(formatName);
+    const std::optional<std::string> formatName = query.text("format");
+    const OutputFormat* format = outputFormatNamed(formatName.value_or("html"));
     if (!format || !hasBooklet(*format)) throw BadRequest("format of a booklet is html or markdown");
     std::string bytes;
     const ByteSink write = [&bytes](std::string_view piece) { bytes += piece; };
+    const std::string seedPart = "/booklet?seed=" + std::to_string(asked.seed);
+    const std::string paperPart = asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
     std::string name;
+    BookletView view;
+    view.seed = asked.seed;
     if (query.text("habitat")) {
       const int habitat = habitatOf(query);
-      writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed), asked.paper, true, *format,
-                            write);
-      name = "habitat-" + std::to_string(habitat);
+      if (!formatName) {
+        RandomGenerator random = dice(asked.seed);
+        const EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
+        view.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " +
+                     std::to_string(table.rows.size()) + " animals";
+        view.command = "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html";
+        view.frontMatter = format->writeBookletTable(table);
+        for (const EncounterTableRow& row : table.rows) {
+          view.sheets.push_back(row.sheet);
+          view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
+        }
+        name = seedPart + "&habitat=" + std::to_string(habitat);
+      } else {
+        writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed), asked.paper, true,
+                              *format, write);
+        name = "habitat-" + std::to_string(habitat);
+      }
     } else {
       if (!query.text("set")) throw BadRequest("a booklet is of set=N or habitat=N");
       const LoadedSet loaded = loadedSetOf(asked);
       std::vector<int> entries;
       for (int entry = 1; entry <= creatureCountOf(*loaded.creatures); ++entry) entries.push_back(entry);
-      const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
-      writeSetBooklet(booklet, *format, asked.paper, true, write);
-      name = setBookletFileName(loaded.set, *format);
-      name.resize(name.size() - format->fileExtension.size());
+      if (!formatName) {
+        view.title = "Set " + std::to_string(loaded.set.number) + " " + utf8Of(setTitleOf(loaded.set));
+        view.command = "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html";
+        for (const int entry : entries) {
+          view.sheets.push_back(entrySheet(*loaded.creatures, loaded.set, entry));
+          view.addresses.push_back(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = entry}));
+        }
+        name = seedPart + "&set=" + std::to_string(loaded.set.number);
+      } else {
+        const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
+        writeSetBooklet(booklet, *format, asked.paper, true, write);
+        name = setBookletFileName(loaded.set, *format);
+        name.resize(name.size() - format->fileExtension.size());
+      }
     }
-    if (!query.text("format")) return htmlResponse(std::move(bytes));
-    return documentResponse(asked, *format, name, std::move(bytes));
+    if (formatName) return documentResponse(asked, *format, name, std::move(bytes));
+    // The page's own address, so that its downloads are of the same booklet.
+    view.command += (asked.paper == Paper::letter ? " --paper letter" : " --paper a4") + std::string(" --seed ") +
+                    std::to_string(asked.seed);
+    view.htmlDownload = name + paperPart + "&format=html&download=1";
+    view.markdownDownload = name + paperPart + "&format=markdown&download=1";
+    return htmlResponse(bookletPage(view, asked.paper));
   }
 
  private:

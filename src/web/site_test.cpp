@@ -212,12 +212,11 @@ TEST(Site, EveryInlineBlockOfEveryPageIsOneThePolicyAllows) {
   const Site site = plainSite();
   const std::string policy = header(get(site, "/?seed=1"), "Content-Security-Policy");
   // The pages with boxes to tick (and the table) carry the legend's and the
-  // boxes' styles and the marks script as well; a booklet is the printed
-  // document alone, its sheets' style and the legend's.
+  // boxes' styles and the marks script as well.
   const std::pair<const char*, std::size_t> targets[] = {
       {"/?seed=1", 3}, {"/set?seed=1&set=2", 3}, {"/sheet?seed=1&set=2&entry=1", 6}, {"/habitats?seed=1", 3},
       {"/table?seed=1&habitat=5", 6}, {"/animal?seed=1&habitat=5&place=2", 6}, {"/profile?seed=1&code=777777", 6},
-      {"/group?seed=1&set=2&entry=1&size=2", 6}, {"/booklet?seed=1&set=2", 2}, {"/booklet?seed=1&habitat=5", 2},
+      {"/group?seed=1&set=2&entry=1&size=2", 6}, {"/booklet?seed=1&set=2", 6}, {"/booklet?seed=1&habitat=5", 6},
       {"/nothing", 3}};
   for (const auto& [target, blockCount] : targets) {
     const WebResponse response = get(site, target);

@@ -80,12 +80,14 @@ inline constexpr std::string_view kMarksStyle = R"(
 .ticks { display: inline-flex; flex-wrap: wrap; gap: 0.15rem; vertical-align: middle; }
 input.tick { width: 1.6rem; height: 1.6rem; min-height: 0; margin: 0; padding: 0; accent-color: #000; cursor: pointer; }
 input.tick:disabled { cursor: default; }
-@media print { input.tick { width: 3.6mm; height: 3.6mm; } .ticks { gap: 0.4mm; } }
+@media print { input.tick { width: 3.6mm; height: 3.6mm; } .ticks { gap: 0.4mm; } .booklet-view { display: none; } }
 @media screen {
+  section.page { display: none; }
   section.individual h2 { font-size: 1.3rem; margin: 1.5rem 0 0.3rem 0; }
   .encounters .open a { display: inline-block; min-height: 1.5rem; }
   details.legend-view { margin: 0.5rem 0 1rem 0; }
   details.legend-view summary { cursor: pointer; font-weight: bold; min-height: 1.5rem; }
+  details.legend-view summary:focus-visible { outline: 0.2rem solid #0b57d0; outline-offset: 0.15rem; }
   details.legend-view .legend { font-size: 1rem; border: 0; }
   details.legend-view .legend dt { display: block; margin-top: 0.4rem; }
   details.legend-view .legend dt::after { content: ""; }

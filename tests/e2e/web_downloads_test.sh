@@ -44,10 +44,14 @@ done
 
 for page in "/set?seed=42&set=3" "/set?seed=42&set=2&paper=letter" "/table?seed=42&habitat=5"; do
   fetch "$page" page.html
-  link=$(sed -n 's|.*<nav class="booklet" aria-label="Booklet"><a href="\([^"]*\)">Booklet to print</a>.*|\1|p' page.html | sed 's/&amp;/\&/g')
-  command=$(shown_command page.html 'Booklet to print</a> ')
-  [[ -n $link && -n $command ]] || fail "$page links no booklet with its command"
-  fetch "$link" web.out
+  link=$(sed -n 's|.*<nav class="booklet" aria-label="Booklet"><a href="\([^"]*\)">Booklet to print</a>.*|\1|p' page.html |
+    sed 's/&amp;/\&/g')
+  [[ -n $link ]] || fail "$page links no booklet"
+  fetch "$link" booklet.html
+  command=$(shown_command booklet.html '<footer class="origin">')
+  download=$(sed -n 's|.*<a href="\([^"]*\)" download>HTML</a>.*|\1|p' booklet.html | sed 's/&amp;/\&/g')
+  [[ -n $command && -n $download ]] || fail "$link shows no command or no HTML download"
+  fetch "$download" web.out
   if [[ $command == "bestiary export "* ]]; then
     rm -rf exported
     run_shown "$command --dir exported" names
@@ -56,7 +60,7 @@ for page in "/set?seed=42&set=3" "/set?seed=42&set=2&paper=letter" "/table?seed=
     run_shown "$command" cli.out
     cli=cli.out
   fi
-  cmp -s web.out "$cli" || fail "$link differs from [$command]"
+  cmp -s web.out "$cli" || fail "$download differs from [$command]"
   ((++checked))
 done
 echo "web downloads test passed: $checked downloads equal their commands' bytes"
