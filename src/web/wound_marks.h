@@ -80,9 +80,18 @@ inline constexpr std::string_view kMarksStyle = R"(
 .ticks { display: inline-flex; flex-wrap: wrap; gap: 0.15rem; vertical-align: middle; }
 input.tick { width: 1.6rem; height: 1.6rem; min-height: 0; margin: 0; padding: 0; accent-color: #000; cursor: pointer; }
 input.tick:disabled { cursor: default; }
-@media print { input.tick { width: 3.6mm; height: 3.6mm; } .ticks { gap: 0.4mm; } .booklet-view { display: none; } }
+@media print {
+  input.tick { width: 3.6mm; height: 3.6mm; }
+  .ticks { gap: 0.4mm; }
+  .booklet-view { display: none; }
+  section.individual { break-inside: avoid; page-break-inside: avoid; }
+}
+section.individual .notes { border-bottom: 1px solid #000; min-height: 1.5em; }
 @media screen {
   section.page { display: none; }
+  .booklet-view h1 { font-size: 1.9rem; margin: 0.4rem 0; }
+  .booklet-view h2 { font-size: 1.3rem; }
+  main footer.origin { font-size: 1rem; }
   section.individual h2 { font-size: 1.3rem; margin: 1.5rem 0 0.3rem 0; }
   .encounters .open a { display: inline-block; min-height: 1.5rem; }
   details.legend-view { margin: 0.5rem 0 1rem 0; }
