@@ -178,10 +178,7 @@ class Routes {
     } else if (query.text("habitat")) {
       creature.habitat = habitatOf(query);
       creature.place = query.requiredNumber("animal", 1, kMostAnimals);
-      sheetAfter = [&](int rerolls) {
-        RandomGenerator random = dice(asked.seed);
-        return animalSheet(static_cast<float>(creature.habitat), creature.place, rerolls, random);
-      };
+      sheetAfter = animalSheetsAt(static_cast<float>(creature.habitat), creature.place, dice(asked.seed));
     } else {
       creature.profile = query.text("profile").value_or("");
       if (!isProfileCode(creature.profile)) {
