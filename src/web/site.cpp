@@ -1,7 +1,6 @@
 #include "web/site.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -192,8 +191,10 @@ class Routes {
     const std::optional<Sheet> first = sheetAfter(0);
     if (!first) throw BadRequest(rerollRefusal("this creature", 0));
     SheetGroup group;
-    const int size = steps.size ? static_cast<int>(*steps.size) : sizeOfNumberMet(*first, group.note);
-    group.individuals = groupSheets(size, sheetAfter);
+    const std::optional<int> size =
+        steps.size ? std::optional<int>(static_cast<int>(*steps.size)) : groupSizeOfNumberMet(*first, group.note);
+    if (!size) throw BadRequest("size is a whole number 1-" + std::to_string(kLargestGroup));
+    group.individuals = groupSheets(*size, sheetAfter);
     group.seed = asked.seed;
     group.paper = asked.paper;
     const std::optional<std::string> formatName = query.text("format");
@@ -202,7 +203,7 @@ class Routes {
     if (!writer) throw BadRequest("format of a group is one of " + groupFormatNames());
     group.rollAgain = groupCommand(steps, *formatName, asked.paper);
     return documentResponse(asked, *outputFormatNamed(*formatName),
-                            exportFileStem(first->name) + "-group-" + std::to_string(size), writer(group));
+                            exportFileStem(first->name) + "-group-" + std::to_string(*size), writer(group));
   }
 
   // A set's or a habitat's booklet: a page to print, or the file the
@@ -268,18 +269,6 @@ class Routes {
   }
 
  private:
-  // The number met of an animal's sheet, as a group's size, held to the
-  // largest group with a note.
-  static int sizeOfNumberMet(const Sheet& sheet, std::string& note) {
-    if (!sheet.animal) throw BadRequest("size is a whole number 1-" + std::to_string(kLargestGroup));
-    const long met = std::lround(sheet.animal->numberMet);
-    if (met > kLargestGroup) {
-      note = "Number met " + std::to_string(met) + ", the group holds the first " + std::to_string(kLargestGroup) + ".";
-      return kLargestGroup;
-    }
-    return static_cast<int>(std::max(1L, met));
-  }
-
   // A document in a format, shown or saved as sheets' are.
   static WebResponse documentResponse(const Asked& asked, const OutputFormat& format, const std::string& stem,
                                       std::string bytes) {
