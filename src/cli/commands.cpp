@@ -26,6 +26,7 @@
 #include "core/start_up_dice.h"
 #include "files/file_batch.h"
 #include "formats/booklet.h"
+#include "formats/booklet_documents.h"
 #include "formats/encounter_table.h"
 #include "formats/markdown_note.h"
 #include "formats/output_format.h"
@@ -79,8 +80,6 @@ bool printsLegend(const Invocation& invocation) {
   if (invocation.format != "html") throw UsageError("--no-legend is for --format html: only HTML sheets carry a legend");
   return false;
 }
-
-std::string legendOptionOf(bool legend) { return legend ? "" : " --no-legend"; }
 
 // The paper --paper names, or else the locale's (LC_ALL, LC_PAPER, LANG, the
 // first that is set, as the C library reads them).
@@ -203,36 +202,6 @@ const OutputFormat& bookletFormat(const Invocation& invocation) {
 
 std::string seedOptionOf(int seed) { return " --seed " + std::to_string(seed); }
 
-// The habitat's 2D6 table, then every animal on a page of its own. The dice
-// are rolled three times from the same start: for the table, for the names
-// of the contents, and for the sheets. The table holds only the animals the
-// booklet has sheets for, so that every row has its page; count is null for
-// the whole table's booklet (--table --booklet).
-void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed, const StreamOptions& options,
-                           const OutputFormat& format, OutputTarget& out) {
-  StartUpDice dice = startUpDice(seed);
-  RandomGenerator tableDice = dice.random;
-  EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), tableDice), dice.seed);
-  const std::string roll = count ? " --count " + std::to_string(*count) + " --booklet" : " --table --booklet";
-  if (!count) count = static_cast<long>(table.rows.size());
-  if (static_cast<std::size_t>(*count) < table.rows.size()) table.rows.resize(static_cast<std::size_t>(*count));
-  BookletCover cover;
-  cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(*count) +
-                (*count == 1 ? " animal" : " animals");
-  cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + roll + " --format " + std::string(format.name) +
-                    layoutOptionOf(options.layout) + legendOptionOf(options.legend) + seedOptionOf(dice.seed);
-  cover.frontMatter = format.writeBookletTable(table);
-  RandomGenerator nameDice = dice.random;
-  EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
-  cover.contentsCount = static_cast<std::size_t>(*count);
-  cover.nextContentsName = [&] { return utf8Of(names.next(nameDice).name); };
-  StreamOptions rolled = options;
-  rolled.seed = dice.seed;
-  const auto stream = openBooklet(format, sinkOf(out), rolled, std::move(cover));
-  EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
-  streamSheets(*stream, *count, [&] { return sheets.next(dice.random); });
-}
-
 // One animal's sheet alone, as key P writes it after the animals before it.
 Output animalOutput(const Invocation& invocation) {
   const long habitat = habitatNumber(invocation);
@@ -266,7 +235,7 @@ Output encounterOutput(const Invocation& invocation) {
     const OutputFormat& booklet = bookletFormat(invocation);
     const StreamOptions options{std::nullopt, true, paperOf(invocation), printsLegend(invocation), layoutOf(invocation)};
     return [&booklet, habitat, seed = invocation.seed, options](OutputTarget& out) {
-      writeEncounterBooklet(habitat, std::nullopt, seed, options, booklet, out);
+      writeEncounterBooklet(habitat, std::nullopt, seed, options, booklet, sinkOf(out));
     };
   }
   if (invocation.table) return encounterTableOutput(invocation);
@@ -280,7 +249,7 @@ Output encounterOutput(const Invocation& invocation) {
     const OutputFormat& booklet = bookletFormat(invocation);
     const StreamOptions options{std::nullopt, true, paper, printsLegend(invocation), layoutOf(invocation)};
     return [&booklet, habitat, count, seed = invocation.seed, options](OutputTarget& out) {
-      writeEncounterBooklet(habitat, count, seed, options, booklet, out);
+      writeEncounterBooklet(habitat, count, seed, options, booklet, sinkOf(out));
     };
   }
   const bool legend = printsLegend(invocation);
@@ -339,28 +308,11 @@ struct ExportedSet {
 };
 
 // One file: the cover and contents, then each creature as export writes it.
-void writeSetBooklet(files::FileBatch& batch, const ExportedSet& exported, const OutputFormat& format,
-                     const StreamOptions& options) {
-  const ChosenSet& set = exported.set;
-  const CreatureTable& table = *exported.table;
-  const std::vector<int>& entries = exported.entries;
-  const int seed = exported.dice.seed;
-  const std::string title = utf8Of(setTitleOf(set));
-  BookletCover cover;
-  cover.title = "Set " + std::to_string(set.number) + " " + title;
-  cover.rollAgain = "bestiary export " + exported.invocation.set + " --booklet --format " + std::string(format.name) +
-                    layoutOptionOf(options.layout) + legendOptionOf(options.legend) + seedOptionOf(seed);
-  cover.contentsCount = entries.size();
-  cover.nextContentsName = [&, next = std::size_t{0}]() mutable { return utf8Of(table.at(entries[next++]).name); };
-  writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
-                            std::string(format.fileExtension),
-                 [&](const ByteSink& write) {
-                   StreamOptions listed = options;
-                   listed.list = true;
-                   const auto booklet = openBooklet(format, write, listed, std::move(cover));
-                   for (const int entry : entries) booklet->add(entrySheet(table, set, entry));
-                   booklet->finish();
-                 });
+void writeSetBookletFile(files::FileBatch& batch, const ExportedSet& exported, const OutputFormat& format,
+                         const StreamOptions& options) {
+  const SetBooklet booklet{exported.set, *exported.table, exported.entries, exported.dice.seed, exported.invocation.set};
+  writeWholeFile(batch, setBookletFileName(exported.set, format),
+                 [&](const ByteSink& write) { writeSetBooklet(booklet, format, options, write); });
 }
 
 // A note per creature, then the index note linking them.
@@ -418,7 +370,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   std::optional<OutputError> failure;
   try {
     if (invocation.booklet) {
-      writeSetBooklet(batch, exported, format, options);
+      writeSetBookletFile(batch, exported, format, options);
     } else if (notes) {
       writeSetNotes(batch, exported);
     } else {

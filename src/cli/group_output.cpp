@@ -1,7 +1,5 @@
 #include "cli/group_output.h"
 
-#include <cmath>
-
 #include "cli/command_line.h"
 #include "cli/layout_choice.h"
 #include "cli/usage_error.h"
@@ -19,13 +17,9 @@ int groupSizeOf(const std::string& given, const Sheet& first, std::string& note)
   if (!given.empty()) {
     return static_cast<int>(wholeNumberArgument("group size", given, 1, kLargestGroup, kSizeRule));
   }
-  if (!first.animal) throw UsageError("--group needs a size here: --group N; " + kSizeRule);
-  const long met = std::lround(first.animal->numberMet);
-  if (met > kLargestGroup) {
-    note = "Number met " + std::to_string(met) + ", the group holds the first " + std::to_string(kLargestGroup) + ".";
-    return kLargestGroup;
-  }
-  return static_cast<int>(std::max(1L, met));
+  const std::optional<int> met = groupSizeOfNumberMet(first, note);
+  if (!met) throw UsageError("--group needs a size here: --group N; " + kSizeRule);
+  return *met;
 }
 
 }  // namespace

@@ -31,6 +31,4 @@ Layout layoutOf(const Invocation& invocation) {
   return name == "cards" ? Layout::cards : Layout::sheets;
 }
 
-std::string layoutOptionOf(Layout layout) { return layout == Layout::cards ? " --layout cards" : ""; }
-
 }  // namespace bestiary::cli

@@ -16,8 +16,4 @@ Layout layoutOf(const Invocation& invocation);
 // The names --layout takes: sheets, cards.
 const std::vector<std::string>& layoutNames();
 
-// The option that asks for the layout again in a command line: " --layout
-// cards", or nothing for the default.
-std::string layoutOptionOf(Layout layout);
-
 }  // namespace bestiary::cli

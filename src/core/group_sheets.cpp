@@ -1,6 +1,19 @@
 #include "core/group_sheets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bestiary {
+
+std::optional<int> groupSizeOfNumberMet(const Sheet& first, std::string& note) {
+  if (!first.animal) return std::nullopt;
+  const long met = std::lround(first.animal->numberMet);
+  if (met > kLargestGroup) {
+    note = "Number met " + std::to_string(met) + ", the group holds the first " + std::to_string(kLargestGroup) + ".";
+    return kLargestGroup;
+  }
+  return static_cast<int>(std::max(1L, met));
+}
 
 std::vector<Sheet> groupSheets(int size, const std::function<std::optional<Sheet>(int rerolls)>& sheetAfter) {
   std::vector<Sheet> individuals;

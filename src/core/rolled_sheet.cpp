@@ -68,6 +68,17 @@ std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomG
   return rerolled(std::move(sheet), rerolls, [&](const Sheet&) { return sheets.reroll(random); });
 }
 
+std::function<std::optional<Sheet>(int rerolls)> animalSheetsAt(float habitat, long place, RandomGenerator random) {
+  EncounterSheets before(builtinHabitatTable(), habitat);
+  for (long i = 1; i < place; ++i) before.skip(random);
+  return [before, random](int rerolls) {
+    EncounterSheets sheets = before;
+    RandomGenerator dice = random;
+    Sheet sheet = sheets.next(dice);
+    return rerolled(std::move(sheet), rerolls, [&](const Sheet&) { return sheets.reroll(dice); });
+  };
+}
+
 std::string rerollRefusal(const std::string& what, int rerolls) {
   return what + " cannot be rerolled " + (rerolls == 1 ? std::string("once") : std::to_string(rerolls) + " times") +
          ": its strength leaves no range to roll in";

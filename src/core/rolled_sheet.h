@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGe
 // The animal at place (from 1) of a habitat's encounters, each animal
 // before it drawn in turn.
 std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random);
+
+// The same animal after any number of rerolls, the animals before it drawn
+// once from random (a copy is kept): the sheets of a group of it, each for
+// the cost of its own rerolls alone.
+std::function<std::optional<Sheet>(int rerolls)> animalSheetsAt(float habitat, long place, RandomGenerator random);
 
 // Why a sheet cannot be had after so many rerolls; what names the creature.
 std::string rerollRefusal(const std::string& what, int rerolls);

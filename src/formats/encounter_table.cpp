@@ -226,13 +226,18 @@ std::string encounterTableJson(const EncounterTable& table) {
   return bytes + "\n";
 }
 
-std::string encounterTableHtmlSection(const EncounterTable& table) {
+std::string encounterTableHtmlSection(const EncounterTable& table) { return encounterTableHtmlSection(table, "", {}); }
+
+std::string encounterTableHtmlSection(const EncounterTable& table, const std::string& firstHeading,
+                                      const std::function<std::string(const EncounterTableRow& row)>& rowCell) {
   const TableWeightUnit unit = weightUnitOf(table);
   std::string html = "<h1>" + htmlText(caption(table)) + "</h1><div class=\"scroll\"><table><tr>";
+  if (rowCell) html += "<th>" + htmlText(firstHeading) + "</th>";
   for (const std::string& heading : headings(unit)) html += "<th>" + htmlText(heading) + "</th>";
   html += "</tr>";
   for (const EncounterTableRow& row : table.rows) {
     html += "<tr>";
+    if (rowCell) html += "<td>" + rowCell(row) + "</td>";
     const std::vector<std::string> cells = columns(row, unit);
     for (std::size_t i = 0; i < cells.size(); ++i) {
       html += (i < kNumberColumns ? "<td class=\"n\">" : "<td>") + htmlText(cells[i]) + "</td>";

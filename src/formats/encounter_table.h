@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,5 +48,9 @@ std::string encounterTableJson(const EncounterTable& table);
 std::string encounterTableHtml(const EncounterTable& table);
 // The HTML table alone, as a section of a page (a booklet's).
 std::string encounterTableHtmlSection(const EncounterTable& table);
+// The same with a first column headed firstHeading, each row's cell the HTML
+// rowCell gives it (its links, on the web).
+std::string encounterTableHtmlSection(const EncounterTable& table, const std::string& firstHeading,
+                                      const std::function<std::string(const EncounterTableRow& row)>& rowCell);
 
 }  // namespace bestiary

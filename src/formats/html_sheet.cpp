@@ -300,11 +300,8 @@ std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const 
 }
 
 std::string htmlLegendStyle(bool legend) {
-  // Small and run together, so that the sheet still fits its page.
   if (!legend) return {};
-  return "<style>\n.legend { font-size: 7pt; margin: 2mm 0 0 0; padding-top: 0.5mm; border-top: 0.2mm solid #000; }\n"
-         ".legend dt { display: inline; font-weight: bold; }\n.legend dt::after { content: \":\"; }\n"
-         ".legend dd { display: inline; margin: 0 0.6em 0 0.25em; }\n</style>\n";
+  return "<style>" + std::string(kHtmlLegendStyle) + "</style>\n";
 }
 
 std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink, const StreamOptions& options) {

@@ -36,6 +36,13 @@ footer.origin { margin-top: 3mm; border-top: 0.3mm solid #000; padding-top: 1mm;
 }
 )";
 
+// The printed legend's style: small and run together, so that the sheet
+// still fits its page.
+inline constexpr std::string_view kHtmlLegendStyle =
+    "\n.legend { font-size: 7pt; margin: 2mm 0 0 0; padding-top: 0.5mm; border-top: 0.2mm solid #000; }\n"
+    ".legend dt { display: inline; font-weight: bold; }\n.legend dt::after { content: \":\"; }\n"
+    ".legend dd { display: inline; margin: 0 0.6em 0 0.25em; }\n";
+
 
 // The content of an HTML page's style element, in the parts it is joined
 // from, so that its digest can be worked out when the program is built.

@@ -47,6 +47,8 @@ void streamSheets(SheetStreamWriter& stream, long count, const std::function<She
   stream.finish();
 }
 
+std::string layoutOptionOf(Layout layout) { return layout == Layout::cards ? " --layout cards" : ""; }
+
 std::span<const OutputFormat> outputFormats() { return kFormats; }
 
 const OutputFormat* outputFormatNamed(std::string_view name) {

@@ -35,6 +35,10 @@ enum class Paper { a4, letter };
 // page, or compact cards four to a page (HTML only).
 enum class Layout { sheets, cards };
 
+// The option that asks for the layout again in a command line: " --layout
+// cards", or nothing for the default.
+std::string layoutOptionOf(Layout layout);
+
 // What a command tells a stream beyond the sheets: the start-up seed the
 // creatures were rolled with (recorded where the format has room for it),
 // whether the caller asked for a list, so that one sheet is still a list of

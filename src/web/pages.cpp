@@ -7,8 +7,10 @@
 #include "formats/html_sheet.h"
 #include "sets/set_sources.h"
 #include "text/cp437.h"
+#include "web/group_page.h"
 #include "web/sheet_view.h"
 #include "web/site_page.h"
+#include "web/wound_marks.h"
 
 namespace bestiary::web {
 
@@ -19,6 +21,16 @@ namespace {
 std::string link(const std::string& address, const std::string& text, bool download = false) {
   return "<a href=\"" + htmlText(address) + "\"" + (download ? " download" : "") + ">" + htmlText(text) + "</a>";
 }
+
+// The booklet of the page's set or table, to print, with the command that
+// writes the same file.
+std::string bookletLink(const std::string& address, const std::string& command) {
+  return "<nav class=\"booklet\" aria-label=\"Booklet\">" + link(address, "Booklet to print") + " <code>" +
+         htmlText(command) + "</code></nav>\n";
+}
+
+std::string paperOption(Paper paper) { return paper == Paper::letter ? " --paper letter" : " --paper a4"; }
+std::string paperPart(Paper paper) { return paper == Paper::letter ? "&paper=letter" : "&paper=a4"; }
 
 std::string menuLink(int seed) { return keyLink(menuAddress(seed), "R", "Menu", "R"); }
 
@@ -69,7 +81,11 @@ std::string indexPage(int seed, int set, const std::string& title, const Creatur
   for (int entry = 1; entry <= creatureCountOf(creatures); ++entry) {
     body += "<li>" + link(sheetAddress({.seed = seed, .set = set, .entry = entry}), utf8Of(creatures.at(static_cast<float>(entry)).name)) + "</li>\n";
   }
-  body += "</ol>\n<p class=\"keys\">A letter jumps to the first creature whose name begins with it; "
+  body += "</ol>\n" +
+          bookletLink("/booklet?seed=" + std::to_string(seed) + "&set=" + std::to_string(set) + paperPart(paper),
+                      "bestiary export " + std::to_string(set) + " --booklet --format html" + paperOption(paper) +
+                          " --seed " + std::to_string(seed));
+  body += "<p class=\"keys\">A letter jumps to the first creature whose name begins with it; "
           "<kbd>R</kbd> back to the menu.</p>\n";
   return sitePage(title, paper, body);
 }
@@ -90,13 +106,25 @@ std::string tablePage(int seed, int habitat, const EncounterTable& table, Paper 
                      keyLink(sheetAddress(first), "\u2192", "First animal", "ArrowRight") + "</nav>\n";
   // The table's heading names it for a screen reader as well; its rows stay
   // one line each and the box scrolls sideways instead.
-  std::string section = encounterTableHtmlSection(table);
+  // Each row opens its animal's sheet and its group of the number met.
+  std::string section = encounterTableHtmlSection(table, "Open", [seed, habitat](const EncounterTableRow& row) {
+    const SheetSteps animal{.seed = seed, .habitat = habitat, .place = row.roll - 1};
+    const std::string roll = std::to_string(row.roll);
+    return "<span class=\"open\"><a href=\"" + htmlText(sheetAddress(animal)) + "\" aria-label=\"Sheet, roll " + roll +
+           "\">Sheet</a> <a href=\"" + htmlText(groupAddress({animal, std::nullopt})) + "\" aria-label=\"Group, roll " +
+           roll + "\">Group</a></span>";
+  });
   const std::size_t opening = section.find("<table>");
   if (opening != std::string::npos) {
     section.insert(opening + 7, "<caption>Animals by 2D6 roll</caption>");
   }
   return sitePage("2D6 table, " + utf8Of(table.habitat), paper,
-                  body + "<div class=\"encounters\">" + section + "</div>\n");
+                  body + "<div class=\"encounters\">" + section + "</div>\n" +
+                      bookletLink("/booklet?seed=" + std::to_string(seed) + "&habitat=" + std::to_string(habitat) + paperPart(paper),
+                                  "bestiary encounter " + std::to_string(habitat) +
+                                      " --table --booklet --format html" + paperOption(paper) + " --seed " +
+                                      std::to_string(seed)),
+                  true);
 }
 
 std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper) {
@@ -111,7 +139,7 @@ std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNe
     ++again.rerolls;
     nav += keyLink(sheetAddress(again), "Space", "Reroll", " ");
   }
-  nav += "<button type=\"button\" data-print>Print</button></nav>\n";
+  nav += "<button type=\"button\" data-print>Print</button>" + std::string(kClearMarksButton) + "</nav>\n";
   std::string reading = "<nav class=\"reading\" aria-label=\"Read in the browser\"><span>Read as</span>";
   std::string downloads = "<nav class=\"downloads\" aria-label=\"Download\"><span>Download</span>";
   for (const OutputFormat& format : outputFormats()) {
@@ -130,7 +158,8 @@ std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNe
   keys += "<kbd>P</kbd> download the .DOC, <kbd>R</kbd> back to the menu.</p>\n";
   // The screen shows the sheet laid out to read; print gives the play sheet.
   return sitePage(utf8Of(sheet.name), paper,
-                  nav + sheetView(sheet) + htmlSheetSection(sheet, steps.seed, "") + reading + downloads + keys);
+                  nav + sheetView(sheet) + htmlSheetSection(sheet, steps.seed, "", true) + reading + downloads + keys,
+                  true);
 }
 
 std::string errorPage(int status, const std::string& message, Paper paper, std::optional<int> seed) {

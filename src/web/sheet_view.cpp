@@ -1,11 +1,11 @@
 #include "web/sheet_view.h"
 
-#include <cctype>
-
 #include "formats/html_sheet.h"
 #include "formats/plain_number.h"
 #include "formats/wound_effect_rows.h"
+#include "formats/sheet_legend.h"
 #include "text/cp437.h"
+#include "web/wound_marks.h"
 
 namespace bestiary::web {
 
@@ -57,26 +57,13 @@ std::string hitLocations(const Sheet& sheet) {
   return html + "</tbody></table>";
 }
 
-std::string lowerCase(std::string_view label) {
-  std::string lower(label);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-// Only the rows the play sheet shows; each box named for a screen reader.
+// Only the rows the play sheet shows; each box a control to tick.
 std::string wounds(const Sheet& sheet) {
   std::string html = "<table class=\"wounds\"><caption>Wounds</caption>"
                      "<thead><tr><th scope=\"col\">Wound</th><th scope=\"col\" class=\"n\">Marks</th><th scope=\"col\">Boxes</th></tr></thead><tbody>";
   for (const SheetWoundRow& wound : sheet.wounds) {
-    const std::string name = lowerCase(wound.label);
-    const std::string total = plainNumber(wound.marks.shown);
-    std::string boxes;
-    for (int mark = 1; static_cast<float>(mark) <= wound.marks.shown; ++mark) {
-      boxes.append("<span class=\"box\" role=\"img\" aria-label=\"").append(name).append(" wound ");
-      boxes.append(std::to_string(mark)).append(" of ").append(total).append("\">\u2610</span> ");
-    }
     html += "<tr>" + rowHeading(htmlText(std::string(wound.label))) + numberCell(printed(wound.marks)) +
-            "<td class=\"boxes\">" + boxes + "</td></tr>";
+            "<td class=\"boxes\">" + woundBoxes(wound) + "</td></tr>";
   }
   return html + "</tbody></table>";
 }
@@ -125,6 +112,9 @@ std::string sheetView(const Sheet& sheet) {
   if (!sheet.description.empty()) {
     html += "<h2>Description</h2><p class=\"description\">" + text(sheet.description) + "</p>";
   }
+  // The legend's own words, folded away until asked for.
+  html += "<details class=\"legend-view\"><summary>How to read this sheet</summary>";
+  html.append(htmlSheetLegend()).append("</details>");
   return html + "</article>\n";
 }
 

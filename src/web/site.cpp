@@ -1,6 +1,7 @@
 #include "web/site.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -8,8 +9,11 @@
 #include "catalogue/menu_sets.h"
 #include "core/chosen_set.h"
 #include "core/encounter_sheets.h"
+#include "core/group_sheets.h"
 #include "core/rolled_sheet.h"
 #include "core/start_up_dice.h"
+#include "formats/booklet.h"
+#include "formats/booklet_documents.h"
 #include "formats/encounter_table.h"
 #include "formats/sheet_writing.h"
 #include "sets/set_sources.h"
@@ -19,6 +23,8 @@
 #include "web/addresses.h"
 #include "formats/paper.h"
 #include "web/bad_request.h"
+#include "web/booklet_page.h"
+#include "web/group_page.h"
 #include "web/loaded_set_cache.h"
 #include "web/pages.h"
 #include "web/query.h"
@@ -151,7 +157,131 @@ class Routes {
     return sheetResponse(asked, profileSheet(steps.profile, steps.rerolls, random), steps, {});
   }
 
+  // A group of one creature: of a set's entry, a habitat's animal or a
+  // profile, as the command line's --group gives it.
+  WebResponse group(const Asked& asked) const {
+    const Query& query = asked.query;
+    GroupSteps steps{stepsOf(asked), query.number("size", 1, kLargestGroup)};
+    SheetSteps& creature = steps.creature;
+    creature.rerolls = 0;
+    std::optional<LoadedSet> loaded;
+    std::function<std::optional<Sheet>(int)> sheetAfter;
+    if (query.text("set")) {
+      loaded = loadedSetOf(asked);
+      creature.set = loaded->set.number;
+      creature.entry = static_cast<int>(query.requiredNumber("entry", 1, creatureCountOf(*loaded->creatures)));
+      sheetAfter = [&](int rerolls) {
+        RandomGenerator random = loaded->random;
+        return setEntrySheet(*loaded->creatures, loaded->set, creature.entry, rerolls, random);
+      };
+    } else if (query.text("habitat")) {
+      creature.habitat = habitatOf(query);
+      creature.place = query.requiredNumber("animal", 1, kMostAnimals);
+      sheetAfter = animalSheetsAt(static_cast<float>(creature.habitat), creature.place, dice(asked.seed));
+    } else {
+      creature.profile = query.text("profile").value_or("");
+      if (!isProfileCode(creature.profile)) {
+        throw BadRequest("a group is of set=N&entry=N, habitat=N&animal=N or profile=CODE (six characters 0-9 or A-F)");
+      }
+      sheetAfter = [&](int rerolls) {
+        RandomGenerator random = dice(asked.seed);
+        return profileSheet(creature.profile, rerolls, random);
+      };
+    }
+    const std::optional<Sheet> first = sheetAfter(0);
+    if (!first) throw BadRequest(rerollRefusal("this creature", 0));
+    SheetGroup group;
+    const std::optional<int> size =
+        steps.size ? std::optional<int>(static_cast<int>(*steps.size)) : groupSizeOfNumberMet(*first, group.note);
+    if (!size) throw BadRequest("size is a whole number 1-" + std::to_string(kLargestGroup));
+    group.individuals = groupSheets(*size, sheetAfter);
+    group.seed = asked.seed;
+    group.paper = asked.paper;
+    const std::optional<std::string> formatName = query.text("format");
+    if (!formatName) return htmlResponse(groupPage(group, steps, asked.paper));
+    const GroupWriter writer = groupWriterOf(*formatName);
+    if (!writer) throw BadRequest("format of a group is one of " + groupFormatNames());
+    group.rollAgain = groupCommand(steps, *formatName, asked.paper);
+    return documentResponse(asked, *outputFormatNamed(*formatName),
+                            exportFileStem(first->name) + "-group-" + std::to_string(*size), writer(group));
+  }
+
+  // A set's or a habitat's booklet: a page to print, or the file the
+  // command line's booklet writes (HTML or Markdown).
+  WebResponse booklet(const Asked& asked) const {
+    const Query& query = asked.query;
+    const std::optional<std::string> formatName = query.text("format");
+    const OutputFormat* format = outputFormatNamed(formatName.value_or("html"));
+    if (!format || !hasBooklet(*format)) throw BadRequest("format of a booklet is html or markdown");
+    std::string bytes;
+    const ByteSink write = [&bytes](std::string_view piece) { bytes += piece; };
+    const std::string seedPart = "/booklet?seed=" + std::to_string(asked.seed);
+    const std::string paperPart = asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
+    std::string name;
+    BookletView view;
+    view.seed = asked.seed;
+    if (query.text("habitat")) {
+      const int habitat = habitatOf(query);
+      if (!formatName) {
+        RandomGenerator random = dice(asked.seed);
+        const EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
+        view.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " +
+                     std::to_string(table.rows.size()) + " animals";
+        view.command = "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html";
+        view.frontMatter = format->writeBookletTable(table);
+        for (const EncounterTableRow& row : table.rows) {
+          view.sheets.push_back(row.sheet);
+          view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
+        }
+        name = seedPart + "&habitat=" + std::to_string(habitat);
+      } else {
+        writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed),
+                              StreamOptions{std::nullopt, true, asked.paper}, *format, write);
+        name = "habitat-" + std::to_string(habitat);
+      }
+    } else {
+      if (!query.text("set")) throw BadRequest("a booklet is of set=N or habitat=N");
+      const LoadedSet loaded = loadedSetOf(asked);
+      std::vector<int> entries;
+      for (int entry = 1; entry <= creatureCountOf(*loaded.creatures); ++entry) entries.push_back(entry);
+      if (!formatName) {
+        view.title = "Set " + std::to_string(loaded.set.number) + " " + utf8Of(setTitleOf(loaded.set));
+        view.command = "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html";
+        for (const int entry : entries) {
+          view.sheets.push_back(entrySheet(*loaded.creatures, loaded.set, entry));
+          view.addresses.push_back(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = entry}));
+        }
+        name = seedPart + "&set=" + std::to_string(loaded.set.number);
+      } else {
+        const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
+        writeSetBooklet(booklet, *format, StreamOptions{std::nullopt, true, asked.paper}, write);
+        name = setBookletFileName(loaded.set, *format);
+        name.resize(name.size() - format->fileExtension.size());
+      }
+    }
+    if (formatName) return documentResponse(asked, *format, name, std::move(bytes));
+    // The page's own address, so that its downloads are of the same booklet.
+    view.command += (asked.paper == Paper::letter ? " --paper letter" : " --paper a4") + std::string(" --seed ") +
+                    std::to_string(asked.seed);
+    view.htmlDownload = name + paperPart + "&format=html&download=1";
+    view.markdownDownload = name + paperPart + "&format=markdown&download=1";
+    return htmlResponse(bookletPage(view, asked.paper));
+  }
+
  private:
+  // A document in a format, shown or saved as sheets' are.
+  static WebResponse documentResponse(const Asked& asked, const OutputFormat& format, const std::string& stem,
+                                      std::string bytes) {
+    const std::optional<std::string> download = asked.query.text("download");
+    if (download && *download != "1") throw BadRequest("download is 1 or left out");
+    const bool readable = format.name == "text" || format.name == "markdown" || format.name == "json";
+    const bool shown = readable && !download;
+    WebResponse response{200, shown ? readableMediaType(format) : std::string(format.mediaType), std::move(bytes), {}};
+    response.headers.emplace_back("Content-Disposition", disposition(shown ? "inline" : "attachment",
+                                                                     stem + std::string(format.fileExtension)));
+    return response;
+  }
+
   static RandomGenerator dice(int seed) { return startUpDice(static_cast<std::uint16_t>(seed)).random; }
 
   // A set as the menu loads it after start-up, and the dice as it leaves them.
@@ -261,6 +391,9 @@ const Route kRoutes[] = {
     {"/table", {"seed", "habitat", "paper"}, &Routes::table},
     {"/animal", {"seed", "habitat", "place", "rerolls", "format", "download", "paper"}, &Routes::animal},
     {"/profile", {"seed", "code", "rerolls", "format", "download", "paper"}, &Routes::profile},
+    {"/group", {"seed", "set", "entry", "habitat", "animal", "profile", "size", "format", "download", "paper"},
+     &Routes::group},
+    {"/booklet", {"seed", "set", "habitat", "format", "download", "paper"}, &Routes::booklet},
 };
 
 // The parameters of a query the route knows, as sent, each after a "&":

@@ -5,6 +5,7 @@
 #include "formats/html_sheet.h"
 #include "formats/html_style.h"
 #include "web/content_policy.h"
+#include "web/wound_marks.h"
 
 namespace bestiary::web {
 
@@ -139,22 +140,31 @@ constexpr HashSource kA4StyleSource = styleSheetSource(Paper::a4);
 constexpr HashSource kLetterStyleSource = styleSheetSource(Paper::letter);
 constexpr HashSource kSiteStyleSource = hashSource(sha256({kSiteStyle}));
 constexpr HashSource kKeyScriptSource = hashSource(sha256({kKeyScript}));
+constexpr HashSource kLegendStyleSource = hashSource(sha256({kHtmlLegendStyle}));
+constexpr HashSource kMarksStyleSource = hashSource(sha256({kMarksStyle}));
+constexpr HashSource kMarksScriptSource = hashSource(sha256({kMarksScript}));
 
 }  // namespace
 
 const std::string& sitePolicy() {
   static const std::string policy =
-      contentSecurityPolicy({kA4StyleSource, kLetterStyleSource, kSiteStyleSource}, {kKeyScriptSource});
+      contentSecurityPolicy({kA4StyleSource, kLetterStyleSource, kSiteStyleSource, kLegendStyleSource, kMarksStyleSource},
+                            {kKeyScriptSource, kMarksScriptSource});
   return policy;
 }
 
-std::string sitePage(const std::string& title, Paper paper, const std::string& body) {
+std::string sitePage(const std::string& title, Paper paper, const std::string& body, bool marks) {
   // Appended into one string: a sheet page is tens of kilobytes, and every
   // copy of it shows in a page's time.
   std::string page = htmlPageHead(title, paper, std::string());
   page.reserve(page.size() + kSiteStyle.size() + kKeyScript.size() + body.size() + 64);
   page.insert(page.rfind("</head>"), "<style>" + std::string(kSiteStyle) + "</style>\n");
+  if (marks) {
+    page.insert(page.rfind("</head>"), "<style>" + std::string(kHtmlLegendStyle) + "</style>\n<style>" +
+                                           std::string(kMarksStyle) + "</style>\n");
+  }
   page.append("<main>\n").append(body).append("</main>\n<script>").append(kKeyScript).append("</script>\n");
+  if (marks) page.append("<script>").append(kMarksScript).append("</script>\n");
   page.append(htmlPageTail());
   return page;
 }

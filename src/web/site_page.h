@@ -10,7 +10,9 @@ namespace bestiary::web {
 // navigation, the key script, and the body. An element of the body with a
 // data-jump attribute names where a letter key leads once the letter is
 // appended.
-std::string sitePage(const std::string& title, Paper paper, const std::string& body);
+// A page with wound boxes to tick (marks) carries the legend's style, the
+// boxes' style and the marks script as well.
+std::string sitePage(const std::string& title, Paper paper, const std::string& body, bool marks = false);
 
 // The policy every response of the site is sent with: only the site's own
 // style and script blocks run.

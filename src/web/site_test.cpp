@@ -211,9 +211,14 @@ std::vector<std::string> inlineBlocks(const std::string& page) {
 TEST(Site, EveryInlineBlockOfEveryPageIsOneThePolicyAllows) {
   const Site site = plainSite();
   const std::string policy = header(get(site, "/?seed=1"), "Content-Security-Policy");
-  for (const char* target : {"/?seed=1", "/set?seed=1&set=2", "/sheet?seed=1&set=2&entry=1", "/habitats?seed=1",
-                             "/table?seed=1&habitat=5", "/animal?seed=1&habitat=5&place=2",
-                             "/profile?seed=1&code=777777", "/nothing"}) {
+  // The pages with boxes to tick (and the table) carry the legend's and the
+  // boxes' styles and the marks script as well.
+  const std::pair<const char*, std::size_t> targets[] = {
+      {"/?seed=1", 3}, {"/set?seed=1&set=2", 3}, {"/sheet?seed=1&set=2&entry=1", 6}, {"/habitats?seed=1", 3},
+      {"/table?seed=1&habitat=5", 6}, {"/animal?seed=1&habitat=5&place=2", 6}, {"/profile?seed=1&code=777777", 6},
+      {"/group?seed=1&set=2&entry=1&size=2", 6}, {"/booklet?seed=1&set=2", 6}, {"/booklet?seed=1&habitat=5", 6},
+      {"/nothing", 3}};
+  for (const auto& [target, blockCount] : targets) {
     const WebResponse response = get(site, target);
     EXPECT_EQ(header(response, "Content-Security-Policy"), policy) << target;
     EXPECT_EQ(header(response, "X-Content-Type-Options"), "nosniff") << target;
@@ -222,7 +227,7 @@ TEST(Site, EveryInlineBlockOfEveryPageIsOneThePolicyAllows) {
       EXPECT_NE(policy.find("'" + sha256Source(block) + "'"), std::string::npos)
           << target << ": a block the policy does not name:\n" << block;
     }
-    EXPECT_EQ(blocks.size(), 3u) << target;  // the sheet's style, the site's style, the key script
+    EXPECT_EQ(blocks.size(), blockCount) << target;
   }
 }
 

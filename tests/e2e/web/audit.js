@@ -24,11 +24,14 @@ const kinds = {
   habitats: `/habitats?seed=${seed}`,
   table: `/table?seed=${seed}&habitat=3`,
   animal: `/animal?seed=${seed}&habitat=3&place=2`,
+  group: `/group?seed=${seed}&habitat=3&animal=2&size=3`,
+  'set booklet': `/booklet?seed=${seed}&set=2`,
+  'table booklet': `/booklet?seed=${seed}&habitat=3`,
   'bad request': `/sheet?seed=${seed}&set=2&entry=99`,
   'not found': `/nothing?seed=${seed}`,
 };
 // Lighthouse audits only pages answered 200; axe covers the error pages.
-const lighthousePages = ['menu', 'index', 'sheet', 'table', 'animal'];
+const lighthousePages = ['menu', 'index', 'sheet', 'table', 'animal', 'group', 'set booklet', 'table booklet'];
 const errorPages = [kinds['bad request'], kinds['not found']].map(address);
 const wcagTags = ['wcag2a', 'wcag2aa', 'wcag21aa', 'wcag22aa'];
 

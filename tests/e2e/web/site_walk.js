@@ -2,8 +2,8 @@
 // Walks a running `bestiary serve` in headless Chromium as a person would:
 // clicks, key presses, downloads, typing in the profile form, printing, a
 // bookmark opened in a new browser, phone and tablet screens, the index's
-// search field, the sheet read as text in the browser. Every download is
-// compared with the command line's bytes for the same steps; the .DOC is kept
+// search field, the sheet read as text in the browser, wound boxes ticked.
+// Every download is compared with the command line's bytes for the same steps; the .DOC is kept
 // in OUTPUT_DIR for the caller to compare with the terminal program's.
 //
 // usage: node site_walk.js http://127.0.0.1:PORT SEED path/to/bestiary OUTPUT_DIR
@@ -217,6 +217,64 @@ async function printedSheet(page) {
   }
 }
 
+// Wound boxes ticked by a click, a tap and the Space key keep their marks in
+// the browser for the page's address across a reload, print ticked, clear
+// with "Clear marks", and show untickable without the script.
+async function woundMarks(browser) {
+  const context = await watchedContext(browser, { hasTouch: true });
+  const page = await watchedPage(context);
+  const target = `/sheet?seed=${seed}&set=2&entry=3`;
+  await page.goto(address(target));
+  const boxes = page.locator('article.view input.tick');
+  const ticked = () => page.$$eval('article.view input.tick', (all) => all.flatMap((box, at) => (box.checked ? [at] : [])));
+  const size = await boxes.nth(1).boundingBox();
+  check(size.width >= 24 && size.height >= 24, `a wound box is ${size.width}x${size.height} px`);
+  await boxes.nth(1).click();
+  await boxes.nth(3).tap();
+  await boxes.nth(5).focus();
+  await page.keyboard.press(' ');
+  await page.keyboard.press('ArrowRight');
+  const focused = await page.evaluate(() => document.activeElement.getAttribute('aria-label'));
+  const sixth = await boxes.nth(6).getAttribute('aria-label');
+  check(focused === sixth, `ArrowRight from a box moved to "${focused}", expected "${sixth}"`);
+  expectAt(page, target, 'Space on a box');
+  await page.reload();
+  check(JSON.stringify(await ticked()) === '[1,3,5]', `after a reload the ticked boxes are ${JSON.stringify(await ticked())}`);
+  const file = path.join(outputDir, 'marks.pdf');
+  await page.pdf({ path: file, format: 'A4', preferCSSPageSize: true });
+  const text = pdfText(file);
+  if (text !== undefined) {
+    const printed = (text.match(/\u2612/g) || []).length;
+    check(printed === 3, `the printed sheet shows ${printed} ticked boxes, expected 3`);
+  }
+  // Another page's marks are its own.
+  await page.goto(address(`${target}&rerolls=1`));
+  check((await ticked()).length === 0, 'the rerolled sheet shows the marks of the sheet before it');
+  await page.goto(address(target));
+  await page.getByRole('button', { name: 'Clear marks' }).click();
+  check((await ticked()).length === 0, 'Clear marks left boxes ticked');
+  await page.reload();
+  check((await ticked()).length === 0, 'the marks came back after Clear marks and a reload');
+  // A group's boxes print as they are ticked.
+  await page.goto(address(`/group?seed=${seed}&set=2&entry=3&size=2`));
+  const groupBox = page.locator('section.individual input.tick').nth(4);
+  await groupBox.click();
+  await page.reload();
+  check(await groupBox.isChecked(), 'a group\'s ticked box was lost on reload');
+  await page.emulateMedia({ media: 'print' });
+  check(await groupBox.isVisible() && await groupBox.isChecked(), 'a group\'s ticked box is not printed');
+  await page.emulateMedia({ media: 'screen' });
+  await context.close();
+  const bare = await browser.newContext({ javaScriptEnabled: false });
+  const plain = await bare.newPage();
+  await plain.goto(address(target));
+  const shown = await plain.locator('input.tick').count();
+  const disabled = await plain.locator('input.tick:disabled').count();
+  check(shown > 0 && shown === disabled, `without the script ${disabled} of ${shown} boxes are disabled`);
+  check(!(await plain.getByRole('button', { name: 'Clear marks' }).isVisible()), 'Clear marks shows without the script');
+  await bare.close();
+}
+
 // A saved address opened in a browser that never saw the site; and the same
 // pages without a seed, which the server sends to the address with its own.
 async function bookmarks(browser, saved) {
@@ -354,6 +412,7 @@ async function main() {
 
   browser = await launchBrowser();
   await inSection('bookmarks', () => bookmarks(browser, saved.filter(Boolean)));
+  await inSection('wound marks', () => woundMarks(browser));
   await inSection('small screens', () => smallScreens(browser));
   await browser.close();
 
