@@ -1,9 +1,11 @@
 #include "web/site_page.h"
 
 #include <string_view>
+#include <vector>
 
 #include "formats/html_sheet.h"
 #include "formats/html_style.h"
+#include "web/cards_page.h"
 #include "web/content_policy.h"
 #include "web/wound_marks.h"
 
@@ -147,13 +149,20 @@ constexpr HashSource kMarksScriptSource = hashSource(sha256({kMarksScript}));
 }  // namespace
 
 const std::string& sitePolicy() {
-  static const std::string policy =
-      contentSecurityPolicy({kA4StyleSource, kLetterStyleSource, kSiteStyleSource, kLegendStyleSource, kMarksStyleSource},
-                            {kKeyScriptSource, kMarksScriptSource});
+  // The cards' styles depend on the paper and are made at run time, once.
+  static const std::string policy = [] {
+    const std::vector<std::string> a4Cards = cardsPageStyles(Paper::a4);
+    const std::vector<std::string> letterCards = cardsPageStyles(Paper::letter);
+    return contentSecurityPolicy(
+        {kA4StyleSource, kLetterStyleSource, kSiteStyleSource, kLegendStyleSource, kMarksStyleSource,
+         hashSource(sha256({a4Cards[0]})), hashSource(sha256({a4Cards[1]})), hashSource(sha256({letterCards[1]}))},
+        {kKeyScriptSource, kMarksScriptSource});
+  }();
   return policy;
 }
 
-std::string sitePage(const std::string& title, Paper paper, const std::string& body, bool marks) {
+std::string sitePage(const std::string& title, Paper paper, const std::string& body, bool marks,
+                     const std::string& head) {
   // Appended into one string: a sheet page is tens of kilobytes, and every
   // copy of it shows in a page's time.
   std::string page = htmlPageHead(title, paper, std::string());
@@ -163,6 +172,7 @@ std::string sitePage(const std::string& title, Paper paper, const std::string& b
     page.insert(page.rfind("</head>"), "<style>" + std::string(kHtmlLegendStyle) + "</style>\n<style>" +
                                            std::string(kMarksStyle) + "</style>\n");
   }
+  page.insert(page.rfind("</head>"), head);
   page.append("<main>\n").append(body).append("</main>\n<script>").append(kKeyScript).append("</script>\n");
   if (marks) page.append("<script>").append(kMarksScript).append("</script>\n");
   page.append(htmlPageTail());

@@ -11,8 +11,10 @@ namespace bestiary::web {
 // data-jump attribute names where a letter key leads once the letter is
 // appended.
 // A page with wound boxes to tick (marks) carries the legend's style, the
-// boxes' style and the marks script as well.
-std::string sitePage(const std::string& title, Paper paper, const std::string& body, bool marks = false);
+// boxes' style and the marks script as well. head is added to the page's
+// head (style blocks the policy allows).
+std::string sitePage(const std::string& title, Paper paper, const std::string& body, bool marks = false,
+                     const std::string& head = {});
 
 // The policy every response of the site is sent with: only the site's own
 // style and script blocks run.

@@ -217,6 +217,7 @@ TEST(Site, EveryInlineBlockOfEveryPageIsOneThePolicyAllows) {
       {"/?seed=1", 3}, {"/set?seed=1&set=2", 3}, {"/sheet?seed=1&set=2&entry=1", 6}, {"/habitats?seed=1", 3},
       {"/table?seed=1&habitat=5", 6}, {"/animal?seed=1&habitat=5&place=2", 6}, {"/profile?seed=1&code=777777", 6},
       {"/group?seed=1&set=2&entry=1&size=2", 6}, {"/booklet?seed=1&set=2", 6}, {"/booklet?seed=1&habitat=5", 6},
+      {"/cards?seed=1&set=2", 8}, {"/cards?seed=1&profile=777777&size=2&paper=letter", 8},
       {"/nothing", 3}};
   for (const auto& [target, blockCount] : targets) {
     const WebResponse response = get(site, target);

@@ -1,0 +1,64 @@
+#include "web/cards_page.h"
+
+#include "formats/card_booklet.h"
+#include "formats/html_sheet.h"
+#include "formats/sheet_legend.h"
+#include "web/site_page.h"
+
+namespace bestiary::web {
+
+namespace {
+
+// On screen the page tells what prints; printed, it is the cards alone.
+constexpr std::string_view kCardsPageStyle = R"(
+@media screen { section.cards, section.page { display: none; } }
+@media print { .cards-view { display: none; } }
+)";
+
+std::string listedLink(const std::string& address, const std::string& text, bool download = false) {
+  return "<a href=\"" + htmlText(address) + "\"" + (download ? " download" : "") + ">" + htmlText(text) + "</a>";
+}
+
+// The card document's cells: what lies between its head and its tail, both
+// of which this page has its own of.
+std::string_view cellsOf(std::string_view document) {
+  constexpr std::string_view bodyStart = "<body>\n";
+  const std::size_t start = document.find(bodyStart);
+  if (start == std::string_view::npos) return {};
+  document.remove_prefix(start + bodyStart.size());
+  const std::string tail = htmlPageTail();
+  if (document.ends_with(tail)) document.remove_suffix(tail.size());
+  return document;
+}
+
+// A style element's text without its tags.
+std::string styleText(const std::string& element) {
+  constexpr std::string_view open = "<style>";
+  constexpr std::string_view close = "</style>\n";
+  if (!element.starts_with(open) || !element.ends_with(close)) return element;
+  return element.substr(open.size(), element.size() - open.size() - close.size());
+}
+
+}  // namespace
+
+std::vector<std::string> cardsPageStyles(Paper paper) {
+  return {std::string(kCardsPageStyle), styleText(htmlCardStyle(paper))};
+}
+
+std::string cardsPage(const CardsView& cards, Paper paper) {
+  std::string body = "<nav>";
+  for (const std::string& link : cards.links) body += link;
+  body += "<button type=\"button\" data-print>Print</button></nav>\n<div class=\"cards-view\"><h1>" +
+          htmlText(cards.title) + "</h1>\n<p>" + htmlText(cards.explanation) + "</p>\n<ol class=\"entries\">\n";
+  for (std::size_t i = 0; i < cards.names.size(); ++i) {
+    body += "<li>" + listedLink(cards.addresses[i], cards.names[i]) + "</li>\n";
+  }
+  body += "</ol>\n<nav class=\"downloads\" aria-label=\"Download\"><span>Download</span>" +
+          listedLink(cards.htmlDownload, "HTML", true) + "</nav>\n<footer class=\"origin\"><code>" +
+          htmlText(cards.command) + "</code></footer></div>\n";
+  std::string head;
+  for (const std::string& style : cardsPageStyles(paper)) head += "<style>" + style + "</style>\n";
+  return sitePage(cards.title, paper, body + std::string(cellsOf(cards.document)), true, head);
+}
+
+}  // namespace bestiary::web
