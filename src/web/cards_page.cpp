@@ -42,7 +42,8 @@ std::string styleText(const std::string& element) {
 }  // namespace
 
 std::vector<std::string> cardsPageStyles(Paper paper) {
-  return {std::string(kCardsPageStyle), styleText(htmlCardStyle(paper))};
+  // The page's own last, over the cards' screen rules.
+  return {styleText(htmlCardStyle(paper)), std::string(kCardsPageStyle)};
 }
 
 std::string cardsPage(const CardsView& cards, Paper paper) {

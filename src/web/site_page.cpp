@@ -155,7 +155,7 @@ const std::string& sitePolicy() {
     const std::vector<std::string> letterCards = cardsPageStyles(Paper::letter);
     return contentSecurityPolicy(
         {kA4StyleSource, kLetterStyleSource, kSiteStyleSource, kLegendStyleSource, kMarksStyleSource,
-         hashSource(sha256({a4Cards[0]})), hashSource(sha256({a4Cards[1]})), hashSource(sha256({letterCards[1]}))},
+         hashSource(sha256({a4Cards[0]})), hashSource(sha256({letterCards[0]})), hashSource(sha256({a4Cards[1]}))},
         {kKeyScriptSource, kMarksScriptSource});
   }();
   return policy;
