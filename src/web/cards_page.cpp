@@ -11,7 +11,7 @@ namespace {
 
 // On screen the page tells what prints; printed, it is the cards alone.
 constexpr std::string_view kCardsPageStyle = R"(
-@media screen { section.cards, section.page { display: none; } }
+@media screen { section.cards, section.page { display: none; } .cards-view h1 { font-size: 1.9rem; margin: 0.4rem 0; } }
 @media print { .cards-view { display: none; } }
 )";
 
