@@ -2,7 +2,6 @@
 
 #include "formats/card_booklet.h"
 #include "formats/html_sheet.h"
-#include "formats/sheet_legend.h"
 #include "web/site_page.h"
 
 namespace bestiary::web {
