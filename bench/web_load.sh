@@ -23,13 +23,16 @@ trap cleanup EXIT
 
 command -v wrk >/dev/null || { echo "web_load.sh: wrk is missing (make bench installs it)" >&2; exit 2; }
 
-# A port nothing answers on: bash's own connect is refused there.
+# A port nothing answers on: bash's own connect is refused there. Where
+# several people share the machine, WEB_LOAD_PORTS=FIRST-LAST keeps to a range
+# of one's own.
+PORTS=${WEB_LOAD_PORTS:-20080-20479}
 free_port() {
   local port
-  for ((port = 20080; port < 20480; port++)); do
+  for ((port = ${PORTS%-*}; port <= ${PORTS#*-}; port++)); do
     if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then echo "$port"; return; fi
   done
-  echo "web_load.sh: no free port in 20080-20479" >&2
+  echo "web_load.sh: no free port in $PORTS" >&2
   exit 2
 }
 

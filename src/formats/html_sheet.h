@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "formats/output_format.h"
 
@@ -20,12 +21,19 @@ std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink, const StreamOpt
 std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor,
                              bool legend = false);
 
+// The same, appended to a page being written.
+void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional<int> seed, std::string_view anchor,
+                            bool legend = false);
+
 // The style element the printed legend needs, for a page head's moreHead;
 // empty without the legend.
 std::string htmlLegendStyle(bool legend);
 
 // Text escaped for HTML content and attribute values.
 std::string htmlText(const std::string& utf8Text);
+void appendHtmlEscaped(std::string& html, std::string_view utf8Text);
+// A sheet's own text (its name, skills, description...) escaped, in UTF-8.
+void appendHtmlText(std::string& html, std::string_view sheetText);
 
 // The page around the given body sections, with the style sheet, and its
 // two halves; moreHead goes at the end of the head.

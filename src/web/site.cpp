@@ -23,6 +23,7 @@
 #include "web/pages.h"
 #include "web/query.h"
 #include "web/site_page.h"
+#include "web/site_resources.h"
 
 namespace bestiary::web {
 
@@ -263,6 +264,20 @@ const Route kRoutes[] = {
     {"/profile", {"seed", "code", "rerolls", "format", "download", "paper"}, &Routes::profile},
 };
 
+// A file every page loads. Under the address its pages name (its version
+// in ?v=) it is kept for a year without asking again: a new version has a
+// new address. Under any other it is checked each time.
+WebResponse resourceResponse(const SiteResource& resource, std::string_view query) {
+  bool current = false;
+  try {
+    current = Query(query, {"v"}).text("v") == resource.version;
+  } catch (const BadRequest&) {
+  }
+  WebResponse response{200, std::string(resource.contentType), resource.content, {}};
+  response.headers.emplace_back("Cache-Control", current ? "max-age=31536000, immutable" : "no-cache");
+  return response;
+}
+
 // The parameters of a query the route knows, as sent, each after a "&":
 // what a redirect keeps.
 std::string knownPart(std::string_view query, const Route& route) {
@@ -287,7 +302,9 @@ void addSafetyHeaders(WebResponse& response) {
   response.headers.emplace_back("Referrer-Policy", "no-referrer");
   response.headers.emplace_back("X-Frame-Options", "DENY");
   response.headers.emplace_back("Cross-Origin-Opener-Policy", "same-origin");
-  response.headers.emplace_back("Cache-Control", "no-cache");
+  const bool cacheNamed = std::any_of(response.headers.begin(), response.headers.end(),
+                                      [](const auto& header) { return header.first == "Cache-Control"; });
+  if (!cacheNamed) response.headers.emplace_back("Cache-Control", "no-cache");
 }
 
 WebResponse Site::respond(const WebRequest& request) const {
@@ -314,6 +331,8 @@ WebResponse Site::respond(const WebRequest& request) const {
       response = htmlResponse(
           errorPage(405, "The site only shows pages: it takes GET and HEAD.", pagePaper, pageSeed), 405);
       response.headers.emplace_back("Allow", "GET, HEAD");
+    } else if (const SiteResource* resource = siteResourceAt(path)) {
+      response = resourceResponse(*resource, query);
     } else if (!route) {
       response = htmlResponse(errorPage(404, "There is no such page here.", pagePaper, pageSeed), 404);
     } else {
