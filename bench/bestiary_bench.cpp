@@ -274,6 +274,7 @@ void BM_WebPage(benchmark::State& state, const char* target) {
 BENCHMARK_CAPTURE(BM_WebPage, sheet, "/sheet?seed=1&set=2&entry=1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WebPage, index, "/set?seed=1&set=3")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WebPage, animal_place_1, "/animal?seed=1&habitat=5&place=1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WebPage, animal_place_100, "/animal?seed=1&habitat=5&place=100")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WebPage, doc_download, "/sheet?seed=1&set=2&entry=1&format=doc")->Unit(benchmark::kMicrosecond);
 
 // The n-th address of bench/web_load.lua's mix (sheets, rerolls, indexes,

@@ -14,9 +14,10 @@ namespace {
 // The view is written straight into the page: constant markup appended as
 // it stands, every text escaped on its way in.
 
+// Digits, sign, point and blanks: nothing to escape.
 void appendNumberCell(std::string& html, const SheetNumber& number) {
   html += "<td class=\"n\">";
-  appendHtmlEscaped(html, printedNumber(number));
+  html += printedNumber(number);
   html += "</td>";
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "catalogue/builtin_catalogue.h"
 #include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
 #include "core/chosen_set.h"
@@ -77,8 +78,8 @@ std::optional<Paper> namedPaperOf(const Query& query) {
 
 class Routes {
  public:
-  Routes(std::span<const UserSet> userSets, LoadedSetCache& loadedSets)
-      : userSets_(userSets), loadedSets_(loadedSets) {}
+  Routes(std::span<const UserSet> userSets, LoadedSetCache& loadedSets, DrawnAnimalsCache& drawnAnimals)
+      : userSets_(userSets), loadedSets_(loadedSets), drawnAnimals_(drawnAnimals) {}
 
   WebResponse menu(const Asked& asked) const { return htmlResponse(menuPage(asked.seed, userSets_, asked.paper)); }
 
@@ -130,9 +131,14 @@ class Routes {
     SheetSteps steps = stepsOf(asked);
     steps.habitat = habitatOf(asked.query);
     steps.place = asked.query.requiredNumber("place", 1, kMostAnimals);
-    RandomGenerator random = dice(asked.seed);
-    const std::optional<Sheet> sheet =
-        animalSheet(static_cast<float>(steps.habitat), steps.place, steps.rerolls, random);
+    // Drawn on from the animals kept nearest before the place.
+    const std::shared_ptr<const DrawnAnimals> drawn =
+        drawnAnimals_.before(asked.seed, steps.habitat, steps.place, [&] {
+          return DrawnAnimals{EncounterSheets(builtinHabitatTable(), static_cast<float>(steps.habitat)),
+                              dice(asked.seed)};
+        });
+    RandomGenerator random = drawn->random;
+    const std::optional<Sheet> sheet = animalSheetFrom(drawn->sheets, steps.place, steps.rerolls, random);
     SheetNeighbours neighbours;
     neighbours.up = habitatsAddress(asked.seed);
     neighbours.upLabel = "Habitats";
@@ -245,6 +251,7 @@ class Routes {
 
   std::span<const UserSet> userSets_;
   LoadedSetCache& loadedSets_;
+  DrawnAnimalsCache& drawnAnimals_;
 };
 
 struct Route {
@@ -339,7 +346,7 @@ WebResponse Site::respond(const WebRequest& request) const {
       const Query parameters(query, route->parameters);
       const std::optional<long> seed = parameters.number("seed", 0, kHighestSeed);
       const std::optional<Paper> namedPaper = namedPaperOf(parameters);
-      const Routes routes(userSets_, *loadedSets_);
+      const Routes routes(userSets_, *loadedSets_, *drawnAnimals_);
       if (seed) {
         response = (routes.*route->answer)(
             Asked{parameters, static_cast<int>(*seed), namedPaper, namedPaper.value_or(paper_)});
