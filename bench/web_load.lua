@@ -2,7 +2,9 @@
 -- few rerolls, the sets' indexes and the menu, encounter animals at early places,
 -- and downloads of both. Each thread stops after MAX_RESPONSES requests, so a
 -- run is bounded in count as well as in time (wrk's -d).
--- Usage: wrk -s web_load.lua URL -- [MAX_RESPONSES]
+-- With "sheets" after MAX_RESPONSES, only the sheet pages of every set and
+-- entry are asked for.
+-- Usage: wrk -s web_load.lua URL -- [MAX_RESPONSES] [mix|sheets]
 
 local entries = { 19, 17, 46, 13, 11, 4 }  -- entries of sets 1-6
 local formats = { "doc", "text", "json", "markdown", "html" }
@@ -42,6 +44,7 @@ end
 
 function init(args)
   max_responses = tonumber(args[1]) or 1000000
+  only_sheets = args[2] == "sheets"
   sent = id * 7919  -- threads start at different addresses
   first = sent
 end
@@ -56,7 +59,7 @@ end
 function request()
   sent = sent + 1
   if sent - first > max_responses then wrk.thread:stop() end
-  return wrk.format("GET", address(sent))
+  return wrk.format("GET", address(only_sheets and sent * 8 or sent))
 end
 
 function done(summary, latency, requests)
