@@ -272,6 +272,8 @@ void BM_WebPage(benchmark::State& state, const char* target) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK_CAPTURE(BM_WebPage, sheet, "/sheet?seed=1&set=2&entry=1")->Unit(benchmark::kMicrosecond);
+// The same sheet after a reroll: a page made for its request, none of it kept.
+BENCHMARK_CAPTURE(BM_WebPage, sheet_rerolled, "/sheet?seed=1&set=2&entry=1&rerolls=1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WebPage, index, "/set?seed=1&set=3")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WebPage, animal_place_1, "/animal?seed=1&habitat=5&place=1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WebPage, animal_place_100, "/animal?seed=1&habitat=5&place=100")->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "formats/html_sheet.h"
 #include "sets/set_sources.h"
 #include "text/cp437.h"
+#include "web/kept_values.h"
 #include "web/sheet_view.h"
 #include "web/site_page.h"
 
@@ -126,10 +127,14 @@ std::string tablePage(int seed, int habitat, const EncounterTable& table, Paper 
                   body + "<div class=\"encounters\">" + section + "</div>\n");
 }
 
+namespace {
+
 // The sheet page is the one written most: it goes into one string, links
-// written as the page holds them.
-std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper) {
-  std::string page = openSitePageOfSheetText(sheet.name, paper);
+// written as the page holds them; appendSheet writes the sheet's own parts.
+template <typename AppendSheet>
+std::string sheetPageAround(std::string_view name, bool rerollable, const SheetSteps& steps,
+                            const SheetNeighbours& neighbours, Paper paper, AppendSheet appendSheet) {
+  std::string page = openSitePageOfSheetText(name, paper);
   page += "<nav";
   if (!neighbours.jump.empty()) {
     page += " data-jump=\"";
@@ -142,7 +147,7 @@ std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNe
   if (!neighbours.previous.empty()) appendKeyLink(page, neighbours.previous, "\u2190", "Previous", "ArrowLeft");
   if (!neighbours.next.empty()) appendKeyLink(page, neighbours.next, "\u2192", "Next", "ArrowRight");
   if (!neighbours.table.empty()) appendLink(page, neighbours.table, "2D6 table");
-  if (sheet.rerollable) {
+  if (rerollable) {
     SheetSteps again = steps;
     ++again.rerolls;
     page += "<a href=\"";
@@ -150,9 +155,7 @@ std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNe
     page += "\" data-key=\" \"><kbd>Space</kbd> Reroll</a>";
   }
   page += "<button type=\"button\" data-print>Print</button></nav>\n";
-  // The screen shows the sheet laid out to read; print gives the play sheet.
-  appendSheetView(page, sheet);
-  appendHtmlSheetSection(page, sheet, steps.seed, "");
+  appendSheet(page);
   page += "<nav class=\"reading\" aria-label=\"Read in the browser\"><span>Read as</span>";
   for (const OutputFormat& format : outputFormats()) {
     if (format.name != "text" && format.name != "markdown" && format.name != "json") continue;
@@ -171,11 +174,41 @@ std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNe
     page += "</a>";
   }
   page += "</nav>\n<p class=\"keys\">";
-  if (sheet.rerollable) page += "<kbd>Space</kbd> reroll, ";
+  if (rerollable) page += "<kbd>Space</kbd> reroll, ";
   if (!neighbours.jump.empty()) page += "a letter jumps to the first creature whose name begins with it, ";
   page += "<kbd>P</kbd> download the .DOC, <kbd>R</kbd> back to the menu.</p>\n";
   closeSitePage(page);
   return page;
+}
+
+// The screen shows the sheet laid out to read; print gives the play sheet.
+void appendSheetParts(std::string& html, const Sheet& sheet, int seed) {
+  appendSheetView(html, sheet);
+  appendHtmlSheetSection(html, sheet, seed, "");
+}
+
+}  // namespace
+
+std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper) {
+  return sheetPageAround(sheet.name, sheet.rerollable, steps, neighbours, paper,
+                         [&](std::string& page) { appendSheetParts(page, sheet, steps.seed); });
+}
+
+SheetPageParts sheetPageParts(const Sheet& sheet, int seed) {
+  SheetPageParts parts{sheet.name, sheet.rerollable, {}};
+  appendSheetParts(parts.html, sheet, seed);
+  parts.html.shrink_to_fit();
+  return parts;
+}
+
+std::size_t memoryOf(const SheetPageParts& parts) {
+  return sizeof(SheetPageParts) + heapBytesOf(parts.name) + heapBytesOf(parts.html);
+}
+
+std::string sheetPage(const SheetPageParts& parts, const SheetSteps& steps, const SheetNeighbours& neighbours,
+                      Paper paper) {
+  return sheetPageAround(parts.name, parts.rerollable, steps, neighbours, paper,
+                         [&](std::string& page) { page += parts.html; });
 }
 
 std::string errorPage(int status, const std::string& message, Paper paper, std::optional<int> seed) {

@@ -78,8 +78,9 @@ std::optional<Paper> namedPaperOf(const Query& query) {
 
 class Routes {
  public:
-  Routes(std::span<const UserSet> userSets, LoadedSetCache& loadedSets, DrawnAnimalsCache& drawnAnimals)
-      : userSets_(userSets), loadedSets_(loadedSets), drawnAnimals_(drawnAnimals) {}
+  Routes(std::span<const UserSet> userSets, LoadedSetCache& loadedSets, DrawnAnimalsCache& drawnAnimals,
+         KeptValues<SheetPageParts>& sheetPageParts)
+      : userSets_(userSets), loadedSets_(loadedSets), drawnAnimals_(drawnAnimals), sheetPageParts_(sheetPageParts) {}
 
   WebResponse menu(const Asked& asked) const { return htmlResponse(menuPage(asked.seed, userSets_, asked.paper)); }
 
@@ -107,14 +108,24 @@ class Routes {
     SheetSteps steps = stepsOf(asked);
     steps.set = loaded.set.number;
     steps.entry = static_cast<int>(asked.query.requiredNumber("entry", 1, count));
-    const std::optional<Sheet> sheet =
-        setEntrySheet(*loaded.creatures, loaded.set, steps.entry, steps.rerolls, loaded.random);
     SheetNeighbours neighbours;
     neighbours.up = indexAddress(asked.seed, steps.set);
     neighbours.upLabel = "Index";
     neighbours.jump = jumpAddress(asked.seed, steps.set);
     if (steps.entry > 1) neighbours.previous = steppedAddress(steps, -1);
     if (steps.entry < count) neighbours.next = steppedAddress(steps, 1);
+    if (steps.rerolls == 0 && !asked.query.text("format")) {
+      // The entry's page as it first comes: its sheet's parts depend on the
+      // set, the seed and the entry alone.
+      const long long key = static_cast<long long>(steps.set) << 40 | static_cast<long long>(asked.seed) << 16 |
+                            static_cast<unsigned short>(steps.entry);
+      const std::shared_ptr<const SheetPageParts> parts = sheetPageParts_.get(key, [&] {
+        return sheetPageParts(entrySheet(*loaded.creatures, loaded.set, steps.entry), asked.seed);
+      });
+      return htmlResponse(sheetPage(*parts, steps, neighbours, asked.paper));
+    }
+    const std::optional<Sheet> sheet =
+        setEntrySheet(*loaded.creatures, loaded.set, steps.entry, steps.rerolls, loaded.random);
     return sheetResponse(asked, sheet, steps, neighbours);
   }
 
@@ -252,6 +263,7 @@ class Routes {
   std::span<const UserSet> userSets_;
   LoadedSetCache& loadedSets_;
   DrawnAnimalsCache& drawnAnimals_;
+  KeptValues<SheetPageParts>& sheetPageParts_;
 };
 
 struct Route {
@@ -346,7 +358,7 @@ WebResponse Site::respond(const WebRequest& request) const {
       const Query parameters(query, route->parameters);
       const std::optional<long> seed = parameters.number("seed", 0, kHighestSeed);
       const std::optional<Paper> namedPaper = namedPaperOf(parameters);
-      const Routes routes(userSets_, *loadedSets_, *drawnAnimals_);
+      const Routes routes(userSets_, *loadedSets_, *drawnAnimals_, *sheetPageParts_);
       if (seed) {
         response = (routes.*route->answer)(
             Asked{parameters, static_cast<int>(*seed), namedPaper, namedPaper.value_or(paper_)});

@@ -304,6 +304,23 @@ TEST(Site, ASheetPageLinksItsStepsAndTheSameSheetInEveryFormat) {
   EXPECT_EQ(get(site, "/sheet?seed=42&set=2&entry=17").body.find("data-key=\"ArrowRight\""), std::string::npos);
 }
 
+TEST(Site, ASheetPageIsTheSameWhetherItsPartsWereKeptOrMadeForIt) {
+  // Pages whose sheets differ by set, seed, entry or paper, and rerolled
+  // ones, asked for in turn of one site and each of a fresh one.
+  const char* targets[] = {"/sheet?seed=1&set=2&entry=1",       "/sheet?seed=2&set=2&entry=1",
+                           "/sheet?seed=1&set=3&entry=1",       "/sheet?seed=1&set=2&entry=2",
+                           "/sheet?seed=1&set=2&entry=1&paper=letter", "/sheet?seed=1&set=2&entry=1&rerolls=1",
+                           "/sheet?seed=65535&set=1&entry=19",  "/sheet?seed=1&set=2&entry=1"};
+  const Site kept = plainSite();
+  for (const char* target : targets) {
+    const WebResponse page = get(kept, target);
+    ASSERT_EQ(page.status, 200) << target;
+    EXPECT_EQ(page.body, get(plainSite(), target).body) << target;
+  }
+  // The rerolled page's sheet is another than the first one's.
+  EXPECT_NE(get(kept, targets[5]).body, get(kept, targets[0]).body);
+}
+
 TEST(Site, ALetterJumpsToTheFirstNameBeginningWithItOrBackToTheMenu) {
   const Site site = plainSite();
   EXPECT_EQ(header(get(site, "/jump?seed=7&set=2&letter=T"), "Location"), "/sheet?seed=7&set=2&entry=13");
