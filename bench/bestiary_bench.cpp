@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/export_file.h"
 #include "app/session.h"
@@ -270,9 +272,63 @@ void BM_WebPage(benchmark::State& state, const char* target) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK_CAPTURE(BM_WebPage, sheet, "/sheet?seed=1&set=2&entry=1")->Unit(benchmark::kMicrosecond);
+// The same sheet after a reroll: a page made for its request, none of it kept.
+BENCHMARK_CAPTURE(BM_WebPage, sheet_rerolled, "/sheet?seed=1&set=2&entry=1&rerolls=1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WebPage, index, "/set?seed=1&set=3")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WebPage, animal_place_1, "/animal?seed=1&habitat=5&place=1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WebPage, animal_place_100, "/animal?seed=1&habitat=5&place=100")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WebPage, doc_download, "/sheet?seed=1&set=2&entry=1&format=doc")->Unit(benchmark::kMicrosecond);
+
+// The n-th address of bench/web_load.lua's mix (sheets, rerolls, indexes,
+// the menu, animals and downloads), so that the server time of a request of
+// the load test is read here without the socket.
+std::string mixAddress(long n) {
+  static constexpr int kEntries[] = {19, 17, 46, 13, 11, 4};
+  static constexpr const char* kFormats[] = {"doc", "text", "json", "markdown", "html"};
+  const long kind = n % 8;
+  const long turn = n / 8;
+  const long set = turn % 6 + 1;
+  const long entry = turn / 6 % kEntries[set - 1] + 1;
+  const long rerolls = turn % 3;
+  const long habitat = turn % 15 + 1;
+  const long place = turn / 15 % 100 + 1;
+  const auto text = [](auto... parts) { return (std::string() + ... + std::string(parts)); };
+  const auto number = [](long value) { return std::to_string(value); };
+  switch (kind) {
+    case 0: return text("/sheet?seed=1&set=", number(set), "&entry=", number(entry));
+    case 1: return text("/sheet?seed=1&set=2&entry=1&rerolls=", number(rerolls + 1));
+    case 2: return text("/set?seed=1&set=", number(set));
+    case 3: return "/?seed=1";
+    case 4:
+    case 5:
+      return text("/animal?seed=1&habitat=", number(habitat), "&place=", number(place), "&rerolls=", number(rerolls));
+    case 6:
+      return text("/sheet?seed=1&set=", number(set), "&entry=", number(entry), "&format=", kFormats[turn % 5]);
+    default: return text("/animal?seed=1&habitat=", number(habitat), "&place=", number(place), "&format=doc");
+  }
+}
+
+// One request of that mix on average: the addresses of 4,800 requests in
+// turn (every kind through every set, entry, habitat and many places).
+void BM_WebMix(benchmark::State& state) {
+  const testing::FixedClock clock(43200);
+  const web::Site site({}, StartSeed(1), Paper::a4, clock);
+  std::vector<web::WebRequest> requests;
+  for (long n = 0; n < 4800; ++n) requests.push_back({"GET", mixAddress(n)});
+  std::size_t next = 0;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const web::WebResponse response = site.respond(requests[next]);
+    if (response.status != 200) {
+      state.SkipWithError(("not answered with 200: " + requests[next].target).c_str());
+      break;
+    }
+    bytes += response.body.size();
+    next = (next + 1) % requests.size();
+  }
+  state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WebMix)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace bestiary

@@ -1,8 +1,10 @@
 -- The addresses web_load.sh sends, in turn: sheets of every set, one after a
 -- few rerolls, the sets' indexes and the menu, encounter animals at early places,
--- and downloads of both. Each thread stops after MAX_RESPONSES answers, so a
+-- and downloads of both. Each thread stops after MAX_RESPONSES requests, so a
 -- run is bounded in count as well as in time (wrk's -d).
--- Usage: wrk -s web_load.lua URL -- [MAX_RESPONSES]
+-- With "sheets" after MAX_RESPONSES, only the sheet pages of every set and
+-- entry are asked for.
+-- Usage: wrk -s web_load.lua URL -- [MAX_RESPONSES] [mix|sheets]
 
 local entries = { 19, 17, 46, 13, 11, 4 }  -- entries of sets 1-6
 local formats = { "doc", "text", "json", "markdown", "html" }
@@ -35,6 +37,18 @@ local function address(n)
   end
 end
 
+-- The answers are not handed to the script: wrk counts those that are not
+-- 2xx or 3xx itself (summary.errors.status), and copying every body into Lua
+-- cost the client more than the server spent on many of them. Each thread
+-- stops after MAX_RESPONSES requests sent.
+
+function init(args)
+  max_responses = tonumber(args[1]) or 1000000
+  only_sheets = args[2] == "sheets"
+  sent = id * 7919  -- threads start at different addresses
+  first = sent
+end
+
 local threads = {}
 
 function setup(thread)
@@ -42,32 +56,18 @@ function setup(thread)
   table.insert(threads, thread)
 end
 
-function init(args)
-  max_responses = tonumber(args[1]) or 1000000
-  sent = id * 7919  -- threads start at different addresses
-  answered = 0
-  unexpected = 0
-end
-
 function request()
   sent = sent + 1
-  return wrk.format("GET", address(sent))
-end
-
-function response(status, headers, body)
-  answered = answered + 1
-  if status < 200 or status >= 400 then unexpected = unexpected + 1 end
-  if answered >= max_responses then wrk.thread:stop() end
+  if sent - first > max_responses then wrk.thread:stop() end
+  return wrk.format("GET", address(only_sheets and sent * 8 or sent))
 end
 
 function done(summary, latency, requests)
-  local unexpected_total = 0
-  for _, thread in ipairs(threads) do unexpected_total = unexpected_total + thread:get("unexpected") end
   local seconds = summary.duration / 1e6
   local errors = summary.errors
   -- One line for web_load.sh to read, then the figures for people.
   io.write(string.format("result requests=%d seconds=%.2f unexpected=%d connect=%d read=%d write=%d timeout=%d\n",
-    summary.requests, seconds, unexpected_total, errors.connect, errors.read, errors.write, errors.timeout))
+    summary.requests, seconds, errors.status, errors.connect, errors.read, errors.write, errors.timeout))
   io.write(string.format("requests/s: %.0f (%d in %.2f s)\n", summary.requests / seconds, summary.requests, seconds))
   io.write(string.format("latency ms: p50 %.2f  p90 %.2f  p99 %.2f  p99.9 %.2f  max %.2f  mean %.2f\n",
     latency:percentile(50) / 1000, latency:percentile(90) / 1000, latency:percentile(99) / 1000,

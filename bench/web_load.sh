@@ -5,12 +5,15 @@
 # Prints requests/s, latency percentiles, errors and the server's resident
 # memory, sampled every second from /proc; fails when any answer is not 2xx or
 # 3xx or any socket error happens. Figures: docs/performance.md.
+# WEB_LOAD_MIX=sheets asks for sheet pages alone.
 # Usage: web_load.sh <program> [seconds] [clients]
 set -eu
 BINARY=${1:?usage: $0 path/to/bestiary [seconds] [clients]}
 SECONDS_OF_LOAD=${2:-10}
 CLIENTS=${3:-200}
 THREADS=2
+# What is asked for: the whole mix of web_load.lua, or its sheet pages alone.
+MIX=${WEB_LOAD_MIX:-mix}
 MAX_RESPONSES=2000000
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
@@ -23,13 +26,16 @@ trap cleanup EXIT
 
 command -v wrk >/dev/null || { echo "web_load.sh: wrk is missing (make bench installs it)" >&2; exit 2; }
 
-# A port nothing answers on: bash's own connect is refused there.
+# A port nothing answers on: bash's own connect is refused there. Where
+# several people share the machine, WEB_LOAD_PORTS=FIRST-LAST keeps to a range
+# of one's own.
+PORTS=${WEB_LOAD_PORTS:-20080-20479}
 free_port() {
   local port
-  for ((port = 20080; port < 20480; port++)); do
+  for ((port = ${PORTS%-*}; port <= ${PORTS#*-}; port++)); do
     if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then echo "$port"; return; fi
   done
-  echo "web_load.sh: no free port in 20080-20479" >&2
+  echo "web_load.sh: no free port in $PORTS" >&2
   exit 2
 }
 
@@ -56,7 +62,7 @@ rss_before=$(memory VmRSS)
 SAMPLER=$!
 
 timeout $((SECONDS_OF_LOAD + 30)) wrk --threads "$THREADS" --connections "$CLIENTS" --duration "${SECONDS_OF_LOAD}s" \
-  --timeout 5s --script "$HERE/web_load.lua" "http://127.0.0.1:$PORT/" -- "$MAX_RESPONSES" >"$WORK/wrk" 2>&1 || {
+  --timeout 5s --script "$HERE/web_load.lua" "http://127.0.0.1:$PORT/" -- "$MAX_RESPONSES" "$MIX" >"$WORK/wrk" 2>&1 || {
   cat "$WORK/wrk" >&2
   echo "web_load.sh: wrk failed" >&2
   exit 1
@@ -69,7 +75,7 @@ rss_after=$(memory VmRSS)
 rss_peak=$(memory VmHWM)
 threads=$(memory Threads)
 
-echo "bestiary serve --port $PORT --seed 1: $CLIENTS connections from $THREADS wrk threads" \
+echo "bestiary serve --port $PORT --seed 1: $CLIENTS connections from $THREADS wrk threads, $MIX" \
   "for ${SECONDS_OF_LOAD} s, $(nproc) cores"
 grep -v '^result ' "$WORK/wrk" | grep -E 'requests/s|latency ms|Non-2xx|Socket errors' || true
 echo "server VmRSS kB: before $rss_before, every second: $(tr '\n' ' ' <"$WORK/rss")"

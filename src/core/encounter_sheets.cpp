@@ -10,7 +10,7 @@ namespace bestiary {
 Sheet EncounterSheets::next(RandomGenerator& random) {
   animals_.next(entry0_, random);
   ++place_;
-  return sheetOfAnimal();
+  return sheet();
 }
 
 void EncounterSheets::skip(RandomGenerator& random) {
@@ -20,13 +20,13 @@ void EncounterSheets::skip(RandomGenerator& random) {
 
 Sheet EncounterSheets::reroll(RandomGenerator& random) {
   rollCreature(entry0_, random);
-  return sheetOfAnimal();
+  return sheet();
 }
 
-Sheet EncounterSheets::sheetOfAnimal() {
+Sheet EncounterSheets::sheet() const {
   Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice));
   sheet.animal = animals_.details(entry0_);
-  sheet.origin.entry = place_;
+  sheet.origin.entry = static_cast<int>(place_);
   return sheet;
 }
 

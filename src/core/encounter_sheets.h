@@ -25,15 +25,20 @@ class EncounterSheets {
   void skip(RandomGenerator& random);
   // The last animal rolled again, as SPACE rolls it on its sheet.
   Sheet reroll(RandomGenerator& random);
-  // The record of the last animal.
+  // The record of the last animal, to roll again in place as SPACE does.
   const CreatureRecord& animal() const { return entry0_; }
+  CreatureRecord& animal() { return entry0_; }
+  // The last animal's sheet as its record stands.
+  Sheet sheet() const;
+  // The place of the last animal drawn, from 1; 0 before the first.
+  long place() const { return place_; }
+  const HabitatTable& habitats() const { return animals_.habitats(); }
 
  private:
-  Sheet sheetOfAnimal();
 
   AnimalSequence animals_;
   CreatureRecord entry0_;
-  int place_ = 0;
+  long place_ = 0;
 };
 
 // The sheets of a habitat's encounter table, one for each 2D6 roll from 2 to

@@ -1,7 +1,6 @@
 #include "core/rolled_sheet.h"
 
 #include <cctype>
-#include <functional>
 
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
@@ -17,24 +16,23 @@ namespace {
 
 constexpr float kProfileChoice = 9;
 
-// The sheet after so many presses of SPACE, each rolling again the sheet
-// before it; nothing once one cannot be.
-std::optional<Sheet> rerolled(Sheet sheet, int rerolls, const std::function<Sheet(const Sheet&)>& rollAgain) {
+// The creature after so many presses of SPACE, each rolling it again in
+// place; false once one cannot be. Only the last is made a sheet: what a
+// press allows depends on the creature alone.
+bool rolledAgain(CreatureRecord& creature, int rerolls, RandomGenerator& random) {
   for (int i = 0; i < rerolls; ++i) {
-    if (!sheet.rerollable) return std::nullopt;
-    sheet = rollAgain(sheet);
+    if (!isRerollable(creature)) return false;
+    rollCreature(creature, random);
   }
-  sheet.origin.rerolls = rerolls;
-  return sheet;
+  return true;
 }
 
-// A creature's sheets as the screen shows them, each rolled again in place.
 std::optional<Sheet> rerolled(CreatureRecord& creature, std::string_view modeLetter, int rerolls,
                               RandomGenerator& random) {
-  return rerolled(buildSheet(creature, modeLetter), rerolls, [&](const Sheet&) {
-    rollCreature(creature, random);
-    return buildSheet(creature, modeLetter);
-  });
+  if (!rolledAgain(creature, rerolls, random)) return std::nullopt;
+  Sheet sheet = buildSheet(creature, modeLetter);
+  sheet.origin.rerolls = rerolls;
+  return sheet;
 }
 
 }  // namespace
@@ -62,20 +60,23 @@ std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGe
 }
 
 std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random) {
-  EncounterSheets sheets(builtinHabitatTable(), habitat);
-  for (long i = 1; i < place; ++i) sheets.skip(random);
-  Sheet sheet = sheets.next(random);
-  return rerolled(std::move(sheet), rerolls, [&](const Sheet&) { return sheets.reroll(random); });
+  return animalSheetFrom(EncounterSheets(builtinHabitatTable(), habitat), place, rerolls, random);
+}
+
+std::optional<Sheet> animalSheetFrom(EncounterSheets drawn, long place, int rerolls, RandomGenerator& random) {
+  while (drawn.place() < place) drawn.skip(random);
+  if (!rolledAgain(drawn.animal(), rerolls, random)) return std::nullopt;
+  Sheet sheet = drawn.sheet();
+  sheet.origin.rerolls = rerolls;
+  return sheet;
 }
 
 std::function<std::optional<Sheet>(int rerolls)> animalSheetsAt(float habitat, long place, RandomGenerator random) {
   EncounterSheets before(builtinHabitatTable(), habitat);
-  for (long i = 1; i < place; ++i) before.skip(random);
-  return [before, random](int rerolls) {
-    EncounterSheets sheets = before;
+  while (before.place() < place - 1) before.skip(random);
+  return [before, random, place](int rerolls) {
     RandomGenerator dice = random;
-    Sheet sheet = sheets.next(dice);
-    return rerolled(std::move(sheet), rerolls, [&](const Sheet&) { return sheets.reroll(dice); });
+    return animalSheetFrom(before, place, rerolls, dice);
   };
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/chosen_set.h"
+#include "core/encounter_sheets.h"
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
 #include "sources/random.h"
@@ -32,6 +33,9 @@ std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGe
 // The animal at place (from 1) of a habitat's encounters, each animal
 // before it drawn in turn.
 std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random);
+// The same drawn on from animals already drawn up to an earlier place, with
+// the dice as drawing them left them.
+std::optional<Sheet> animalSheetFrom(EncounterSheets drawn, long place, int rerolls, RandomGenerator& random);
 
 // The same animal after any number of rerolls, the animals before it drawn
 // once from random (a copy is kept): the sheets of a group of it, each for

@@ -20,6 +20,7 @@ class AnimalSequence {
   const AnimalRolls& rolls() const { return rolls_; }
   // The details of the last animal, built into entry0.
   AnimalDetails details(const CreatureRecord& entry0) const;
+  const HabitatTable& habitats() const { return habitats_; }
 
  private:
   HabitatTable habitats_;

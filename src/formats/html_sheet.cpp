@@ -1,5 +1,6 @@
 #include "formats/html_sheet.h"
 
+#include <array>
 #include <string_view>
 
 #include "formats/animal_movement.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The entity that stands for a character in HTML content and attribute
 // values; empty for a character that stands for itself.
-std::string_view htmlEntityOf(char c) {
+constexpr std::string_view htmlEntityOf(char c) {
   switch (c) {
     case '&': return "&amp;";
     case '<': return "&lt;";
@@ -30,6 +31,14 @@ std::string_view htmlEntityOf(char c) {
   }
 }
 
+// Which bytes are escaped, looked up by byte: a page escapes every text it
+// shows, so the scan between escapes is the hot loop.
+constexpr std::array<bool, 256> kEscapedBytes = [] {
+  std::array<bool, 256> escaped{};
+  for (int c = 0; c < 256; ++c) escaped[static_cast<std::size_t>(c)] = !htmlEntityOf(static_cast<char>(c)).empty();
+  return escaped;
+}();
+
 // Appends text escaped for HTML: each run between characters to escape goes
 // through appendRun whole. The escaped characters are plain ASCII in UTF-8
 // and in code page 437 alike.
@@ -37,23 +46,25 @@ template <typename AppendRun>
 void appendEscapedRuns(std::string& html, std::string_view text, AppendRun appendRun) {
   std::size_t run = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::string_view entity = htmlEntityOf(text[i]);
-    if (entity.empty()) continue;
+    if (!kEscapedBytes[static_cast<unsigned char>(text[i])]) continue;
     appendRun(html, text.substr(run, i - run));
-    html += entity;
+    html += htmlEntityOf(text[i]);
     run = i + 1;
   }
   appendRun(html, text.substr(run));
 }
 
+}  // namespace
+
 void appendHtmlEscaped(std::string& html, std::string_view utf8) {
-  appendEscapedRuns(html, utf8, [](std::string& out, std::string_view run) { out += run; });
+  appendEscapedRuns(html, utf8, [](std::string& out, std::string_view run) { out.append(run); });
 }
 
-// The same for code page 437 text, converted to UTF-8 run by run.
 void appendHtmlText(std::string& html, std::string_view cp437Text) {
   appendEscapedRuns(html, cp437Text, [](std::string& out, std::string_view run) { appendUtf8Of(out, run); });
 }
+
+namespace {
 
 // A sheet number as printed in a cell of its own: digits, sign and point
 // need no escape.
@@ -217,10 +228,12 @@ void appendHtmlFooter(std::string& html, const Sheet& sheet, std::optional<int> 
   html += "</footer>";
 }
 
-void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional<int> seed,
-                            const std::string& anchor, bool legend) {
+}  // namespace
+
+void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional<int> seed, std::string_view anchor,
+                            bool legend) {
   html += "<section class=\"sheet\"";
-  if (!anchor.empty()) html += " id=\"" + anchor + "\"";
+  if (!anchor.empty()) html.append(" id=\"").append(anchor).append("\"");
   html += "><h1>";
   appendHtmlText(html, sheet.title);
   html += "</h1><p>Mode ";
@@ -241,6 +254,8 @@ void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional
   appendHtmlFooter(html, sheet, seed);
   html += "</section>\n";
 }
+
+namespace {
 
 // A page titled after its creature, or "Creature sheets" for several.
 class HtmlStream final : public DocumentStream {

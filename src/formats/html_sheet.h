@@ -21,12 +21,19 @@ std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink, const StreamOpt
 std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor,
                              bool legend = false);
 
+// The same, appended to a page being written.
+void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional<int> seed, std::string_view anchor,
+                            bool legend = false);
+
 // The style element the printed legend needs, for a page head's moreHead;
 // empty without the legend.
 std::string htmlLegendStyle(bool legend);
 
 // Text escaped for HTML content and attribute values.
 std::string htmlText(const std::string& utf8Text);
+void appendHtmlEscaped(std::string& html, std::string_view utf8Text);
+// A sheet's own text (its name, skills, description...) escaped, in UTF-8.
+void appendHtmlText(std::string& html, std::string_view sheetText);
 
 // A sheet's own text (its name, skills, labels, an animal's details) as
 // HTML content, in the encoding the sheet holds it, as the play sheet

@@ -11,7 +11,7 @@ namespace bestiary {
 Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter) {
   Sheet sheet;
   sheet.modeLetter = std::string(modeLetter);
-  sheet.rerollable = creature.strength != creature.strengthMax;
+  sheet.rerollable = isRerollable(creature);
   // The sections read what the ones before them put on the sheet.
   buildSheetHeader(creature, sheet);
   buildHitLocations(creature, sheet);
@@ -21,5 +21,7 @@ Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter) {
   sheet.trailer = buildExportTrailer(creature, sheet);
   return sheet;
 }
+
+bool isRerollable(const CreatureRecord& creature) { return creature.strength != creature.strengthMax; }
 
 }  // namespace bestiary

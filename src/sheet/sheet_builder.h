@@ -13,4 +13,7 @@ namespace bestiary {
 // Faults as the sheet's arithmetic raises them (6 for a number out of range).
 Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter);
 
+// Whether SPACE can roll the creature again: its strength has a range.
+bool isRerollable(const CreatureRecord& creature);
+
 }  // namespace bestiary

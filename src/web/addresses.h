@@ -31,4 +31,9 @@ std::string tableAddress(int seed, int habitat);
 // where it can be, or saved as a file when `download`.
 std::string sheetAddress(const SheetSteps& steps, std::string_view format = "", bool download = false);
 
+// The same written into a page, as an attribute value holds it: "&amp;"
+// between the parameters.
+void appendSheetAddressHtml(std::string& html, const SheetSteps& steps, std::string_view format = "",
+                            bool download = false);
+
 }  // namespace bestiary::web

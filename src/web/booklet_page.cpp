@@ -44,7 +44,7 @@ std::string bookletPage(const BookletView& booklet, Paper paper) {
   body += "</ol>\n<nav class=\"downloads\" aria-label=\"Download\"><span>Download</span>" +
           anchorLink(booklet.htmlDownload, "HTML", true) + anchorLink(booklet.markdownDownload, "Markdown", true) +
           "</nav>\n<footer class=\"origin\"><code>" + htmlText(booklet.command) + "</code></footer></div>\n";
-  return sitePage(booklet.title, paper, body + printedPages(booklet), true);
+  return sitePage(booklet.title, paper, body + printedPages(booklet));
 }
 
 }  // namespace bestiary::web

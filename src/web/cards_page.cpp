@@ -8,12 +8,6 @@ namespace bestiary::web {
 
 namespace {
 
-// On screen the page tells what prints; printed, it is the cards alone.
-constexpr std::string_view kCardsPageStyle = R"(
-@media screen { section.cards, section.page { display: none; } .cards-view h1 { font-size: 1.9rem; margin: 0.4rem 0; } }
-@media print { .cards-view { display: none; } }
-)";
-
 std::string listedLink(const std::string& address, const std::string& text, bool download = false) {
   return "<a href=\"" + htmlText(address) + "\"" + (download ? " download" : "") + ">" + htmlText(text) + "</a>";
 }
@@ -40,10 +34,7 @@ std::string styleText(const std::string& element) {
 
 }  // namespace
 
-std::vector<std::string> cardsPageStyles(Paper paper) {
-  // The page's own last, over the cards' screen rules.
-  return {styleText(htmlCardStyle(paper)), std::string(kCardsPageStyle)};
-}
+std::string cardsPageStyle(Paper paper) { return styleText(htmlCardStyle(paper)); }
 
 std::string cardsPage(const CardsView& cards, Paper paper) {
   std::string body = "<nav>";
@@ -55,10 +46,13 @@ std::string cardsPage(const CardsView& cards, Paper paper) {
   }
   body += "</ol>\n<nav class=\"downloads\" aria-label=\"Download\"><span>Download</span>" +
           listedLink(cards.htmlDownload, "HTML", true) + "</nav>\n<footer class=\"origin\"><code>" +
-          htmlText(cards.command) + "</code></footer></div>\n";
-  std::string head;
-  for (const std::string& style : cardsPageStyles(paper)) head += "<style>" + style + "</style>\n";
-  return sitePage(cards.title, paper, body + std::string(cellsOf(cards.document)), true, head);
+          htmlText(cards.command) + "</code></footer></div>\n<div class=\"printed-cards\">" +
+          std::string(cellsOf(cards.document)) + "</div>\n";
+  // The cards' grid is the paper's own, in the page's head as in the
+  // command line's cards.
+  std::string page = sitePage(cards.title, paper, body);
+  page.insert(page.find("</head>"), htmlCardStyle(paper));
+  return page;
 }
 
 }  // namespace bestiary::web

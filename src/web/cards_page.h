@@ -25,8 +25,8 @@ struct CardsView {
 
 std::string cardsPage(const CardsView& cards, Paper paper);
 
-// The style blocks a cards page carries on that paper, each without its
-// <style> tags: for the site's policy to allow them.
-std::vector<std::string> cardsPageStyles(Paper paper);
+// The style block a cards page carries on that paper (the cards' own grid),
+// without its <style> tags: for the site's policy to allow it.
+std::string cardsPageStyle(Paper paper);
 
 }  // namespace bestiary::web

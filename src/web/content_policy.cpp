@@ -2,15 +2,23 @@
 
 namespace bestiary::web {
 
+namespace {
+
+// One directive's sources; 'none' when it allows nothing.
+std::string sources(std::initializer_list<HashSource> blocks, OwnFiles ownFiles) {
+  std::string list = ownFiles == OwnFiles::allowed ? " 'self'" : "";
+  for (const HashSource& block : blocks) list += " '" + std::string(block.view()) + "'";
+  return list.empty() ? " 'none'" : list;
+}
+
+}  // namespace
+
 std::string sha256Source(std::string_view text) { return std::string(hashSource(sha256({text})).view()); }
 
 std::string contentSecurityPolicy(std::initializer_list<HashSource> styles,
-                                  std::initializer_list<HashSource> scripts) {
-  std::string policy = "default-src 'none'; style-src";
-  for (const HashSource& style : styles) policy += " '" + std::string(style.view()) + "'";
-  policy += "; script-src";
-  for (const HashSource& script : scripts) policy += " '" + std::string(script.view()) + "'";
-  return policy + "; form-action 'self'; base-uri 'none'; frame-ancestors 'none'";
+                                  std::initializer_list<HashSource> scripts, OwnFiles ownFiles) {
+  return "default-src 'none'; style-src" + sources(styles, ownFiles) + "; script-src" + sources(scripts, ownFiles) +
+         "; form-action 'self'; base-uri 'none'; frame-ancestors 'none'";
 }
 
 }  // namespace bestiary::web

@@ -169,7 +169,7 @@ std::string groupPage(const SheetGroup& group, const GroupSteps& steps, Paper pa
   }
   body += reading + "</nav>\n" + downloads + "</nav>\n";
   body += "<footer class=\"origin\"><code>" + htmlText(groupCommand(steps, "html", paper)) + "</code></footer>\n";
-  return sitePage(utf8Of(first.name) + ", a group of " + std::to_string(group.individuals.size()), paper, body, true);
+  return sitePage(utf8Of(first.name) + ", a group of " + std::to_string(group.individuals.size()), paper, body);
 }
 
 }  // namespace bestiary::web

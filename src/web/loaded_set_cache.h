@@ -2,13 +2,11 @@
 
 #include <cstddef>
 #include <functional>
-#include <list>
 #include <memory>
-#include <mutex>
-#include <unordered_map>
 
-#include "sources/random.h"
 #include "rules/creature_record.h"
+#include "sources/random.h"
+#include "web/kept_values.h"
 
 namespace bestiary::web {
 
@@ -22,37 +20,26 @@ struct LoadedCreatures {
 
 // The memory a loaded set holds: its table and the text of its entries.
 std::size_t memoryOf(const LoadedCreatures& loaded);
+// The text a creature's record holds beyond the record itself.
+std::size_t textBytesOf(const CreatureRecord& record);
 
-// Loaded sets by set and seed, shared by every worker of the site. Past
-// `budget` bytes the least recently used are dropped, so no stream of seeds
-// holds memory without bound; a set larger than the budget alone is made and
-// handed out without being kept.
+// Loaded sets by set and seed, shared by every worker of the site, within a
+// budget of bytes (KeptValues).
 class LoadedSetCache {
  public:
-  explicit LoadedSetCache(std::size_t budget) : budget_(budget) {}
+  explicit LoadedSetCache(std::size_t budget) : kept_(budget) {}
 
   using Maker = std::function<LoadedCreatures()>;
   // The set's loaded creatures, made by `make` when they are not kept.
-  // Two workers asking for the same set at once may both make it; the
-  // first one kept wins.
-  std::shared_ptr<const LoadedCreatures> get(int set, int seed, const Maker& make);
+  std::shared_ptr<const LoadedCreatures> get(int set, int seed, const Maker& make) {
+    return kept_.get(static_cast<long long>(set) << 32 | static_cast<unsigned>(seed), make);
+  }
 
-  std::size_t keptBytes() const;
-  std::size_t keptSets() const;
+  std::size_t keptBytes() const { return kept_.keptBytes(); }
+  std::size_t keptSets() const { return kept_.keptCount(); }
 
  private:
-  using Key = long long;
-  struct Kept {
-    Key key;
-    std::shared_ptr<const LoadedCreatures> loaded;
-    std::size_t bytes;
-  };
-
-  std::size_t budget_;
-  mutable std::mutex mutex_;
-  std::list<Kept> recent_;  // most recently used first
-  std::unordered_map<Key, std::list<Kept>::iterator> byKey_;
-  std::size_t bytes_ = 0;
+  KeptValues<LoadedCreatures> kept_;
 };
 
 }  // namespace bestiary::web

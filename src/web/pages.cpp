@@ -8,6 +8,7 @@
 #include "sets/set_sources.h"
 #include "text/cp437.h"
 #include "web/group_page.h"
+#include "web/kept_values.h"
 #include "web/sheet_view.h"
 #include "web/site_page.h"
 #include "web/wound_marks.h"
@@ -18,8 +19,18 @@ namespace {
 
 // A download link carries the download attribute, so a browser saves what
 // it would otherwise show.
+void appendLink(std::string& html, std::string_view address, std::string_view text, bool download = false) {
+  html += "<a href=\"";
+  appendHtmlEscaped(html, address);
+  html += download ? "\" download>" : "\">";
+  appendHtmlEscaped(html, text);
+  html += "</a>";
+}
+
 std::string link(const std::string& address, const std::string& text, bool download = false) {
-  return "<a href=\"" + htmlText(address) + "\"" + (download ? " download" : "") + ">" + htmlText(text) + "</a>";
+  std::string html;
+  appendLink(html, address, text, download);
+  return html;
 }
 
 // The booklet of the page's set or table, to print, with the command that
@@ -39,7 +50,13 @@ std::string bookletLink(const std::string& address, const std::string& command) 
 std::string paperOption(Paper paper) { return paper == Paper::letter ? " --paper letter" : " --paper a4"; }
 std::string paperPart(Paper paper) { return paper == Paper::letter ? "&paper=letter" : "&paper=a4"; }
 
-std::string menuLink(int seed) { return keyLink(menuAddress(seed), "R", "Menu", "R"); }
+void appendMenuLink(std::string& html, int seed) { appendKeyLink(html, menuAddress(seed), "R", "Menu", "R"); }
+
+std::string menuLink(int seed) {
+  std::string html;
+  appendMenuLink(html, seed);
+  return html;
+}
 
 }  // namespace
 
@@ -77,24 +94,35 @@ std::string menuPage(int seed, std::span<const UserSet> userSets, Paper paper) {
 }
 
 std::string indexPage(int seed, int set, const std::string& title, const CreatureTable& creatures, Paper paper) {
-  std::string body = "<h1>" + htmlText(title) + "</h1>\n<nav data-jump=\"" + htmlText(jumpAddress(seed, set)) +
-                     "\">" + menuLink(seed) + "</nav>\n";
+  std::string page = openSitePage(title, paper);
+  page += "<h1>";
+  appendHtmlEscaped(page, title);
+  page += "</h1>\n<nav data-jump=\"";
+  appendHtmlEscaped(page, jumpAddress(seed, set));
+  page += "\">";
+  appendMenuLink(page, seed);
+  page += "</nav>\n";
   // Shown by the page's script, which filters the list as one types; without
   // the script the list is all there is.
-  body += "<div class=\"find\" hidden><label for=\"find\">Find a creature by name</label> "
+  page += "<div class=\"find\" hidden><label for=\"find\">Find a creature by name</label> "
           "<input type=\"search\" id=\"find\" autocomplete=\"off\" aria-controls=\"entries\" "
           "aria-describedby=\"found\"> <span id=\"found\" aria-live=\"polite\"></span></div>\n";
-  body += "<ol class=\"entries\" id=\"entries\">\n";
+  page += "<ol class=\"entries\" id=\"entries\">\n";
   for (int entry = 1; entry <= creatureCountOf(creatures); ++entry) {
-    body += "<li>" + link(sheetAddress({.seed = seed, .set = set, .entry = entry}), utf8Of(creatures.at(static_cast<float>(entry)).name)) + "</li>\n";
+    page += "<li><a href=\"";
+    appendSheetAddressHtml(page, {.seed = seed, .set = set, .entry = entry});
+    page += "\">";
+    appendHtmlText(page, creatures.at(static_cast<float>(entry)).name);
+    page += "</a></li>\n";
   }
-  body += "</ol>\n" +
-          bookletLink("/booklet?seed=" + std::to_string(seed) + "&set=" + std::to_string(set) + paperPart(paper),
+  page += "</ol>\n";
+  page += bookletLink("/booklet?seed=" + std::to_string(seed) + "&set=" + std::to_string(set) + paperPart(paper),
                       "bestiary export " + std::to_string(set) + " --booklet --format html" + paperOption(paper) +
                           " --seed " + std::to_string(seed));
-  body += "<p class=\"keys\">A letter jumps to the first creature whose name begins with it; "
+  page += "<p class=\"keys\">A letter jumps to the first creature whose name begins with it; "
           "<kbd>R</kbd> back to the menu.</p>\n";
-  return sitePage(title, paper, body);
+  closeSitePage(page);
+  return page;
 }
 
 std::string habitatsPage(int seed, Paper paper) {
@@ -130,43 +158,93 @@ std::string tablePage(int seed, int habitat, const EncounterTable& table, Paper 
                       bookletLink("/booklet?seed=" + std::to_string(seed) + "&habitat=" + std::to_string(habitat) + paperPart(paper),
                                   "bestiary encounter " + std::to_string(habitat) +
                                       " --table --booklet --format html" + paperOption(paper) + " --seed " +
-                                      std::to_string(seed)),
-                  true);
+                                      std::to_string(seed)));
 }
 
-std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper) {
-  std::string nav = "<nav" + (neighbours.jump.empty() ? "" : " data-jump=\"" + htmlText(neighbours.jump) + "\"") +
-                    ">" + menuLink(steps.seed);
-  if (!neighbours.up.empty()) nav += keyLink(neighbours.up, "Esc", neighbours.upLabel, "Escape");
-  if (!neighbours.previous.empty()) nav += keyLink(neighbours.previous, "\u2190", "Previous", "ArrowLeft");
-  if (!neighbours.next.empty()) nav += keyLink(neighbours.next, "\u2192", "Next", "ArrowRight");
-  if (!neighbours.table.empty()) nav += link(neighbours.table, "2D6 table");
-  if (sheet.rerollable) {
+namespace {
+
+// The sheet page is the one written most: it goes into one string, links
+// written as the page holds them; appendSheet writes the sheet's own parts.
+template <typename AppendSheet>
+std::string sheetPageAround(std::string_view name, bool rerollable, const SheetSteps& steps,
+                            const SheetNeighbours& neighbours, Paper paper, AppendSheet appendSheet) {
+  std::string page = openSitePageOfSheetText(name, paper);
+  page += "<nav";
+  if (!neighbours.jump.empty()) {
+    page += " data-jump=\"";
+    appendHtmlEscaped(page, neighbours.jump);
+    page += "\"";
+  }
+  page += ">";
+  appendMenuLink(page, steps.seed);
+  if (!neighbours.up.empty()) appendKeyLink(page, neighbours.up, "Esc", neighbours.upLabel, "Escape");
+  if (!neighbours.previous.empty()) appendKeyLink(page, neighbours.previous, "\u2190", "Previous", "ArrowLeft");
+  if (!neighbours.next.empty()) appendKeyLink(page, neighbours.next, "\u2192", "Next", "ArrowRight");
+  if (!neighbours.table.empty()) appendLink(page, neighbours.table, "2D6 table");
+  if (rerollable) {
     SheetSteps again = steps;
     ++again.rerolls;
-    nav += keyLink(sheetAddress(again), "Space", "Reroll", " ");
+    page += "<a href=\"";
+    appendSheetAddressHtml(page, again);
+    page += "\" data-key=\" \"><kbd>Space</kbd> Reroll</a>";
   }
-  nav += "<button type=\"button\" data-print>Print</button>" + std::string(kClearMarksButton) + "</nav>\n";
-  std::string reading = "<nav class=\"reading\" aria-label=\"Read in the browser\"><span>Read as</span>";
-  std::string downloads = "<nav class=\"downloads\" aria-label=\"Download\"><span>Download</span>";
+  page += "<button type=\"button\" data-print>Print</button>";
+  page += kClearMarksButton;
+  page += "</nav>\n";
+  appendSheet(page);
+  page += "<nav class=\"reading\" aria-label=\"Read in the browser\"><span>Read as</span>";
   for (const OutputFormat& format : outputFormats()) {
-    const std::string address = sheetAddress(steps, format.name, true);
-    const std::string label(format.label);
-    if (format.name == "text" || format.name == "markdown" || format.name == "json") {
-      reading += link(sheetAddress(steps, format.name), label);
-    }
-    downloads += format.name == "doc" ? keyLink(address, "P", label, "P", true) : link(address, label, true);
+    if (format.name != "text" && format.name != "markdown" && format.name != "json") continue;
+    page += "<a href=\"";
+    appendSheetAddressHtml(page, steps, format.name);
+    page += "\">";
+    appendHtmlEscaped(page, format.label);
+    page += "</a>";
   }
-  downloads += "</nav>\n";
-  reading += "</nav>\n";
-  std::string keys = "<p class=\"keys\">";
-  if (sheet.rerollable) keys += "<kbd>Space</kbd> reroll, ";
-  if (!neighbours.jump.empty()) keys += "a letter jumps to the first creature whose name begins with it, ";
-  keys += "<kbd>P</kbd> download the .DOC, <kbd>R</kbd> back to the menu.</p>\n";
-  // The screen shows the sheet laid out to read; print gives the play sheet.
-  return sitePage(utf8Of(sheet.name), paper,
-                  nav + sheetView(sheet) + htmlSheetSection(sheet, steps.seed, "", true) + reading + downloads + keys,
-                  true);
+  page += "</nav>\n<nav class=\"downloads\" aria-label=\"Download\"><span>Download</span>";
+  for (const OutputFormat& format : outputFormats()) {
+    page += "<a href=\"";
+    appendSheetAddressHtml(page, steps, format.name, true);
+    page += format.name == "doc" ? "\" data-key=\"P\" download><kbd>P</kbd> " : "\" download>";
+    appendHtmlEscaped(page, format.label);
+    page += "</a>";
+  }
+  page += "</nav>\n<p class=\"keys\">";
+  if (rerollable) page += "<kbd>Space</kbd> reroll, ";
+  if (!neighbours.jump.empty()) page += "a letter jumps to the first creature whose name begins with it, ";
+  page += "<kbd>P</kbd> download the .DOC, <kbd>R</kbd> back to the menu.</p>\n";
+  closeSitePage(page);
+  return page;
+}
+
+// The screen shows the sheet laid out to read; print gives the play sheet.
+void appendSheetParts(std::string& html, const Sheet& sheet, int seed) {
+  appendSheetView(html, sheet);
+  appendHtmlSheetSection(html, sheet, seed, "", true);
+}
+
+}  // namespace
+
+std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper) {
+  return sheetPageAround(sheet.name, sheet.rerollable, steps, neighbours, paper,
+                         [&](std::string& page) { appendSheetParts(page, sheet, steps.seed); });
+}
+
+SheetPageParts sheetPageParts(const Sheet& sheet, int seed) {
+  SheetPageParts parts{sheet.name, sheet.rerollable, {}};
+  appendSheetParts(parts.html, sheet, seed);
+  parts.html.shrink_to_fit();
+  return parts;
+}
+
+std::size_t memoryOf(const SheetPageParts& parts) {
+  return sizeof(SheetPageParts) + heapBytesOf(parts.name) + heapBytesOf(parts.html);
+}
+
+std::string sheetPage(const SheetPageParts& parts, const SheetSteps& steps, const SheetNeighbours& neighbours,
+                      Paper paper) {
+  return sheetPageAround(parts.name, parts.rerollable, steps, neighbours, paper,
+                         [&](std::string& page) { page += parts.html; });
 }
 
 std::string errorPage(int status, const std::string& message, Paper paper, std::optional<int> seed) {

@@ -1,121 +1,207 @@
 #include "web/sheet_view.h"
 
+#include <cctype>
+#include <charconv>
+
 #include "formats/html_sheet.h"
 #include "formats/plain_number.h"
-#include "formats/wound_effect_rows.h"
 #include "formats/sheet_legend.h"
-#include "text/cp437.h"
+#include "formats/wound_effect_rows.h"
 #include "web/wound_marks.h"
 
 namespace bestiary::web {
 
 namespace {
 
-std::string text(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
-std::string printed(const SheetNumber& number) { return htmlText(printedNumber(number)); }
+// The view is written straight into the page: constant markup appended as
+// it stands, every text escaped on its way in.
 
-std::string numberCell(const std::string& html) { return "<td class=\"n\">" + html + "</td>"; }
-std::string rowHeading(const std::string& html) { return "<th scope=\"row\">" + html + "</th>"; }
+// Digits, sign, point and blanks: nothing to escape.
+void appendNumberCell(std::string& html, const SheetNumber& number) {
+  html += "<td class=\"n\">";
+  html += printedNumber(number);
+  html += "</td>";
+}
 
-std::string columnHeadings(std::initializer_list<const char*> headings, std::size_t numbersFrom) {
-  std::string html = "<thead><tr>";
+void appendRowHeading(std::string& html, std::string_view escaped) {
+  html.append("<th scope=\"row\">").append(escaped).append("</th>");
+}
+
+void appendColumnHeadings(std::string& html, std::initializer_list<std::string_view> headings,
+                          std::size_t numbersFrom) {
+  html += "<thead><tr>";
   std::size_t at = 0;
-  for (const char* heading : headings) {
-    html += std::string(at++ >= numbersFrom ? "<th scope=\"col\" class=\"n\">" : "<th scope=\"col\">") + heading + "</th>";
+  for (const std::string_view heading : headings) {
+    html.append(at++ >= numbersFrom ? "<th scope=\"col\" class=\"n\">" : "<th scope=\"col\">").append(heading);
+    html += "</th>";
   }
-  return html + "</tr></thead>";
+  html += "</tr></thead>";
 }
 
 // A wide table scrolls inside its own box, which the keyboard can reach.
-std::string scrollBox(const std::string& label, const std::string& table) {
-  return "<div class=\"scroll\" tabindex=\"0\" role=\"region\" aria-label=\"" + label + "\">" + table + "</div>";
+void openScrollBox(std::string& html, std::string_view label) {
+  html.append("<div class=\"scroll\" tabindex=\"0\" role=\"region\" aria-label=\"").append(label).append("\">");
 }
 
-std::string attributes(const Sheet& sheet) {
-  std::string html = "<table class=\"attributes\"><caption>Attributes</caption>" +
-                     columnHeadings({"Attribute", "Value", "Modifier"}, 1) + "<tbody>";
+void appendAttributes(std::string& html, const Sheet& sheet) {
+  html += "<table class=\"attributes\"><caption>Attributes</caption>";
+  appendColumnHeadings(html, {"Attribute", "Value", "Modifier"}, 1);
+  html += "<tbody>";
   for (const SheetAttribute& attribute : sheet.attributes) {
-    html += "<tr>" + rowHeading(std::string(attribute.name)) + numberCell(printed(attribute.value)) +
-            numberCell(printed(attribute.modifier)) + "</tr>";
+    html += "<tr>";
+    appendRowHeading(html, attribute.name);
+    appendNumberCell(html, attribute.value);
+    appendNumberCell(html, attribute.modifier);
+    html += "</tr>";
   }
-  html += "</tbody></table><table class=\"build\"><caption>Build</caption><tbody>";
-  html += "<tr>" + rowHeading("Armour") + numberCell(sheet.hasArmour ? printed(sheet.armour) : "No Armor") + "</tr>";
-  html += "<tr>" + rowHeading("Move") + numberCell(printed(sheet.move)) + "</tr>";
-  html += "<tr>" + rowHeading("Weight") + numberCell(htmlText(weightText(sheet.weight.shown, sheet.weightUnit))) + "</tr>";
-  html += "<tr>" + rowHeading("Range") + "<td>" + text(sheet.range) + "</td></tr>";
-  return html + "</tbody></table>";
+  html += "</tbody></table><table class=\"build\"><caption>Build</caption><tbody><tr><th scope=\"row\">Armour</th>";
+  if (sheet.hasArmour) {
+    appendNumberCell(html, sheet.armour);
+  } else {
+    html += "<td class=\"n\">No Armor</td>";
+  }
+  html += "</tr><tr><th scope=\"row\">Move</th>";
+  appendNumberCell(html, sheet.move);
+  html += "</tr><tr><th scope=\"row\">Weight</th><td class=\"n\">";
+  appendHtmlEscaped(html, weightText(sheet.weight.shown, sheet.weightUnit));
+  html += "</td></tr><tr><th scope=\"row\">Range</th><td>";
+  appendHtmlText(html, sheet.range);
+  html += "</td></tr></tbody></table>";
 }
 
-std::string hitLocations(const Sheet& sheet) {
-  std::string html = "<table><caption>Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)</caption>" +
-                     columnHeadings({"Roll", "Location", "To hit", "Points"}, 2) + "<tbody>";
+void appendHitLocations(std::string& html, const Sheet& sheet) {
+  html.append("<table><caption>Hit locations (").append(sheet.bodyPlan).append(", 3D6)</caption>");
+  appendColumnHeadings(html, {"Roll", "Location", "To hit", "Points"}, 2);
+  html += "<tbody>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    html += "<tr><td>" + htmlText(std::string(location.rolls)) + "</td>" +
-            rowHeading(htmlText(std::string(location.location))) + numberCell(printed(location.penalty)) +
-            numberCell(printed(location.points)) + "</tr>";
+    html += "<tr><td>";
+    appendHtmlEscaped(html, location.rolls);
+    html += "</td><th scope=\"row\">";
+    appendHtmlEscaped(html, location.location);
+    html += "</th>";
+    appendNumberCell(html, location.penalty);
+    appendNumberCell(html, location.points);
+    html += "</tr>";
   }
-  return html + "</tbody></table>";
+  html += "</tbody></table>";
 }
 
 // Only the rows the play sheet shows; each box a control to tick.
-std::string wounds(const Sheet& sheet) {
-  std::string html = "<table class=\"wounds\"><caption>Wounds</caption>"
-                     "<thead><tr><th scope=\"col\">Wound</th><th scope=\"col\" class=\"n\">Marks</th><th scope=\"col\">Boxes</th></tr></thead><tbody>";
+void appendWounds(std::string& html, const Sheet& sheet) {
+  html += "<table class=\"wounds\"><caption>Wounds</caption><thead><tr><th scope=\"col\">Wound</th>"
+          "<th scope=\"col\" class=\"n\">Marks</th><th scope=\"col\">Boxes</th></tr></thead><tbody>";
   for (const SheetWoundRow& wound : sheet.wounds) {
-    html += "<tr>" + rowHeading(htmlText(std::string(wound.label))) + numberCell(printed(wound.marks)) +
-            "<td class=\"boxes\">" + woundBoxes(wound) + "</td></tr>";
+    html += "<tr><th scope=\"row\">";
+    appendHtmlEscaped(html, wound.label);
+    html += "</th>";
+    appendNumberCell(html, wound.marks);
+    html += "<td class=\"boxes\">";
+    html += woundBoxes(wound);
+    html += "</td></tr>";
   }
-  return html + "</tbody></table>";
+  html += "</tbody></table>";
 }
 
-std::string woundEffects(const Sheet& sheet) {
-  std::string html = "<table class=\"effects\"><caption>Wound effects (1D6 location)</caption><thead><tr>";
-  for (const char* heading : kWoundEffectHeadings) html += "<th scope=\"col\">" + std::string(heading) + "</th>";
+void appendWoundEffects(std::string& html, const Sheet& sheet) {
+  openScrollBox(html, "Wound effects");
+  html += "<table class=\"effects\"><caption>Wound effects (1D6 location)</caption><thead><tr>";
+  for (const char* heading : kWoundEffectHeadings) html.append("<th scope=\"col\">").append(heading).append("</th>");
   html += "</tr></thead><tbody>";
   for (const WoundEffectRow& row : woundEffectRows(sheet.woundEffects)) {
-    html += "<tr>" + rowHeading(htmlText(row[0]));
-    for (std::size_t i = 1; i < row.size(); ++i) html += "<td>" + htmlText(row[i]) + "</td>";
+    html += "<tr><th scope=\"row\">";
+    appendHtmlEscaped(html, row[0]);
+    html += "</th>";
+    for (std::size_t i = 1; i < row.size(); ++i) {
+      html += "<td>";
+      appendHtmlEscaped(html, row[i]);
+      html += "</td>";
+    }
     html += "</tr>";
   }
-  return scrollBox("Wound effects", html + "</tbody></table>");
+  html += "</tbody></table></div>";
 }
 
-std::string attacks(const Sheet& sheet) {
-  std::string heading = "<thead><tr><th scope=\"col\">" + plainNumber(sheet.attackDice) + "D6</th>";
-  std::string damage = "<tbody><tr>" + rowHeading(text(sheet.attackLabel));
+void appendAttacks(std::string& html, const Sheet& sheet) {
+  openScrollBox(html, "Attacks");
+  html += "<table class=\"attacks\"><caption>Attacks: damage by roll</caption><thead><tr><th scope=\"col\">";
+  appendPlainNumber(html, sheet.attackDice);
+  html += "D6</th>";
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
-    heading += "<th scope=\"col\" class=\"n\">" + plainNumber(roll.roll) + "</th>";
-    damage += numberCell(printed(roll.damage));
+    html += "<th scope=\"col\" class=\"n\">";
+    appendPlainNumber(html, roll.roll);
+    html += "</th>";
   }
-  return scrollBox("Attacks", "<table class=\"attacks\"><caption>Attacks: damage by roll</caption>" + heading +
-                                  "</tr></thead>" + damage + "</tr></tbody></table>");
+  html += "</tr></thead><tbody><tr><th scope=\"row\">";
+  appendHtmlText(html, sheet.attackLabel);
+  html += "</th>";
+  for (const SheetAttackRoll& roll : sheet.attackRolls) appendNumberCell(html, roll.damage);
+  html += "</tr></tbody></table></div>";
+}
+
+void appendNotes(std::string& html, const Sheet& sheet) {
+  if (sheet.animal) {
+    const AnimalDetails& animal = *sheet.animal;
+    html += "<p><b>";
+    appendHtmlText(html, animal.type);
+    html += " ";
+    appendHtmlText(html, animal.subtype);
+    html += "</b>, ";
+    appendHtmlText(html, animal.movement.empty() ? std::string_view("walker") : std::string_view(animal.movement));
+    html += "; ";
+    appendHtmlText(html, animal.social);
+    html += "; encounter ";
+    appendPlainNumber(html, animal.encounterNumber);
+    html += "- in ";
+    appendHtmlText(html, animal.habitat);
+    html += "</p>";
+  } else if (!sheet.skills.empty()) {
+    html += "<p><b>Skills:</b> ";
+    appendHtmlText(html, sheet.skills);
+    html += "</p>";
+  }
+  if (!sheet.abilities.empty()) {
+    html += "<p><b>Abilities:</b> ";
+    appendHtmlText(html, sheet.abilities);
+    html += "</p>";
+  }
+  if (!sheet.description.empty()) {
+    html += "<h2>Description</h2><p class=\"description\">";
+    appendHtmlText(html, sheet.description);
+    html += "</p>";
+  }
 }
 
 }  // namespace
 
-std::string sheetView(const Sheet& sheet) {
-  std::string html = "<article class=\"view\"><h1>" + text(sheet.title) + "</h1>";
-  html += "<p class=\"lead\">Mode " + htmlText(sheet.modeLetter) + ", melee level " +
-          plainNumber(sheet.trailer.meleeLevel.value) + "</p>";
-  html += "<div class=\"panes\"><div class=\"pane\">" + attributes(sheet) + "</div><div class=\"pane\">" +
-          wounds(sheet) + "</div><div class=\"pane\">" + hitLocations(sheet) + "</div><div class=\"pane\">" +
-          attacks(sheet) + "</div><div class=\"pane wide\">" + woundEffects(sheet) + "</div></div>";
-  if (sheet.animal) {
-    const AnimalDetails& animal = *sheet.animal;
-    html += "<p><b>" + text(animal.type) + " " + text(animal.subtype) + "</b>, " +
-            text(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " + text(animal.social) +
-            "; encounter " + plainNumber(animal.encounterNumber) + "- in " + text(animal.habitat) + "</p>";
-  } else if (!sheet.skills.empty()) {
-    html += "<p><b>Skills:</b> " + text(sheet.skills) + "</p>";
-  }
-  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + text(sheet.abilities) + "</p>";
-  if (!sheet.description.empty()) {
-    html += "<h2>Description</h2><p class=\"description\">" + text(sheet.description) + "</p>";
-  }
+void appendSheetView(std::string& html, const Sheet& sheet) {
+  html += "<article class=\"view\"><h1>";
+  appendHtmlText(html, sheet.title);
+  html += "</h1><p class=\"lead\">Mode ";
+  appendHtmlEscaped(html, sheet.modeLetter);
+  html += ", melee level ";
+  appendPlainNumber(html, sheet.trailer.meleeLevel.value);
+  html += "</p><div class=\"panes\"><div class=\"pane\">";
+  appendAttributes(html, sheet);
+  html += "</div><div class=\"pane\">";
+  appendWounds(html, sheet);
+  html += "</div><div class=\"pane\">";
+  appendHitLocations(html, sheet);
+  html += "</div><div class=\"pane\">";
+  appendAttacks(html, sheet);
+  html += "</div><div class=\"pane wide\">";
+  appendWoundEffects(html, sheet);
+  html += "</div></div>";
+  appendNotes(html, sheet);
   // The legend's own words, folded away until asked for.
   html += "<details class=\"legend-view\"><summary>How to read this sheet</summary>";
   html.append(htmlSheetLegend()).append("</details>");
-  return html + "</article>\n";
+  html += "</article>\n";
+}
+
+std::string sheetView(const Sheet& sheet) {
+  std::string html;
+  appendSheetView(html, sheet);
+  return html;
 }
 
 }  // namespace bestiary::web

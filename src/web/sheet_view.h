@@ -10,5 +10,6 @@ namespace bestiary::web {
 // table with a caption and headers, the attributes one a row, each wound box
 // named ("minor wound 3 of 9"). The printed page stays the play sheet.
 std::string sheetView(const Sheet& sheet);
+void appendSheetView(std::string& html, const Sheet& sheet);
 
 }  // namespace bestiary::web

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "catalogue/builtin_catalogue.h"
 #include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
 #include "core/chosen_set.h"
@@ -30,6 +31,7 @@
 #include "web/pages.h"
 #include "web/query.h"
 #include "web/site_page.h"
+#include "web/site_resources.h"
 
 namespace bestiary::web {
 
@@ -83,8 +85,9 @@ std::optional<Paper> namedPaperOf(const Query& query) {
 
 class Routes {
  public:
-  Routes(std::span<const UserSet> userSets, LoadedSetCache& loadedSets)
-      : userSets_(userSets), loadedSets_(loadedSets) {}
+  Routes(std::span<const UserSet> userSets, LoadedSetCache& loadedSets, DrawnAnimalsCache& drawnAnimals,
+         KeptValues<SheetPageParts>& sheetPageParts)
+      : userSets_(userSets), loadedSets_(loadedSets), drawnAnimals_(drawnAnimals), sheetPageParts_(sheetPageParts) {}
 
   WebResponse menu(const Asked& asked) const { return htmlResponse(menuPage(asked.seed, userSets_, asked.paper)); }
 
@@ -112,14 +115,24 @@ class Routes {
     SheetSteps steps = stepsOf(asked);
     steps.set = loaded.set.number;
     steps.entry = static_cast<int>(asked.query.requiredNumber("entry", 1, count));
-    const std::optional<Sheet> sheet =
-        setEntrySheet(*loaded.creatures, loaded.set, steps.entry, steps.rerolls, loaded.random);
     SheetNeighbours neighbours;
     neighbours.up = indexAddress(asked.seed, steps.set);
     neighbours.upLabel = "Index";
     neighbours.jump = jumpAddress(asked.seed, steps.set);
     if (steps.entry > 1) neighbours.previous = steppedAddress(steps, -1);
     if (steps.entry < count) neighbours.next = steppedAddress(steps, 1);
+    if (steps.rerolls == 0 && !asked.query.text("format")) {
+      // The entry's page as it first comes: its sheet's parts depend on the
+      // set, the seed and the entry alone.
+      const long long key = static_cast<long long>(steps.set) << 40 | static_cast<long long>(asked.seed) << 16 |
+                            static_cast<unsigned short>(steps.entry);
+      const std::shared_ptr<const SheetPageParts> parts = sheetPageParts_.get(key, [&] {
+        return sheetPageParts(entrySheet(*loaded.creatures, loaded.set, steps.entry), asked.seed);
+      });
+      return htmlResponse(sheetPage(*parts, steps, neighbours, asked.paper));
+    }
+    const std::optional<Sheet> sheet =
+        setEntrySheet(*loaded.creatures, loaded.set, steps.entry, steps.rerolls, loaded.random);
     return sheetResponse(asked, sheet, steps, neighbours);
   }
 
@@ -136,9 +149,14 @@ class Routes {
     SheetSteps steps = stepsOf(asked);
     steps.habitat = habitatOf(asked.query);
     steps.place = asked.query.requiredNumber("place", 1, kMostAnimals);
-    RandomGenerator random = dice(asked.seed);
-    const std::optional<Sheet> sheet =
-        animalSheet(static_cast<float>(steps.habitat), steps.place, steps.rerolls, random);
+    // Drawn on from the animals kept nearest before the place.
+    const std::shared_ptr<const DrawnAnimals> drawn =
+        drawnAnimals_.before(asked.seed, steps.habitat, steps.place, [&] {
+          return DrawnAnimals{EncounterSheets(builtinHabitatTable(), static_cast<float>(steps.habitat)),
+                              dice(asked.seed)};
+        });
+    RandomGenerator random = drawn->random;
+    const std::optional<Sheet> sheet = animalSheetFrom(drawn->sheets, steps.place, steps.rerolls, random);
     SheetNeighbours neighbours;
     neighbours.up = habitatsAddress(asked.seed);
     neighbours.upLabel = "Habitats";
@@ -474,6 +492,8 @@ class Routes {
 
   std::span<const UserSet> userSets_;
   LoadedSetCache& loadedSets_;
+  DrawnAnimalsCache& drawnAnimals_;
+  KeptValues<SheetPageParts>& sheetPageParts_;
 };
 
 struct Route {
@@ -497,6 +517,20 @@ const Route kRoutes[] = {
     {"/cards", {"seed", "set", "entry", "habitat", "animal", "profile", "size", "format", "download", "paper"},
      &Routes::cards},
 };
+
+// A file every page loads. Under the address its pages name (its version
+// in ?v=) it is kept for a year without asking again: a new version has a
+// new address. Under any other it is checked each time.
+WebResponse resourceResponse(const SiteResource& resource, std::string_view query) {
+  bool current = false;
+  try {
+    current = Query(query, {"v"}).text("v") == resource.version;
+  } catch (const BadRequest&) {
+  }
+  WebResponse response{200, std::string(resource.contentType), resource.content, {}};
+  response.headers.emplace_back("Cache-Control", current ? "max-age=31536000, immutable" : "no-cache");
+  return response;
+}
 
 // The parameters of a query the route knows, as sent, each after a "&":
 // what a redirect keeps.
@@ -522,7 +556,9 @@ void addSafetyHeaders(WebResponse& response) {
   response.headers.emplace_back("Referrer-Policy", "no-referrer");
   response.headers.emplace_back("X-Frame-Options", "DENY");
   response.headers.emplace_back("Cross-Origin-Opener-Policy", "same-origin");
-  response.headers.emplace_back("Cache-Control", "no-cache");
+  const bool cacheNamed = std::any_of(response.headers.begin(), response.headers.end(),
+                                      [](const auto& header) { return header.first == "Cache-Control"; });
+  if (!cacheNamed) response.headers.emplace_back("Cache-Control", "no-cache");
 }
 
 WebResponse Site::respond(const WebRequest& request) const {
@@ -549,13 +585,15 @@ WebResponse Site::respond(const WebRequest& request) const {
       response = htmlResponse(
           errorPage(405, "The site only shows pages: it takes GET and HEAD.", pagePaper, pageSeed), 405);
       response.headers.emplace_back("Allow", "GET, HEAD");
+    } else if (const SiteResource* resource = siteResourceAt(path)) {
+      response = resourceResponse(*resource, query);
     } else if (!route) {
       response = htmlResponse(errorPage(404, "There is no such page here.", pagePaper, pageSeed), 404);
     } else {
       const Query parameters(query, route->parameters);
       const std::optional<long> seed = parameters.number("seed", 0, kHighestSeed);
       const std::optional<Paper> namedPaper = namedPaperOf(parameters);
-      const Routes routes(userSets_, *loadedSets_);
+      const Routes routes(userSets_, *loadedSets_, *drawnAnimals_, *sheetPageParts_);
       if (seed) {
         response = (routes.*route->answer)(
             Asked{parameters, static_cast<int>(*seed), namedPaper, namedPaper.value_or(paper_)});

@@ -1,189 +1,115 @@
 #include "web/site_page.h"
 
-#include <string_view>
-#include <vector>
-
 #include "formats/html_sheet.h"
 #include "formats/html_style.h"
 #include "web/cards_page.h"
 #include "web/content_policy.h"
-#include "web/wound_marks.h"
+#include "web/site_resources.h"
 
 namespace bestiary::web {
 
 namespace {
 
-// The site's look on screen: the menu's tiles, readable sheets, targets a
-// finger can hit, keyboard hints only where a keyboard is in use. Navigation
-// and the screen's sheet are never printed, so the printed page is the play
-// sheet alone.
-constexpr std::string_view kSiteStyle = R"(
-@media screen {
-  body { max-width: 72rem; font-size: 1.125rem; line-height: 1.45; padding: 0 1rem; }
-  main > h1, article.view h1 { font-size: 1.9rem; margin: 0.4rem 0; }
-  section.sheet { display: none; }
-  article.view h2 { font-size: 1.3rem; }
-  article.view table { font-size: 1.05rem; margin: 0 0 1rem 0; }
-  article.view th, article.view td { padding: 0.2rem 0.6rem; border: 1px solid #000; }
-  caption { text-align: left; font-weight: bold; font-size: 1.15rem; padding: 0.2rem 0; }
-  .panes { display: grid; grid-template-columns: minmax(0, 1fr); gap: 0 1.5rem; }
-  .pane { min-width: 0; }
-  .pane.wide { grid-column: 1 / -1; }
-  th[scope=row] { text-align: left; }
-  table.attributes, table.build { width: 100%; max-width: 24rem; }
-  .box { font-size: 1.3rem; line-height: 1; }
-  .lead { font-size: 1.15rem; }
-  .scroll { position: relative; }
-  .scroll[data-wide]::before { content: "Scroll sideways for more \2192"; position: sticky; left: 0; display: block;
-    font-size: 0.9rem; color: #333; }
-  .scroll[data-wide] { border-right: 0.35rem solid #555; }
-  .encounters th, .encounters td { white-space: nowrap; }
-  .encounters table { font-size: 1rem; }
-}
-@media screen and (min-width: 44rem) {
-  .panes { grid-template-columns: minmax(0, 1fr) minmax(0, 1fr); }
-}
-nav { display: flex; flex-wrap: wrap; gap: 0.5rem; margin: 0.7rem 0; align-items: center; }
-nav a, nav button, button { border: 1px solid #000; border-radius: 0.3rem; padding: 0.35rem 0.7rem; color: #000;
-  background: #fff; text-decoration: none; font: inherit; cursor: pointer; min-height: 1.5rem; }
-nav a:hover, nav button:hover, button:hover { background: #000; color: #fff; }
-a:focus-visible, button:focus-visible, input:focus-visible, [tabindex]:focus-visible {
-  outline: 0.2rem solid #0b57d0; outline-offset: 0.15rem; }
-kbd { border: 1px solid #555; border-radius: 0.2rem; padding: 0 0.25rem; font-size: 85%; }
-p.keys, nav kbd { display: none; }
-@media (pointer: fine) { p.keys { display: block; } nav kbd { display: inline; } }
-html.keyboard p.keys { display: block; }
-html.keyboard nav kbd { display: inline; }
-p.keys { font-size: 90%; color: #333; }
-.menu { display: grid; grid-template-columns: minmax(0, 1fr); gap: 1rem 2rem; align-items: start; }
-@media (min-width: 48rem) { .menu { grid-template-columns: minmax(0, 2fr) minmax(0, 1fr); } }
-.tiles ul { list-style: none; margin: 0; padding: 0; display: grid; gap: 0.6rem;
-  grid-template-columns: repeat(auto-fill, minmax(min(100%, 12rem), 1fr)); grid-auto-rows: 1fr; }
-a.tile { display: flex; gap: 0.6rem; align-items: center; height: 100%; box-sizing: border-box; padding: 0.8rem;
-  border: 1px solid #000; border-radius: 0.4rem; color: #000; text-decoration: none; background: #fff; }
-a.tile:hover { background: #000; color: #fff; }
-a.tile:hover .badge { border-color: #fff; }
-.badge { flex: none; display: inline-block; min-width: 1.6rem; text-align: center; border: 2px solid #000;
-  border-radius: 0.3rem; font-weight: bold; padding: 0.1rem 0.3rem; }
-.forms form { margin: 0 0 1.2rem 0; display: flex; flex-wrap: wrap; gap: 0.4rem; align-items: center; }
-.forms label { flex: 1 0 100%; font-weight: bold; }
-.forms small { flex: 1 0 100%; color: #333; }
-input { font: inherit; width: 8ch; min-height: 1.8rem; border: 1px solid #000; border-radius: 0.2rem; padding: 0.1rem 0.3rem; }
-input[type=search] { width: min(20rem, 100%); box-sizing: border-box; }
-.find { margin: 0.8rem 0; }
-.find label { display: block; font-weight: bold; }
-ol.entries { columns: 16rem auto; padding-left: 2.5rem; }
-li { margin: 0.15rem 0; break-inside: avoid; }
-ol.entries a { display: inline-block; min-height: 1.5rem; padding: 0.1rem 0; }
-ol.habitats a + a { margin-left: 0.5rem; }
-form { margin: 1rem 0; }
-@media print { nav, p.keys, form, .find, article.view { display: none; } }
-)";
-
-// Follows the link marked with a key, or jumps to the first creature whose
-// name begins with a letter, as the terminal's keys do; typing in a form and
-// the browser's own shortcuts are left alone.
-constexpr std::string_view kKeyScript = R"(
-document.addEventListener("keydown", function (event) {
-  if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
-  if (event.target.closest("input, textarea, select")) return;
-  var key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
-  var link = document.querySelector("[data-key=\"" + CSS.escape(key) + "\"]");
-  var marked = document.querySelector("[data-jump]");
-  var jump = marked && marked.dataset.jump;
-  if (link) {
-    event.preventDefault();
-    link.click();
-  } else if (jump && /^[A-Z]$/.test(key) && "PQR".indexOf(key) < 0) {
-    event.preventDefault();
-    location.href = jump + key;
-  }
-});
-document.querySelectorAll("[data-print]").forEach(function (button) {
-  button.addEventListener("click", function () { window.print(); });
-});
-document.addEventListener("keydown", function () { document.documentElement.classList.add("keyboard"); }, { once: true });
-function markWide() {
-  document.querySelectorAll(".scroll").forEach(function (box) {
-    var wide = box.scrollWidth > box.clientWidth + 1;
-    box.toggleAttribute("data-wide", wide);
-    if (wide && !box.hasAttribute("tabindex")) box.setAttribute("tabindex", "0");
-  });
-}
-markWide();
-window.addEventListener("resize", markWide);
-var find = document.getElementById("find");
-if (find) {
-  var entries = Array.prototype.slice.call(document.querySelectorAll("#entries > li"));
-  var found = document.getElementById("found");
-  find.parentElement.hidden = false;
-  find.addEventListener("input", function () {
-    var wanted = find.value.trim().toLowerCase();
-    var shown = 0;
-    entries.forEach(function (entry) {
-      entry.hidden = wanted !== "" && entry.textContent.toLowerCase().indexOf(wanted) < 0;
-      if (!entry.hidden) ++shown;
-    });
-    found.textContent = wanted === "" ? "" : shown + (shown === 1 ? " creature" : " creatures");
-  });
-  find.addEventListener("keydown", function (event) {
-    var first = entries.filter(function (entry) { return !entry.hidden; })[0];
-    if (event.key === "Enter" && first) first.querySelector("a").click();
-  });
-}
-)";
-
-// The digests of the blocks, worked out when the program is built.
-constexpr HashSource styleSheetSource(Paper paper) {
+// The paper's page size, the one style block left in the page: the style
+// sheet is the same for every paper.
+constexpr HashSource pageSizeSource(Paper paper) {
   const auto parts = htmlStyleSheetParts(paper);
-  return hashSource(sha256({parts[0], parts[1], parts[2], parts[3]}));
+  return hashSource(sha256({parts[0], parts[1], parts[2]}));
 }
-constexpr HashSource kA4StyleSource = styleSheetSource(Paper::a4);
-constexpr HashSource kLetterStyleSource = styleSheetSource(Paper::letter);
-constexpr HashSource kSiteStyleSource = hashSource(sha256({kSiteStyle}));
-constexpr HashSource kKeyScriptSource = hashSource(sha256({kKeyScript}));
-constexpr HashSource kLegendStyleSource = hashSource(sha256({kHtmlLegendStyle}));
-constexpr HashSource kMarksStyleSource = hashSource(sha256({kMarksStyle}));
-constexpr HashSource kMarksScriptSource = hashSource(sha256({kMarksScript}));
+constexpr HashSource kA4PageSizeSource = pageSizeSource(Paper::a4);
+constexpr HashSource kLetterPageSizeSource = pageSizeSource(Paper::letter);
+
+constexpr std::string_view kHeadToTitle =
+    "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+
+// What follows the title, made once for each paper.
+std::string headAfterTitle(Paper paper) {
+  const SiteResource& style = siteStyleSheet();
+  const auto size = htmlStyleSheetParts(paper);
+  std::string head = "</title>\n<link rel=\"stylesheet\" href=\"";
+  appendHtmlEscaped(head, resourceAddress(style));
+  head.append("\" integrity=\"").append(style.integrity).append("\">\n<style>");
+  head.append(size[0]).append(size[1]).append(size[2]);
+  return head.append("</style>\n</head>\n<body>\n<main>\n");
+}
+
+const std::string& headAfterTitleOf(Paper paper) {
+  static const std::string a4 = headAfterTitle(Paper::a4);
+  static const std::string letter = headAfterTitle(Paper::letter);
+  return paper == Paper::letter ? letter : a4;
+}
+
+const std::string& pageClose() {
+  static const std::string close = [] {
+    const SiteResource& script = siteScript();
+    std::string html = "</main>\n<script src=\"";
+    appendHtmlEscaped(html, resourceAddress(script));
+    html.append("\" integrity=\"").append(script.integrity).append("\"></script>\n");
+    return html.append(htmlPageTail());
+  }();
+  return close;
+}
+
+// Room for the largest page, a sheet, so that writing it never moves it.
+constexpr std::size_t kPageRoom = 16 << 10;
 
 }  // namespace
 
 const std::string& sitePolicy() {
-  // The cards' styles depend on the paper and are made at run time, once.
-  static const std::string policy = [] {
-    const std::vector<std::string> a4Cards = cardsPageStyles(Paper::a4);
-    const std::vector<std::string> letterCards = cardsPageStyles(Paper::letter);
-    return contentSecurityPolicy(
-        {kA4StyleSource, kLetterStyleSource, kSiteStyleSource, kLegendStyleSource, kMarksStyleSource,
-         hashSource(sha256({a4Cards[0]})), hashSource(sha256({letterCards[0]})), hashSource(sha256({a4Cards[1]}))},
-        {kKeyScriptSource, kMarksScriptSource});
-  }();
+  // The cards' grid depends on the paper and is made at run time, once.
+  static const std::string policy =
+      contentSecurityPolicy({kA4PageSizeSource, kLetterPageSizeSource, hashSource(sha256({cardsPageStyle(Paper::a4)})),
+                             hashSource(sha256({cardsPageStyle(Paper::letter)}))},
+                            {}, OwnFiles::allowed);
   return policy;
 }
 
-std::string sitePage(const std::string& title, Paper paper, const std::string& body, bool marks,
-                     const std::string& head) {
-  // Appended into one string: a sheet page is tens of kilobytes, and every
-  // copy of it shows in a page's time.
-  std::string page = htmlPageHead(title, paper, std::string());
-  page.reserve(page.size() + kSiteStyle.size() + kKeyScript.size() + body.size() + 64);
-  page.insert(page.rfind("</head>"), "<style>" + std::string(kSiteStyle) + "</style>\n");
-  if (marks) {
-    page.insert(page.rfind("</head>"), "<style>" + std::string(kHtmlLegendStyle) + "</style>\n<style>" +
-                                           std::string(kMarksStyle) + "</style>\n");
-  }
-  page.insert(page.rfind("</head>"), head);
-  page.append("<main>\n").append(body).append("</main>\n<script>").append(kKeyScript).append("</script>\n");
-  if (marks) page.append("<script>").append(kMarksScript).append("</script>\n");
-  page.append(htmlPageTail());
+std::string openSitePage(std::string_view title, Paper paper) {
+  std::string page;
+  page.reserve(kPageRoom);
+  page.append(kHeadToTitle);
+  appendHtmlEscaped(page, title);
+  page.append(headAfterTitleOf(paper));
   return page;
 }
 
-std::string keyLink(const std::string& address, const std::string& key, const std::string& label,
-                    const std::string& keyName, bool download) {
-  return "<a href=\"" + htmlText(address) + "\" data-key=\"" + htmlText(keyName) + "\"" +
-         (download ? " download" : "") + "><kbd>" + htmlText(key) +
-         "</kbd> " + htmlText(label) + "</a>";
+std::string openSitePageOfSheetText(std::string_view sheetTitle, Paper paper) {
+  std::string page;
+  page.reserve(kPageRoom);
+  page.append(kHeadToTitle);
+  appendHtmlText(page, sheetTitle);
+  page.append(headAfterTitleOf(paper));
+  return page;
+}
+
+void closeSitePage(std::string& page) { page.append(pageClose()); }
+
+std::string sitePage(std::string_view title, Paper paper, std::string_view body) {
+  std::string page = openSitePage(title, paper);
+  page.append(body);
+  closeSitePage(page);
+  return page;
+}
+
+void appendKeyLink(std::string& page, std::string_view address, std::string_view key, std::string_view label,
+                   std::string_view keyName, bool download) {
+  page.append("<a href=\"");
+  appendHtmlEscaped(page, address);
+  page.append("\" data-key=\"");
+  appendHtmlEscaped(page, keyName);
+  page.append(download ? "\" download><kbd>" : "\"><kbd>");
+  appendHtmlEscaped(page, key);
+  page.append("</kbd> ");
+  appendHtmlEscaped(page, label);
+  page.append("</a>");
+}
+
+std::string keyLink(std::string_view address, std::string_view key, std::string_view label, std::string_view keyName,
+                    bool download) {
+  std::string link;
+  appendKeyLink(link, address, key, label, keyName, download);
+  return link;
 }
 
 }  // namespace bestiary::web

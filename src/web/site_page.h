@@ -1,28 +1,34 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formats/output_format.h"
 
 namespace bestiary::web {
 
-// A page of the site: the play sheet's style, the site's own for its
-// navigation, the key script, and the body. An element of the body with a
-// data-jump attribute names where a letter key leads once the letter is
-// appended.
-// A page with wound boxes to tick (marks) carries the legend's style, the
-// boxes' style and the marks script as well. head is added to the page's
-// head (style blocks the policy allows).
-std::string sitePage(const std::string& title, Paper paper, const std::string& body, bool marks = false,
-                     const std::string& head = {});
+// A page of the site: its head names the site's style sheet and script
+// (web/site_resources.h) and holds only the paper's page size inline; the
+// body goes inside <main>. An element of the body with a data-jump
+// attribute names where a letter key leads once the letter is appended.
+std::string sitePage(std::string_view title, Paper paper, std::string_view body);
+
+// The same written in place, for pages built into one string: the head and
+// the opening of <main>, then the body appended, then the close.
+std::string openSitePage(std::string_view title, Paper paper);
+// The same titled with a sheet's own text, its name.
+std::string openSitePageOfSheetText(std::string_view sheetTitle, Paper paper);
+void closeSitePage(std::string& page);
 
 // The policy every response of the site is sent with: only the site's own
-// style and script blocks run.
+// style sheet and script, and the page size blocks, apply.
 const std::string& sitePolicy();
 
 // A link the key script follows on a key ("Enter", " ", "R"): as the
 // browser's event names it.
-std::string keyLink(const std::string& address, const std::string& key, const std::string& label,
-                    const std::string& keyName, bool download = false);
+std::string keyLink(std::string_view address, std::string_view key, std::string_view label,
+                    std::string_view keyName, bool download = false);
+void appendKeyLink(std::string& page, std::string_view address, std::string_view key, std::string_view label,
+                   std::string_view keyName, bool download = false);
 
 }  // namespace bestiary::web

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sets/set_export.h"
@@ -208,27 +209,93 @@ std::vector<std::string> inlineBlocks(const std::string& page) {
   return blocks;
 }
 
-TEST(Site, EveryInlineBlockOfEveryPageIsOneThePolicyAllows) {
+// The value of the first attribute `name` after `marker` in a page.
+std::string attributeAfter(const std::string& page, const std::string& marker, const std::string& name) {
+  const std::size_t at = page.find(marker);
+  if (at == std::string::npos) return {};
+  const std::size_t begin = page.find(name + "=\"", at);
+  if (begin == std::string::npos) return {};
+  const std::size_t valueBegin = begin + name.size() + 2;
+  return page.substr(valueBegin, page.find('"', valueBegin) - valueBegin);
+}
+
+TEST(Site, EveryPageLoadsOnlyTheSitesOwnFilesAndTheBlocksThePolicyNames) {
   const Site site = plainSite();
   const std::string policy = header(get(site, "/?seed=1"), "Content-Security-Policy");
-  // The pages with boxes to tick (and the table) carry the legend's and the
-  // boxes' styles and the marks script as well.
-  const std::pair<const char*, std::size_t> targets[] = {
-      {"/?seed=1", 3}, {"/set?seed=1&set=2", 3}, {"/sheet?seed=1&set=2&entry=1", 6}, {"/habitats?seed=1", 3},
-      {"/table?seed=1&habitat=5", 6}, {"/animal?seed=1&habitat=5&place=2", 6}, {"/profile?seed=1&code=777777", 6},
-      {"/group?seed=1&set=2&entry=1&size=2", 6}, {"/booklet?seed=1&set=2", 6}, {"/booklet?seed=1&habitat=5", 6},
-      {"/cards?seed=1&set=2", 8}, {"/cards?seed=1&profile=777777&size=2&paper=letter", 8},
-      {"/nothing", 3}};
-  for (const auto& [target, blockCount] : targets) {
+  EXPECT_NE(policy.find("style-src 'self' 'sha256-"), std::string::npos) << policy;
+  EXPECT_NE(policy.find("script-src 'self';"), std::string::npos) << policy;
+  EXPECT_EQ(policy.find("unsafe"), std::string::npos) << policy;
+  for (const char* target : {"/?seed=1", "/?seed=1&paper=letter", "/set?seed=1&set=2", "/sheet?seed=1&set=2&entry=1",
+                             "/sheet?seed=1&set=2&entry=1&paper=letter", "/habitats?seed=1",
+                             "/table?seed=1&habitat=5", "/animal?seed=1&habitat=5&place=2",
+                             "/profile?seed=1&code=777777", "/group?seed=1&set=2&entry=1&size=2",
+                             "/booklet?seed=1&set=2", "/booklet?seed=1&habitat=5", "/nothing"}) {
     const WebResponse response = get(site, target);
     EXPECT_EQ(header(response, "Content-Security-Policy"), policy) << target;
     EXPECT_EQ(header(response, "X-Content-Type-Options"), "nosniff") << target;
+    EXPECT_EQ(header(response, "Cache-Control"), "no-cache") << target;
     const std::vector<std::string> blocks = inlineBlocks(response.body);
     for (const std::string& block : blocks) {
       EXPECT_NE(policy.find("'" + sha256Source(block) + "'"), std::string::npos)
           << target << ": a block the policy does not name:\n" << block;
     }
-    EXPECT_EQ(blocks.size(), blockCount) << target;
+    ASSERT_EQ(blocks.size(), 1u) << target;  // the paper's page size
+    const bool letter = std::string_view(target).find("letter") != std::string_view::npos;
+    EXPECT_NE(blocks[0].find(letter ? "size: letter" : "size: A4"), std::string::npos) << target;
+    EXPECT_EQ(attributeAfter(response.body, "<link rel=\"stylesheet\"", "href").rfind("/style.css?v=", 0), 0u) << target;
+    EXPECT_EQ(attributeAfter(response.body, "<script src=", "src").rfind("/script.js?v=", 0), 0u) << target;
+  }
+  // A cards page carries its paper's grid of four cards as well.
+  for (const char* target : {"/cards?seed=1&set=2", "/cards?seed=1&profile=777777&size=2&paper=letter"}) {
+    const WebResponse response = get(site, target);
+    EXPECT_EQ(header(response, "Content-Security-Policy"), policy) << target;
+    const std::vector<std::string> blocks = inlineBlocks(response.body);
+    for (const std::string& block : blocks) {
+      EXPECT_NE(policy.find("'" + sha256Source(block) + "'"), std::string::npos)
+          << target << ": a block the policy does not name:\n" << block;
+    }
+    EXPECT_EQ(blocks.size(), 2u) << target;
+  }
+}
+
+TEST(Site, TheStyleSheetAndScriptAreKeptForAYearUnderTheAddressesThePagesName) {
+  const Site site = plainSite();
+  const std::string page = get(site, "/sheet?seed=1&set=2&entry=1").body;
+  struct File {
+    std::string address;
+    std::string integrity;
+    const char* type;
+    const char* part;  // a part of the content
+  };
+  const File files[] = {
+      {attributeAfter(page, "<link rel=\"stylesheet\"", "href"), attributeAfter(page, "<link rel=\"stylesheet\"", "integrity"),
+       "text/css; charset=utf-8", "section.sheet { break-inside: avoid;"},
+      {attributeAfter(page, "<script src=", "src"), attributeAfter(page, "<script src=", "integrity"),
+       "text/javascript; charset=utf-8", "document.addEventListener(\"keydown\""},
+      {attributeAfter(page, "<script src=", "src"), attributeAfter(page, "<script src=", "integrity"),
+       "text/javascript; charset=utf-8", "bestiary marks "},
+      {attributeAfter(page, "<link rel=\"stylesheet\"", "href"), attributeAfter(page, "<link rel=\"stylesheet\"", "integrity"),
+       "text/css; charset=utf-8", "input.tick {"},
+  };
+  for (const File& file : files) {
+    // The page writes the address as HTML: its "&" would be "&amp;".
+    ASSERT_EQ(file.address.find('&'), std::string::npos) << file.address;
+    const WebResponse kept = get(site, file.address);
+    ASSERT_EQ(kept.status, 200) << file.address;
+    EXPECT_EQ(kept.contentType, file.type);
+    EXPECT_NE(kept.body.find(file.part), std::string::npos) << file.address;
+    EXPECT_EQ(file.integrity, sha256Source(kept.body)) << file.address;
+    EXPECT_EQ(header(kept, "Cache-Control"), "max-age=31536000, immutable") << file.address;
+    EXPECT_EQ(header(kept, "X-Content-Type-Options"), "nosniff") << file.address;
+    // Another version, none or a bad query: the same file, checked each time.
+    const std::string path = file.address.substr(0, file.address.find('?'));
+    for (const std::string& other : {path, path + "?v=0000000000000000", path + "?v=%zz", file.address + "&v=1"}) {
+      const WebResponse checked = get(site, other);
+      EXPECT_EQ(checked.status, 200) << other;
+      EXPECT_EQ(checked.body, kept.body) << other;
+      EXPECT_EQ(header(checked, "Cache-Control"), "no-cache") << other;
+    }
+    EXPECT_EQ(site.respond({"POST", file.address}).status, 405);
   }
 }
 
@@ -251,6 +318,23 @@ TEST(Site, ASheetPageLinksItsStepsAndTheSameSheetInEveryFormat) {
   // The first and the last entry have no neighbour on one side.
   EXPECT_EQ(get(site, "/sheet?seed=42&set=2&entry=1").body.find("data-key=\"ArrowLeft\""), std::string::npos);
   EXPECT_EQ(get(site, "/sheet?seed=42&set=2&entry=17").body.find("data-key=\"ArrowRight\""), std::string::npos);
+}
+
+TEST(Site, ASheetPageIsTheSameWhetherItsPartsWereKeptOrMadeForIt) {
+  // Pages whose sheets differ by set, seed, entry or paper, and rerolled
+  // ones, asked for in turn of one site and each of a fresh one.
+  const char* targets[] = {"/sheet?seed=1&set=2&entry=1",       "/sheet?seed=2&set=2&entry=1",
+                           "/sheet?seed=1&set=3&entry=1",       "/sheet?seed=1&set=2&entry=2",
+                           "/sheet?seed=1&set=2&entry=1&paper=letter", "/sheet?seed=1&set=2&entry=1&rerolls=1",
+                           "/sheet?seed=65535&set=1&entry=19",  "/sheet?seed=1&set=2&entry=1"};
+  const Site kept = plainSite();
+  for (const char* target : targets) {
+    const WebResponse page = get(kept, target);
+    ASSERT_EQ(page.status, 200) << target;
+    EXPECT_EQ(page.body, get(plainSite(), target).body) << target;
+  }
+  // The rerolled page's sheet is another than the first one's.
+  EXPECT_NE(get(kept, targets[5]).body, get(kept, targets[0]).body);
 }
 
 TEST(Site, ALetterJumpsToTheFirstNameBeginningWithItOrBackToTheMenu) {

@@ -1,6 +1,7 @@
 // Any bytes as a set file: either a set whose every creature loads, rolls
 // again and renders in every format and on the screen, or problems in the
 // FILE:LINE:COLUMN form; never a crash, a hang or a fault on the way.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -85,7 +86,13 @@ void renderEverywhere(const std::vector<Sheet>& sheets) {
       // Whatever the names and texts hold, the JSON stays JSON.
       FUZZ_CHECK(nlohmann::json::accept(bytes), bytes.substr(0, 2000));
     }
-    if (hasBooklet(format)) FUZZ_CHECK(!booklet(format, sheets, Layout::sheets).empty(), "an empty booklet");
+    // A booklet's sheets are the stream's sheets above; what it adds is the
+    // cover and the contents, so two sheets reach all of it at a third of
+    // the cost.
+    if (hasBooklet(format)) {
+      const std::vector<Sheet> firstSheets(sheets.begin(), sheets.begin() + std::min<std::size_t>(sheets.size(), 2));
+      FUZZ_CHECK(!booklet(format, firstSheets, Layout::sheets).empty(), "an empty booklet");
+    }
     // Cards cut whatever description a set gives them.
     if (format.name == "html") FUZZ_CHECK(!booklet(format, sheets, Layout::cards).empty(), "an empty card booklet");
   }
