@@ -57,9 +57,9 @@ void appendHtmlText(std::string& html, std::string_view cp437Text) {
 
 // A sheet number as printed in a cell of its own: digits, sign and point
 // need no escape.
-void appendHtmlNumberCell(std::string& html, const SheetNumber& number) {
+void appendHtmlNumberCell(std::string& html, const SheetNumber& number, SheetField field) {
   html += "<td class=\"n\">";
-  html += blanksTrimmed(number.text);
+  appendPrintedNumber(html, number, field);
   html += "</td>";
 }
 
@@ -71,18 +71,18 @@ void appendHtmlAttributes(std::string& html, const Sheet& sheet) {
     html += "</th><th class=\"n\">mod</th>";
   }
   html += "</tr><tr>";
-  for (const SheetAttribute& attribute : sheet.attributes) {
-    appendHtmlNumberCell(html, attribute.value);
-    appendHtmlNumberCell(html, attribute.modifier);
+  for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
+    appendHtmlNumberCell(html, sheet.attributes[i].value, attributeField(i));
+    appendHtmlNumberCell(html, sheet.attributes[i].modifier, SheetField::attributeModifier);
   }
   html += "</tr></table></div><div class=\"scroll\"><table><tr><th>Armour</th><th>Move</th><th>Weight</th>"
           "<th>Range</th></tr><tr>";
   if (sheet.hasArmour) {
-    appendHtmlNumberCell(html, sheet.armour);
+    appendHtmlNumberCell(html, sheet.armour, SheetField::armour);
   } else {
     html += "<td class=\"n\">No Armor</td>";
   }
-  appendHtmlNumberCell(html, sheet.move);
+  appendHtmlNumberCell(html, sheet.move, SheetField::move);
   html += "<td class=\"n\">";
   appendPlainNumber(html, sheet.weight.shown);
   html += ' ';
@@ -103,8 +103,8 @@ void appendHtmlHitLocations(std::string& html, const Sheet& sheet) {
     html += "</td><td>";
     appendHtmlEscaped(html, location.location);
     html += "</td>";
-    appendHtmlNumberCell(html, location.penalty);
-    appendHtmlNumberCell(html, location.points);
+    appendHtmlNumberCell(html, location.penalty, SheetField::penalty);
+    appendHtmlNumberCell(html, location.points, SheetField::points);
     html += "</tr>";
   }
   html += "</table>";
@@ -117,7 +117,7 @@ void appendHtmlWoundTrack(std::string& html, const Sheet& sheet) {
     html += "<tr><th>";
     html += wound.label;
     html += "</th>";
-    appendHtmlNumberCell(html, wound.marks);
+    appendHtmlNumberCell(html, wound.marks, SheetField::woundMarks);
     html += "<td class=\"boxes\">";
     // Spaced so that a long row wraps inside its cell.
     const std::size_t boxes = woundBoxCount(wound.marks.shown);
@@ -160,7 +160,8 @@ void appendHtmlAttacks(std::string& html, const Sheet& sheet) {
   html += "</tr><tr><td>";
   appendHtmlText(html, sheet.attackLabel);
   html += "</td>";
-  for (const SheetAttackRoll& roll : sheet.attackRolls) appendHtmlNumberCell(html, roll.damage);
+  const SheetField damage = damageField(sheet.attackDice);
+  for (const SheetAttackRoll& roll : sheet.attackRolls) appendHtmlNumberCell(html, roll.damage, damage);
   html += "</tr></table></div>";
 }
 

@@ -49,7 +49,9 @@ void appendMarkdownText(std::string& md, std::string_view cp437Text) {
 }
 
 // A sheet number as printed: digits, sign and point need no escape.
-void appendMarkdownPrinted(std::string& md, const SheetNumber& number) { md += blanksTrimmed(number.text); }
+void appendMarkdownPrinted(std::string& md, const SheetNumber& number, SheetField field) {
+  appendPrintedNumber(md, number, field);
+}
 
 // Words stand left; the columns from firstNumber on hold numbers and stand right.
 void appendMarkdownDelimiter(std::string& md, std::size_t columns, std::size_t firstNumber) {
@@ -78,23 +80,23 @@ void appendMarkdownHeader(std::string& md, const Sheet& sheet) {
   md += '\n';
   appendMarkdownDelimiter(md, 2 * sheet.attributes.size(), 0);
   md += '|';
-  for (const SheetAttribute& attribute : sheet.attributes) {
+  for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
     md += ' ';
-    appendMarkdownPrinted(md, attribute.value);
+    appendMarkdownPrinted(md, sheet.attributes[i].value, attributeField(i));
     md += kMarkdownCellEnd;
-    appendMarkdownPrinted(md, attribute.modifier);
+    appendMarkdownPrinted(md, sheet.attributes[i].modifier, SheetField::attributeModifier);
     md += " |";
   }
   md += "\n\n| Armour | Move | Weight | Range |\n";
   appendMarkdownDelimiter(md, 4, 4);
   md += kMarkdownRowStart;
   if (sheet.hasArmour) {
-    appendMarkdownPrinted(md, sheet.armour);
+    appendMarkdownPrinted(md, sheet.armour, SheetField::armour);
   } else {
     md += "No Armor";
   }
   md += kMarkdownCellEnd;
-  appendMarkdownPrinted(md, sheet.move);
+  appendMarkdownPrinted(md, sheet.move, SheetField::move);
   md += kMarkdownCellEnd;
   appendPlainNumber(md, sheet.weight.shown);
   md += ' ';
@@ -116,9 +118,9 @@ void appendMarkdownHitLocations(std::string& md, const Sheet& sheet) {
     md += kMarkdownCellEnd;
     appendMarkdownText(md, location.location);
     md += kMarkdownCellEnd;
-    appendMarkdownPrinted(md, location.penalty);
+    appendMarkdownPrinted(md, location.penalty, SheetField::penalty);
     md += kMarkdownCellEnd;
-    appendMarkdownPrinted(md, location.points);
+    appendMarkdownPrinted(md, location.points, SheetField::points);
     md += kMarkdownRowEnd;
   }
 }
@@ -130,7 +132,7 @@ void appendMarkdownWounds(std::string& md, const Sheet& sheet) {
     md += kMarkdownRowStart;
     md += wound.label;
     md += kMarkdownCellEnd;
-    appendMarkdownPrinted(md, wound.marks);
+    appendMarkdownPrinted(md, wound.marks, SheetField::woundMarks);
     md += kMarkdownCellEnd;
     appendPieces(md, kBoxRun, 3, woundBoxCount(wound.marks.shown));
     md += kMarkdownRowEnd;
@@ -170,7 +172,7 @@ void appendMarkdownAttacks(std::string& md, const Sheet& sheet) {
   md += " |";
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     md += ' ';
-    appendMarkdownPrinted(md, roll.damage);
+    appendMarkdownPrinted(md, roll.damage, damageField(sheet.attackDice));
     md += " |";
   }
   md += "\n\n";

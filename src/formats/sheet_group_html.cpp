@@ -34,7 +34,7 @@ std::string htmlSharedParts(const Sheet& sheet, bool penalties) {
           "</tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
     html += "<tr>" + groupCell(htmlText(std::string(location.rolls))) + groupCell(htmlText(std::string(location.location))) +
-            (penalties ? groupCell(htmlText(printedNumber(location.penalty)), true) : "") + "</tr>";
+            (penalties ? groupCell(htmlText(printedNumber(location.penalty, SheetField::penalty)), true) : "") + "</tr>";
   }
   html += "</table></div><div><h2>Wound effects (1D6 location)</h2><table class=\"effects\"><tr>";
   for (const char* heading : kWoundEffectHeadings) html += "<th>" + std::string(heading) + "</th>";
@@ -64,7 +64,7 @@ std::string htmlIndividual(const Sheet& sheet, std::size_t index, bool penalties
   for (const SheetWoundRow& wound : sheet.wounds) {
     std::string boxes;
     for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += mark > 0 ? " \u2610" : "\u2610";
-    html += "<tr><th>" + std::string(wound.label) + "</th>" + groupCell(htmlText(printedNumber(wound.marks)), true) +
+    html += "<tr><th>" + std::string(wound.label) + "</th>" + groupCell(htmlText(printedNumber(wound.marks, SheetField::woundMarks)), true) +
             "<td class=\"boxes\">" + boxes + "</td></tr>";
   }
   return html + "</table><p class=\"notes\">Notes:</p></section>\n";

@@ -29,12 +29,13 @@ std::string heading(const Sheet& sheet, std::size_t index) {
 
 std::vector<std::string> attributes(const Sheet& sheet) {
   std::vector<std::string> items;
-  for (const SheetAttribute& attribute : sheet.attributes) {
-    items.push_back(std::string(attribute.name) + " " + printedNumber(attribute.value) + " (" +
-                    printedNumber(attribute.modifier) + ")");
+  for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
+    const SheetAttribute& attribute = sheet.attributes[i];
+    items.push_back(std::string(attribute.name) + " " + printedNumber(attribute.value, attributeField(i)) + " (" +
+                    printedNumber(attribute.modifier, SheetField::attributeModifier) + ")");
   }
-  items.push_back(sheet.hasArmour ? "armour " + printedNumber(sheet.armour) : "no armour");
-  items.push_back("move " + printedNumber(sheet.move));
+  items.push_back(sheet.hasArmour ? "armour " + printedNumber(sheet.armour, SheetField::armour) : "no armour");
+  items.push_back("move " + printedNumber(sheet.move, SheetField::move));
   items.push_back("weight " + weightText(sheet.weight.shown, sheet.weightUnit));
   return items;
 }
@@ -57,23 +58,23 @@ bool sharesPenalties(const SheetGroup& group) {
 std::vector<std::string> points(const Sheet& sheet, bool withPenalty) {
   std::vector<std::string> items;
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    items.push_back(place(location) + " " + printedNumber(location.points) +
-                    (withPenalty ? " (" + printedNumber(location.penalty) + ")" : ""));
+    items.push_back(place(location) + " " + printedNumber(location.points, SheetField::points) +
+                    (withPenalty ? " (" + printedNumber(location.penalty, SheetField::penalty) + ")" : ""));
   }
   return items;
 }
 
 std::vector<std::string> effects(const Sheet& sheet) {
   const SheetWoundEffects& e = sheet.woundEffects;
-  return {"major >" + printedNumber(e.majorAbove), "torso speed " + printedNumber(e.majorTorsoSpeed) + " m",
-          "legs speed " + printedNumber(e.majorLegsSpeed) + " m", "severe >" + printedNumber(e.severeAbove),
-          "crippled >" + printedNumber(e.crippledAbove) + " to " + printedNumber(e.crippledTo)};
+  return {"major >" + printedNumber(e.majorAbove, SheetField::woundEffect), "torso speed " + printedNumber(e.majorTorsoSpeed, SheetField::woundEffect) + " m",
+          "legs speed " + printedNumber(e.majorLegsSpeed, SheetField::woundEffect) + " m", "severe >" + printedNumber(e.severeAbove, SheetField::woundEffect),
+          "crippled >" + printedNumber(e.crippledAbove, SheetField::woundEffect) + " to " + printedNumber(e.crippledTo, SheetField::woundEffect)};
 }
 
 std::vector<std::string> damage(const Sheet& sheet) {
   std::vector<std::string> items = {plainNumber(sheet.attackDice) + "D6"};
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
-    items.push_back(plainNumber(roll.roll) + ": " + printedNumber(roll.damage));
+    items.push_back(plainNumber(roll.roll) + ": " + printedNumber(roll.damage, damageField(sheet.attackDice)));
   }
   return items;
 }

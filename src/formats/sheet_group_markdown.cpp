@@ -29,7 +29,7 @@ std::string markdownSharedParts(const Sheet& sheet, bool penalties) {
   for (const SheetHitLocation& location : sheet.hitLocations) {
     std::vector<std::string> cells = {markdownEscaped(std::string(location.rolls)),
                                       markdownEscaped(std::string(location.location))};
-    if (penalties) cells.push_back(markdownEscaped(printedNumber(location.penalty)));
+    if (penalties) cells.push_back(markdownEscaped(printedNumber(location.penalty, SheetField::penalty)));
     md += markdownTableRow(cells);
   }
   md += "\n## Wound effects (1D6 location)\n\nEach individual's thresholds and speeds are in its part.\n\n";
@@ -57,7 +57,7 @@ std::string markdownIndividual(const Sheet& sheet, std::size_t index, bool penal
   for (const SheetWoundRow& wound : sheet.wounds) {
     std::string boxes;
     for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += "\u2610";
-    md += "- " + std::string(wound.label) + " " + markdownEscaped(printedNumber(wound.marks)) + ": " + boxes + "\n";
+    md += "- " + std::string(wound.label) + " " + markdownEscaped(printedNumber(wound.marks, SheetField::woundMarks)) + ": " + boxes + "\n";
   }
   return md + "- Notes:\n\n";
 }

@@ -62,7 +62,7 @@ std::string textSharedParts(const Sheet& sheet, bool penalties) {
   std::vector<std::string> locations;
   for (const SheetHitLocation& location : sheet.hitLocations) {
     locations.push_back(group_lines::place(location) +
-                        (penalties ? " (" + printedNumber(location.penalty) + ")" : ""));
+                        (penalties ? " (" + printedNumber(location.penalty, SheetField::penalty) + ")" : ""));
   }
   text += groupWrapped("Hit locations (" + std::string(sheet.bodyPlan) + (penalties ? ", 3D6, to hit):" : ", 3D6):"),
                        locations, ", ", 2);
@@ -92,7 +92,7 @@ std::string textIndividual(const Sheet& sheet, std::size_t index, bool penalties
   for (const SheetWoundRow& wound : sheet.wounds) {
     std::string label = std::string(wound.label);
     label.resize(8, ' ');
-    label += printedNumber(wound.marks);
+    label += printedNumber(wound.marks, SheetField::woundMarks);
     const std::vector<std::string> boxes(static_cast<std::size_t>(std::max(0.0f, wound.marks.shown)), "o");
     text += groupWrapped(label, boxes, " ", 12);
   }

@@ -12,7 +12,7 @@ namespace bestiary::testing {
 // A number shown as it is worked out; the formats other than the export read
 // only its shown value.
 // The printed text as the templates would give a whole number: no padding.
-inline SheetNumber shownAs(float value) { return {value, value, plainNumber(value)}; }
+inline SheetNumber shownAs(float value) { return {value, value}; }
 
 // A sheet with the awkward parts every format must carry: markup characters
 // in the texts, a code page 437 letter, fractions, negative penalties, a
@@ -30,7 +30,7 @@ inline Sheet sampleSheet(const std::string& name = "Grey <Wolf> | Pack & \x81" "
   sheet.hasArmour = true;
   sheet.armour = shownAs(1);
   sheet.armourPoints = 1;
-  sheet.move = {7.1666665f, 7, " 7"};
+  sheet.move = {7.1666665f, 7};
   sheet.weightKg = 360.8f;
   sheet.weight = shownAs(360.8f);
   sheet.weightUnit = "kg";

@@ -112,6 +112,8 @@ std::string attackLabelOf(const CreatureRecord& creature) {
   return "";
 }
 
+const NumericField& attackRollField(float dice) { return layoutFor(dice).cell.field(0); }
+
 void buildAttackTable(const CreatureRecord& creature, Sheet& sheet) {
   const float total = attackDamageTotal(creature);
   const AttackLayout& layout = layoutFor(creature.damageDice);
@@ -132,7 +134,7 @@ void printAttackTable(SheetPrinter& out, const Sheet& sheet) {
   std::string& nameCell = out.pieceBuffer();
   appendNameCell(nameCell, layout.nameWidth, sheet.attackLabel);
   out.print(nameCell, false);
-  for (const SheetAttackRoll& roll : sheet.attackRolls) out.print(layout.cell, {roll.damage.text}, false);
+  for (const SheetAttackRoll& roll : sheet.attackRolls) out.print(layout.cell, {roll.damage.value}, false);
   out.print(kBar, true);
   // What follows the table decides how its last line ends.
   out.print(layout.bottomRule, false);

@@ -45,9 +45,9 @@ void printExportTrailer(SheetPrinter& out, const Sheet& sheet) {
   out.print(trailer.exportName, true);
   out.print(sheet.profileCode, true);
   out.print(sheet.modeLetter, true);
-  out.print(meleeLayout(), {trailer.meleeLevel.text}, true);
-  printTrailerNumber(out, "Armor,", trailer.armour);
-  printTrailerNumber(out, "Speed,", trailer.speed);
+  out.print(meleeLayout(), {trailer.meleeLevel.value}, true);
+  printTrailerNumber(out, "Armor,", numberToText(sheet.armourPoints));
+  printTrailerNumber(out, "Speed,", numberToText(sheet.move.value));
   out.print("END,0", true);
 }
 
@@ -79,10 +79,11 @@ std::string distinctFileName(std::string_view stem, std::string_view extension, 
   return name;
 }
 
-ExportTrailer buildExportTrailer(const CreatureRecord& creature, const Sheet& sheet) {
-  return {creature.name, sheetNumber(meleeLayout(), 0, creature.meleeLevel), numberToText(sheet.armourPoints),
-          numberToText(creature.move)};
+ExportTrailer buildExportTrailer(const CreatureRecord& creature) {
+  return {creature.name, sheetNumber(meleeLayout(), 0, creature.meleeLevel)};
 }
+
+const NumericField& meleeLevelField() { return meleeLayout().field(0); }
 
 void appendExportDocument(std::string& bytes, const Sheet& sheet) {
   DocumentPrinter out(bytes);

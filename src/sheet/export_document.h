@@ -6,6 +6,7 @@
 
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 
@@ -22,9 +23,11 @@ std::string exportFileStem(std::string_view exportName);
 // share a name). The name given is added to taken.
 std::string distinctFileName(std::string_view stem, std::string_view extension, std::set<std::string>& taken);
 
-// The values of the trailer, the closing lines, of a sheet whose header is
-// built.
-ExportTrailer buildExportTrailer(const CreatureRecord& creature, const Sheet& sheet);
+// The values of the trailer, the closing lines, the sheet holds apart.
+ExportTrailer buildExportTrailer(const CreatureRecord& creature);
+
+// The field of the trailer's melee level.
+const NumericField& meleeLevelField();
 
 // The bytes key P writes for a sheet, appended: the sheet with its file-only
 // rows, the description box when there is a description, and the trailer

@@ -167,6 +167,10 @@ const ConvertedTable& chooseTable(const CreatureRecord& creature, const Sheet& s
 
 }  // namespace
 
+const NumericField& locationField(SheetField field) {
+  return tableOf("humanoid").cells.front().layout.field(field == SheetField::penalty ? 0 : 1);
+}
+
 float sizeModifier(float weightPounds) {
   float size = 0;
   if (weightPounds <= 50) size = -1;
@@ -213,7 +217,7 @@ void printHitLocations(SheetPrinter& out, const Sheet& sheet) {
   for (std::size_t row = 0; row < rows; ++row) {
     for (const std::size_t i : {row, row + rows}) {
       const SheetHitLocation& location = sheet.hitLocations[i];
-      out.print(table.cells[i].layout, {location.penalty.text, location.points.text}, i != row);
+      out.print(table.cells[i].layout, {location.penalty.value, location.points.value}, i != row);
     }
   }
   out.print(out.toFile() ? kFileClose : kScreenClose, true);

@@ -18,11 +18,11 @@ namespace bestiary {
 // name a part of the layout (labels, locations, rolls, units) point into
 // tables that live as long as the program.
 
-// A number as the sheet works it out and as it prints it.
+// A number as the sheet works it out and as it shows it; each printer
+// formats it in its own field (sheet/sheet_fields.h names the sheet's).
 struct SheetNumber {
-  float value = 0;   // the 32-bit working value the sheet's arithmetic left
-  float shown = 0;   // rounded as printed (half away from zero), never -0
-  std::string text;  // the template field exactly as printed, padding included
+  float value = 0;  // the 32-bit working value the sheet's arithmetic left
+  float shown = 0;  // rounded as its field prints it (half away from zero), never -0
 };
 
 struct SheetAttribute {
@@ -66,8 +66,8 @@ struct SheetAttackRoll {
 struct ExportTrailer {
   std::string exportName;  // the name as stored, trailing blanks kept
   SheetNumber meleeLevel;  // "Melee-#"; the value as the creature record holds it
-  std::string armour;      // the armour points in the number-to-text form: " 3"
-  std::string speed;       // the move, unrounded, in the number-to-text form
+  // The armour points and the move, unrounded, follow from the sheet's own
+  // armourPoints and move.value.
 };
 
 // Where a sheet's creature comes from, as the command that made it knows it:

@@ -18,7 +18,7 @@ Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter) {
   buildWoundSection(creature, sheet);
   buildAttackTable(creature, sheet);
   sheet.description = creature.description;
-  sheet.trailer = buildExportTrailer(creature, sheet);
+  sheet.trailer = buildExportTrailer(creature);
   return sheet;
 }
 

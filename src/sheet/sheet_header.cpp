@@ -91,6 +91,27 @@ void printReachCell(SheetPrinter& out, const std::string& reach) {
 
 }  // namespace
 
+const NumericField& headerField(SheetField field) {
+  switch (field) {
+    case SheetField::armour:
+      return armourLayout().field(0);
+    case SheetField::move:
+      return moveLayout().field(0);
+    case SheetField::attributeModifier:
+      return attributeCells()[0].layout.field(1);
+    default:
+      return attributeCells()[static_cast<std::size_t>(field) - static_cast<std::size_t>(SheetField::strength)]
+          .layout.field(0);
+  }
+}
+
+const NumericField& weightField(std::string_view unit) {
+  for (const float kilograms : {1.0f, 2.0f, 1000.0f}) {
+    if (weightUnitFor(kilograms).name == unit) return weightUnitFor(kilograms).layout.field(0);
+  }
+  return weightUnitFor(2).layout.field(0);
+}
+
 float displayWeightKg(float weightPounds) {
   float weightKg = static_cast<float>(static_cast<double>(weightPounds) * kKilogramsPerPound);
   if (weightKg > 20) weightKg = kilogramsDownTo(weightPounds, 5);
@@ -148,16 +169,16 @@ void printSheetHeader(SheetPrinter& out, const Sheet& sheet) {
   out.print(kTopRule, true);
   const auto& cells = attributeCells();
   for (std::size_t i = 0; i < 4; ++i) {
-    out.print(cells[i].layout, {sheet.attributes[i].value.text, sheet.attributes[i].modifier.text}, i == 3);
+    out.print(cells[i].layout, {sheet.attributes[i].value.value, sheet.attributes[i].modifier.value}, i == 3);
   }
   out.print(kSeparator, true);
   if (sheet.hasArmour) {
-    out.print(armourLayout(), {sheet.armour.text}, false);
+    out.print(armourLayout(), {sheet.armour.value}, false);
   } else {
     out.print(kNoArmour, false);
   }
-  out.print(moveLayout(), {sheet.move.text}, false);
-  out.print(weightUnitFor(sheet.weightKg).layout, {sheet.weight.text}, false);
+  out.print(moveLayout(), {sheet.move.value}, false);
+  out.print(weightUnitFor(sheet.weightKg).layout, {sheet.weight.value}, false);
   printReachCell(out, sheet.range);
 }
 

@@ -51,7 +51,7 @@ const NumericTemplate& layoutOf(const SheetWoundRow& row) {
 }
 
 void printWoundRow(SheetPrinter& out, const SheetWoundRow& row) {
-  out.print(layoutOf(row), {row.marks.text}, false);
+  out.print(layoutOf(row), {row.marks.value}, false);
   std::string& marks = out.pieceBuffer();
   appendWoundMarks(marks, row.marks.value);
   out.print(marks, true);
@@ -137,20 +137,24 @@ void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
   out.print(kHeading, true);
   out.print(kRule, true);
   out.print(kMajor1, true);
-  out.print(major2(), {grid.majorAbove.text}, true);
-  out.print(major3(), {grid.majorTorsoSpeed.text, grid.majorLegsSpeed.text}, true);
+  out.print(major2(), {grid.majorAbove.value}, true);
+  out.print(major3(), {grid.majorTorsoSpeed.value, grid.majorLegsSpeed.value}, true);
   out.print(kRule, true);
   out.print(kSevere1, true);
-  out.print(severe2(), {grid.severeAbove.text}, true);
+  out.print(severe2(), {grid.severeAbove.value}, true);
   out.print(kSevere3, true);
   out.print(kRule, true);
   out.print(kCrippled1, true);
-  out.print(crippled2(), {grid.crippledAbove.text, grid.crippledTo.text}, true);
+  out.print(crippled2(), {grid.crippledAbove.value, grid.crippledTo.value}, true);
   out.print(kCrippled3, true);
   out.print(kBottom, true);
 }
 
 }  // namespace
+
+const NumericField& woundField(SheetField field) {
+  return field == SheetField::woundMarks ? woundRows()[0].layout.field(0) : major2().field(0);
+}
 
 void appendWoundMarks(std::string& out, float count) {
   static const std::string kBar = cp437("│");

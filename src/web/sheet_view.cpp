@@ -12,7 +12,7 @@ namespace bestiary::web {
 namespace {
 
 std::string text(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
-std::string printed(const SheetNumber& number) { return htmlText(printedNumber(number)); }
+std::string printed(const SheetNumber& number, SheetField field) { return htmlText(printedNumber(number, field)); }
 
 std::string numberCell(const std::string& html) { return "<td class=\"n\">" + html + "</td>"; }
 std::string rowHeading(const std::string& html) { return "<th scope=\"row\">" + html + "</th>"; }
@@ -34,13 +34,14 @@ std::string scrollBox(const std::string& label, const std::string& table) {
 std::string attributes(const Sheet& sheet) {
   std::string html = "<table class=\"attributes\"><caption>Attributes</caption>" +
                      columnHeadings({"Attribute", "Value", "Modifier"}, 1) + "<tbody>";
-  for (const SheetAttribute& attribute : sheet.attributes) {
-    html += "<tr>" + rowHeading(std::string(attribute.name)) + numberCell(printed(attribute.value)) +
-            numberCell(printed(attribute.modifier)) + "</tr>";
+  for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
+    const SheetAttribute& attribute = sheet.attributes[i];
+    html += "<tr>" + rowHeading(std::string(attribute.name)) + numberCell(printed(attribute.value, attributeField(i))) +
+            numberCell(printed(attribute.modifier, SheetField::attributeModifier)) + "</tr>";
   }
   html += "</tbody></table><table class=\"build\"><caption>Build</caption><tbody>";
-  html += "<tr>" + rowHeading("Armour") + numberCell(sheet.hasArmour ? printed(sheet.armour) : "No Armor") + "</tr>";
-  html += "<tr>" + rowHeading("Move") + numberCell(printed(sheet.move)) + "</tr>";
+  html += "<tr>" + rowHeading("Armour") + numberCell(sheet.hasArmour ? printed(sheet.armour, SheetField::armour) : "No Armor") + "</tr>";
+  html += "<tr>" + rowHeading("Move") + numberCell(printed(sheet.move, SheetField::move)) + "</tr>";
   html += "<tr>" + rowHeading("Weight") + numberCell(htmlText(weightText(sheet.weight.shown, sheet.weightUnit))) + "</tr>";
   html += "<tr>" + rowHeading("Range") + "<td>" + text(sheet.range) + "</td></tr>";
   return html + "</tbody></table>";
@@ -51,8 +52,8 @@ std::string hitLocations(const Sheet& sheet) {
                      columnHeadings({"Roll", "Location", "To hit", "Points"}, 2) + "<tbody>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
     html += "<tr><td>" + htmlText(std::string(location.rolls)) + "</td>" +
-            rowHeading(htmlText(std::string(location.location))) + numberCell(printed(location.penalty)) +
-            numberCell(printed(location.points)) + "</tr>";
+            rowHeading(htmlText(std::string(location.location))) + numberCell(printed(location.penalty, SheetField::penalty)) +
+            numberCell(printed(location.points, SheetField::points)) + "</tr>";
   }
   return html + "</tbody></table>";
 }
@@ -75,7 +76,7 @@ std::string wounds(const Sheet& sheet) {
       boxes.append("<span class=\"box\" role=\"img\" aria-label=\"").append(name).append(" wound ");
       boxes.append(std::to_string(mark)).append(" of ").append(total).append("\">\u2610</span> ");
     }
-    html += "<tr>" + rowHeading(htmlText(std::string(wound.label))) + numberCell(printed(wound.marks)) +
+    html += "<tr>" + rowHeading(htmlText(std::string(wound.label))) + numberCell(printed(wound.marks, SheetField::woundMarks)) +
             "<td class=\"boxes\">" + boxes + "</td></tr>";
   }
   return html + "</tbody></table>";
@@ -98,7 +99,7 @@ std::string attacks(const Sheet& sheet) {
   std::string damage = "<tbody><tr>" + rowHeading(text(sheet.attackLabel));
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     heading += "<th scope=\"col\" class=\"n\">" + plainNumber(roll.roll) + "</th>";
-    damage += numberCell(printed(roll.damage));
+    damage += numberCell(printed(roll.damage, damageField(sheet.attackDice)));
   }
   return scrollBox("Attacks", "<table class=\"attacks\"><caption>Attacks: damage by roll</caption>" + heading +
                                   "</tr></thead>" + damage + "</tr></tbody></table>");
