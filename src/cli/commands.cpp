@@ -345,7 +345,7 @@ void writeSetBooklet(files::FileBatch& batch, const ExportedSet& exported, const
                     legendOptionOf(legend) + seedOptionOf(seed);
   cover.contentsCount = entries.size();
   cover.nextContentsName = [&, next = std::size_t{0}]() mutable { return utf8Of(table.at(entries[next++]).name); };
-  writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) +
+  writeWholeFile(batch, std::to_string(set.number) + "-" + exportFileStem(utf8Of(setTitleOf(set))) +
                             std::string(format.fileExtension),
                  [&](const ByteSink& write) {
                    const auto booklet = openBooklet(format, write, StreamOptions{seed, true, paper, legend}, std::move(cover));
@@ -360,7 +360,7 @@ void writeSetNotes(files::FileBatch& batch, const ExportedSet& exported) {
   const int seed = exported.dice.seed;
   std::set<std::string> taken;
   const std::string indexName =
-      distinctNoteFileName(noteFileStem(std::to_string(set.number) + "-" + setTitleOf(set)), taken);
+      distinctNoteFileName(noteFileStem(std::to_string(set.number) + "-" + utf8Of(setTitleOf(set))), taken);
   std::string rollAgain = "bestiary export " + std::to_string(set.number);
   for (const int entry : exported.entries) {
     if (!exported.invocation.entries.empty()) rollAgain += " " + std::to_string(entry);

@@ -38,7 +38,7 @@ EncounterTableRow tableRow(int roll, Sheet sheet) {
   row.wounded = woundThreshold(sheet, "WOUNDED");
   row.serious = woundThreshold(sheet, "SERIOUS");
   row.armour = sheet.hasArmour ? sheet.armour.shown : 0;
-  row.weapon = utf8Of(sheet.attackLabel);
+  row.weapon = sheet.attackLabel;
   row.attackDice = sheet.attackDice;
   row.damageLowest = sheet.attackRolls.front().damage.shown;
   row.damageHighest = sheet.attackRolls.back().damage.shown;
@@ -85,7 +85,7 @@ std::vector<std::string> columns(const EncounterTableRow& row, TableWeightUnit u
           plainNumber(row.minor) + "/" + plainNumber(row.wounded) + "/" + plainNumber(row.serious),
           row.armour > 0 ? plainNumber(row.armour) : "none",
           row.weapon + " " + damageText(row),
-          utf8Of(row.sheet.name)};
+          row.sheet.name};
 }
 
 std::vector<std::string> headings(TableWeightUnit unit) {
@@ -167,7 +167,7 @@ std::string encounterTableText(const EncounterTable& table) {
     text += out + "\n";
     if (l == 0) continue;
     const EncounterTableRow& row = table.rows[l - 1];
-    text += wrapped(utf8Of(row.sheet.name) + "; " + row.social, 5, kWidth);
+    text += wrapped(row.sheet.name + "; " + row.social, 5, kWidth);
   }
   return text + wrapped(legend(unit), 0, kWidth);
 }

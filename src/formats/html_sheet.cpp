@@ -88,7 +88,7 @@ void appendHtmlAttributes(std::string& html, const Sheet& sheet) {
   html += ' ';
   html += sheet.weightUnit;
   html += "</td><td>";
-  appendHtmlText(html, sheet.range);
+  appendHtmlEscaped(html, sheet.range);
   html += "</td></tr></table></div>";
 }
 
@@ -158,7 +158,7 @@ void appendHtmlAttacks(std::string& html, const Sheet& sheet) {
     html += "</th>";
   }
   html += "</tr><tr><td>";
-  appendHtmlText(html, sheet.attackLabel);
+  appendHtmlEscaped(html, sheet.attackLabel);
   html += "</td>";
   const SheetField damage = damageField(sheet.attackDice);
   for (const SheetAttackRoll& roll : sheet.attackRolls) appendHtmlNumberCell(html, roll.damage, damage);
@@ -184,17 +184,17 @@ void appendHtmlNotes(std::string& html, const Sheet& sheet) {
     html += "</p>";
   } else if (!sheet.skills.empty()) {
     html += "<p><b>Skills:</b> ";
-    appendHtmlText(html, sheet.skills);
+    appendHtmlEscaped(html, sheet.skills);
     html += "</p>";
   }
   if (!sheet.abilities.empty()) {
     html += "<p><b>Abilities:</b> ";
-    appendHtmlText(html, sheet.abilities);
+    appendHtmlEscaped(html, sheet.abilities);
     html += "</p>";
   }
   if (!sheet.description.empty()) {
     html += "<h2>Description</h2><p class=\"description\">";
-    appendHtmlText(html, sheet.description);
+    appendHtmlEscaped(html, sheet.description);
     html += "</p>";
   }
 }
@@ -204,7 +204,7 @@ void appendHtmlFooter(std::string& html, const Sheet& sheet, std::optional<int> 
   const std::string origin = originText(sheet);
   if (origin.empty()) {
     html += "Profile ";
-    appendHtmlText(html, sheet.profileCode);
+    appendHtmlEscaped(html, sheet.profileCode);
   } else {
     appendHtmlEscaped(html, origin);
   }
@@ -223,7 +223,7 @@ void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional
   html += "<section class=\"sheet\"";
   if (!anchor.empty()) html += " id=\"" + anchor + "\"";
   html += "><h1>";
-  appendHtmlText(html, sheet.title);
+  appendHtmlEscaped(html, sheet.title);
   html += "</h1><p>Mode ";
   appendHtmlEscaped(html, sheet.modeLetter);
   html += ", melee level ";
@@ -250,7 +250,7 @@ class HtmlStream final : public DocumentStream {
 
  private:
   void writeHead(const Sheet* first, bool several) override {
-    bytes() += htmlPageHead(first && !several ? utf8Of(first->name) : "Creature sheets", options_.paper,
+    bytes() += htmlPageHead(first && !several ? first->name : "Creature sheets", options_.paper,
                             htmlLegendStyle(options_.legend));
   }
   void writeSheet(const Sheet& sheet, std::size_t) override {

@@ -15,10 +15,14 @@ namespace {
 
 std::string_view trimmed(std::string_view text) { return blanksTrimmed(text); }
 
-// Sheet texts are code page 437; JSON is UTF-8. Names are written without the
-// blanks the sheet pads them with.
-void text(JsonWriter& json, std::string_view key, std::string_view cp437Text) {
-  writeJsonText(json, key, cp437Text);
+// A sheet's own texts are UTF-8, written without the blanks the sheet pads
+// names with.
+void text(JsonWriter& json, std::string_view key, std::string_view utf8) { writeJsonText(json, key, utf8); }
+
+// The texts of a generated animal's details are code page 437.
+void cp437Text(JsonWriter& json, std::string_view key, std::string_view cp437) {
+  json.key(key);
+  json.string(utf8Of(trimmed(cp437)));
 }
 
 void number(JsonWriter& json, std::string_view key, float value) {
@@ -35,9 +39,9 @@ void wholeOrNull(JsonWriter& json, std::string_view key, long long value) {
   }
 }
 
-void textOrNull(JsonWriter& json, std::string_view key, bool present, std::string_view cp437Text) {
+void textOrNull(JsonWriter& json, std::string_view key, bool present, std::string_view utf8) {
   if (present) {
-    text(json, key, cp437Text);
+    text(json, key, utf8);
   } else {
     json.key(key);
     json.null();
@@ -67,7 +71,7 @@ void range(JsonWriter& json, const Sheet& sheet) {
   for (std::size_t start = 0; start < code.size();) {
     const auto comma = std::min(code.find(',', start), code.size());
     const std::string_view reach = trimmed(code.substr(start, comma - start));
-    if (!reach.empty()) json.string(utf8Of(reach));
+    if (!reach.empty()) json.string(reach);
     start = comma + 1;
   }
   json.endArray();
@@ -109,7 +113,7 @@ void animal(JsonWriter& json, const AnimalDetails& described) {
   json.beginObject();
   number(json, "encounter_number", described.encounterNumber);
   writeJsonAnimalKind(json, described);
-  text(json, "behaviour", described.behaviour);
+  cp437Text(json, "behaviour", described.behaviour);
   json.endObject();
 }
 
@@ -125,7 +129,11 @@ void origin(JsonWriter& json, const Sheet& sheet) {
   wholeOrNull(json, "set_number", sheet.origin.setNumber);
   textOrNull(json, "set_title", sheet.origin.setNumber > 0, sheet.origin.setTitle);
   wholeOrNull(json, "habitat_number", sheet.animal ? static_cast<long long>(sheet.animal->habitatNumber) : 0);
-  textOrNull(json, "habitat", sheet.animal.has_value(), sheet.animal ? sheet.animal->habitat : "");
+  if (sheet.animal) {
+    cp437Text(json, "habitat", sheet.animal->habitat);
+  } else {
+    textOrNull(json, "habitat", false, "");
+  }
   wholeOrNull(json, "entry", sheet.origin.entry);
 }
 
@@ -153,9 +161,9 @@ class JsonStream final : public DocumentStream {
 
 }  // namespace
 
-void writeJsonText(JsonWriter& json, std::string_view key, std::string_view cp437Text) {
+void writeJsonText(JsonWriter& json, std::string_view key, std::string_view utf8) {
   json.key(key);
-  json.string(utf8Of(trimmed(cp437Text)));
+  json.string(trimmed(utf8));
 }
 
 void writeJsonSeed(JsonWriter& json, std::optional<int> seed) {
@@ -170,11 +178,11 @@ void writeJsonSeed(JsonWriter& json, std::optional<int> seed) {
 }
 
 void writeJsonAnimalKind(JsonWriter& json, const AnimalDetails& described) {
-  text(json, "type", described.type);
-  text(json, "subtype", described.subtype);
-  text(json, "social", described.socialWord);
+  cp437Text(json, "type", described.type);
+  cp437Text(json, "subtype", described.subtype);
+  cp437Text(json, "social", described.socialWord);
   number(json, "number_met", described.numberMet);
-  text(json, "movement", movementName(described));
+  cp437Text(json, "movement", movementName(described));
 }
 
 void writeJsonWeight(JsonWriter& json, const Sheet& sheet) {

@@ -31,12 +31,16 @@ std::string noteText(std::string_view utf8Text) {
   return text;
 }
 
+// A sheet text without its blanks, escaped.
+std::string sheetText(std::string_view utf8) { return noteText(blanksTrimmed(utf8)); }
+
+// The same for a generated animal's details, which are code page 437.
 std::string cp437Text(std::string_view cp437) { return noteText(utf8Of(std::string(blanksTrimmed(cp437)))); }
 
 // A paragraph of its own: also a first character that would open a heading,
 // quote or list is escaped.
-std::string paragraph(std::string_view cp437) {
-  std::string text = cp437Text(cp437);
+std::string paragraph(std::string_view utf8) {
+  std::string text = sheetText(utf8);
   std::size_t digits = 0;
   while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
   if (digits > 0 && digits < text.size() && (text[digits] == '.' || text[digits] == ')')) {
@@ -90,11 +94,11 @@ std::string noteRollAgain(const Sheet& sheet, std::optional<int> seed) {
 
 std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   std::string yaml = "---\n";
-  yaml += field("name", yamlQuoted(utf8Of(std::string(blanksTrimmed(sheet.name)))));
-  yaml += field("profile_code", yamlQuoted(utf8Of(sheet.profileCode)));
+  yaml += field("name", yamlQuoted(std::string(blanksTrimmed(sheet.name))));
+  yaml += field("profile_code", yamlQuoted(sheet.profileCode));
   const SheetOrigin& origin = sheet.origin;
   if (origin.setNumber > 0) {
-    yaml += field("set", yamlQuoted(utf8Of(origin.setTitle)));
+    yaml += field("set", yamlQuoted(origin.setTitle));
     yaml += field("set_number", std::to_string(origin.setNumber));
   }
   if (sheet.animal) {
@@ -115,7 +119,7 @@ std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   yaml += field("armour", sheet.hasArmour ? plainNumber(sheet.armour.shown) : "0");
   yaml += field("move", plainNumber(sheet.move.shown));
   yaml += field("weight_kg", plainNumber(sheet.weightKg));
-  yaml += field("reach", yamlQuoted(utf8Of(std::string(blanksTrimmed(sheet.reachCode)))));
+  yaml += field("reach", yamlQuoted(std::string(blanksTrimmed(sheet.reachCode))));
   yaml += field("to_hit", plainNumber(sheet.toHit));
   yaml += "wounds:\n";
   for (const SheetWoundRow& wound : sheet.wounds) yaml += "  " + field(lowered(wound.label), plainNumber(wound.marks.shown));
@@ -132,7 +136,7 @@ std::string statBlock(const Sheet& sheet) {
   std::string md = "## Attributes\n\n" + table(names, 0, {values});
   md += table({"Armour", "Move", "Weight", "Range"}, 0,
               {{sheet.hasArmour ? plainNumber(sheet.armour.shown) : "none", plainNumber(sheet.move.shown),
-                weightText(sheet.weight.shown, sheet.weightUnit), cp437Text(sheet.range)}});
+                weightText(sheet.weight.shown, sheet.weightUnit), sheetText(sheet.range)}});
 
   std::vector<std::vector<std::string>> locations;
   for (const SheetHitLocation& location : sheet.hitLocations) {
@@ -160,7 +164,7 @@ std::string statBlock(const Sheet& sheet) {
         table({kWoundEffectHeadings.begin(), kWoundEffectHeadings.end()}, kWoundEffectHeadings.size(), effects);
 
   std::vector<std::string> heading{plainNumber(sheet.attackDice) + "D6"};
-  std::vector<std::string> damage{cp437Text(sheet.attackLabel)};
+  std::vector<std::string> damage{sheetText(sheet.attackLabel)};
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     heading.push_back(plainNumber(roll.roll));
     damage.push_back(plainNumber(roll.damage.shown));
@@ -175,9 +179,9 @@ std::string statBlock(const Sheet& sheet) {
              cp437Text(animal.social) + "; encounter " + plainNumber(animal.encounterNumber) + "- in " +
              cp437Text(animal.habitat) + "\n\n";
   } else if (!sheet.skills.empty()) {
-    notes += "**Skills:** " + cp437Text(sheet.skills) + "\n\n";
+    notes += "**Skills:** " + sheetText(sheet.skills) + "\n\n";
   }
-  if (!sheet.abilities.empty()) notes += "**Abilities:** " + cp437Text(sheet.abilities) + "\n\n";
+  if (!sheet.abilities.empty()) notes += "**Abilities:** " + sheetText(sheet.abilities) + "\n\n";
   if (!sheet.description.empty()) notes += paragraph(sheet.description) + "\n\n";
   if (!notes.empty()) md += "## Notes\n\n" + notes;
   md.pop_back();  // one line end closes the note
@@ -214,9 +218,9 @@ std::string markdownNote(const Sheet& sheet, std::optional<int> seed) {
 
 const OutputFormat& markdownNotesFormat() { return kNotesFormat; }
 
-std::string noteFileStem(std::string_view cp437Name) {
+std::string noteFileStem(std::string_view name) {
   static constexpr std::string_view kUnsafe = ":*?\"<>|[]#^";
-  std::string stem = exportFileStem(blanksTrimmed(cp437Name));
+  std::string stem = exportFileStem(blanksTrimmed(name));
   for (char& c : stem) {
     if (kUnsafe.find(c) != std::string_view::npos) c = '_';
   }
@@ -237,9 +241,9 @@ std::string distinctNoteFileName(std::string_view stem, std::set<std::string>& t
   return name + ".md";
 }
 
-IndexedNote indexedNote(std::string_view fileName, std::string_view cp437Name) {
+IndexedNote indexedNote(std::string_view fileName, std::string_view name) {
   const std::string_view stem = fileName.ends_with(".md") ? fileName.substr(0, fileName.size() - 3) : fileName;
-  return {std::string(stem), utf8Of(std::string(blanksTrimmed(cp437Name)))};
+  return {std::string(stem), std::string(blanksTrimmed(name))};
 }
 
 std::string notesIndex(const std::string& title, std::optional<int> seed, const std::string& rollAgain,

@@ -68,7 +68,7 @@ constexpr std::string_view kMarkdownRowEnd = " |\n";
 
 void appendMarkdownHeader(std::string& md, const Sheet& sheet) {
   md += "# ";
-  appendMarkdownText(md, sheet.title);
+  appendMarkdownEscaped(md, sheet.title);
   md += "\n\nMode " + sheet.modeLetter + ", melee level ";
   appendPlainNumber(md, sheet.trailer.meleeLevel.value);
   md += ".\n\n|";
@@ -102,7 +102,7 @@ void appendMarkdownHeader(std::string& md, const Sheet& sheet) {
   md += ' ';
   md += sheet.weightUnit;
   md += kMarkdownCellEnd;
-  appendMarkdownText(md, sheet.range);
+  appendMarkdownEscaped(md, sheet.range);
   md += kMarkdownRowEnd;
   md += '\n';
 }
@@ -168,7 +168,7 @@ void appendMarkdownAttacks(std::string& md, const Sheet& sheet) {
   md += '\n';
   appendMarkdownDelimiter(md, sheet.attackRolls.size() + 1, 1);
   md += kMarkdownRowStart;
-  appendMarkdownText(md, sheet.attackLabel);
+  appendMarkdownEscaped(md, sheet.attackLabel);
   md += " |";
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     md += ' ';
@@ -197,17 +197,17 @@ void appendMarkdownNotes(std::string& md, const Sheet& sheet) {
     md += "\n\n";
   } else if (!sheet.skills.empty()) {
     md += "**Skills:** ";
-    appendMarkdownText(md, sheet.skills);
+    appendMarkdownEscaped(md, sheet.skills);
     md += "\n\n";
   }
   if (!sheet.abilities.empty()) {
     md += "**Abilities:** ";
-    appendMarkdownText(md, sheet.abilities);
+    appendMarkdownEscaped(md, sheet.abilities);
     md += "\n\n";
   }
   if (!sheet.description.empty()) {
     md += "## Description\n\n";
-    appendMarkdownText(md, sheet.description);
+    appendMarkdownEscaped(md, sheet.description);
     md += "\n\n";
   }
 }
@@ -217,7 +217,7 @@ void appendMarkdownFooter(std::string& md, const Sheet& sheet, std::optional<int
   const std::string origin = originText(sheet);
   if (origin.empty()) {
     md += "Profile ";
-    appendMarkdownText(md, sheet.profileCode);
+    appendMarkdownEscaped(md, sheet.profileCode);
   } else {
     appendMarkdownEscaped(md, origin);
   }

@@ -45,12 +45,12 @@ std::string htmlSharedParts(const Sheet& sheet, bool penalties) {
     html += "</tr>";
   }
   html += "</table><p>Thresholds and speeds are each individual's.</p></div></div>";
-  html += "<p><b>Attack:</b> " + groupHtmlText(sheet.attackLabel) +
+  html += "<p><b>Attack:</b> " + htmlText(sheet.attackLabel) +
           ", damage by dice total in each individual's part.</p>";
   if (sheet.animal) html += "<p><b>Behaviour:</b> " + groupHtmlText(sheet.animal->behaviour) + "</p>";
-  if (!sheet.animal && !sheet.skills.empty()) html += "<p><b>Skills:</b> " + groupHtmlText(sheet.skills) + "</p>";
-  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + groupHtmlText(sheet.abilities) + "</p>";
-  if (!sheet.description.empty()) html += "<p class=\"description\">" + groupHtmlText(sheet.description) + "</p>";
+  if (!sheet.animal && !sheet.skills.empty()) html += "<p><b>Skills:</b> " + htmlText(sheet.skills) + "</p>";
+  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + htmlText(sheet.abilities) + "</p>";
+  if (!sheet.description.empty()) html += "<p class=\"description\">" + htmlText(sheet.description) + "</p>";
   return html;
 }
 

@@ -7,7 +7,7 @@ namespace bestiary::group_lines {
 
 std::string title(const SheetGroup& group) {
   const std::size_t size = group.individuals.size();
-  return utf8Of(group.individuals.front().name) + ", a group of " + std::to_string(size);
+  return group.individuals.front().name + ", a group of " + std::to_string(size);
 }
 
 std::string origin(const SheetGroup& group) {
@@ -18,12 +18,12 @@ std::string origin(const SheetGroup& group) {
 
 std::string kind(const Sheet& sheet) {
   return "Mode " + sheet.modeLetter + ", melee level " + plainNumber(sheet.trailer.meleeLevel.value) + ", range " +
-         utf8Of(sheet.range);
+         sheet.range;
 }
 
 std::string heading(const Sheet& sheet, std::size_t index) {
   // The option that gives this individual's sheet alone.
-  return std::to_string(index + 1) + ". " + utf8Of(sheet.profileCode) + " (--rerolls " +
+  return std::to_string(index + 1) + ". " + sheet.profileCode + " (--rerolls " +
          std::to_string(sheet.origin.rerolls) + ")";
 }
 

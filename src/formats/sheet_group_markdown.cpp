@@ -40,11 +40,11 @@ std::string markdownSharedParts(const Sheet& sheet, bool penalties) {
     for (const std::string& effect : row) cells.push_back(markdownEscaped(effect));
     md += markdownTableRow(cells);
   }
-  md += "\n## Attacks\n\n" + markdownText(sheet.attackLabel) + ", damage by dice total in each individual's part.\n\n";
+  md += "\n## Attacks\n\n" + markdownEscaped(sheet.attackLabel) + ", damage by dice total in each individual's part.\n\n";
   if (sheet.animal) md += "**Behaviour:** " + markdownText(sheet.animal->behaviour) + "\n\n";
-  if (!sheet.animal && !sheet.skills.empty()) md += "**Skills:** " + markdownText(sheet.skills) + "\n\n";
-  if (!sheet.abilities.empty()) md += "**Abilities:** " + markdownText(sheet.abilities) + "\n\n";
-  if (!sheet.description.empty()) md += "## Description\n\n" + markdownText(sheet.description) + "\n\n";
+  if (!sheet.animal && !sheet.skills.empty()) md += "**Skills:** " + markdownEscaped(sheet.skills) + "\n\n";
+  if (!sheet.abilities.empty()) md += "**Abilities:** " + markdownEscaped(sheet.abilities) + "\n\n";
+  if (!sheet.description.empty()) md += "## Description\n\n" + markdownEscaped(sheet.description) + "\n\n";
   return md;
 }
 

@@ -74,11 +74,11 @@ std::string textSharedParts(const Sheet& sheet, bool penalties) {
     }
     text += groupWrapped("  " + row[0], effects, "; ", 12);
   }
-  text += "Attack: " + utf8Of(sheet.attackLabel) + ", damage by dice total below\n";
+  text += "Attack: " + sheet.attackLabel + ", damage by dice total below\n";
   if (sheet.animal) text += "Behaviour: " + utf8Of(sheet.animal->behaviour) + "\n";
-  if (!sheet.animal && !sheet.skills.empty()) text += groupWrapped("Skills:", groupWordsOf(utf8Of(sheet.skills)), " ", 8);
-  if (!sheet.abilities.empty()) text += groupWrapped("Abilities:", groupWordsOf(utf8Of(sheet.abilities)), " ", 11);
-  if (!sheet.description.empty()) text += "\n" + groupWrapped("", groupWordsOf(utf8Of(sheet.description)), " ", 0);
+  if (!sheet.animal && !sheet.skills.empty()) text += groupWrapped("Skills:", groupWordsOf(sheet.skills), " ", 8);
+  if (!sheet.abilities.empty()) text += groupWrapped("Abilities:", groupWordsOf(sheet.abilities), " ", 11);
+  if (!sheet.description.empty()) text += "\n" + groupWrapped("", groupWordsOf(sheet.description), " ", 0);
   return text;
 }
 

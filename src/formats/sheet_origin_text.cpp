@@ -8,7 +8,7 @@ namespace bestiary {
 std::string originText(const Sheet& sheet) {
   const SheetOrigin& origin = sheet.origin;
   if (origin.setNumber > 0) {
-    return "Set " + std::to_string(origin.setNumber) + " " + utf8Of(origin.setTitle) + ", entry " +
+    return "Set " + std::to_string(origin.setNumber) + " " + origin.setTitle + ", entry " +
            std::to_string(origin.entry);
   }
   if (sheet.animal) {

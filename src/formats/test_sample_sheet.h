@@ -17,7 +17,7 @@ inline SheetNumber shownAs(float value) { return {value, value}; }
 // A sheet with the awkward parts every format must carry: markup characters
 // in the texts, a code page 437 letter, fractions, negative penalties, a
 // file-only wound row and animal details.
-inline Sheet sampleSheet(const std::string& name = "Grey <Wolf> | Pack & \x81" "ber") {
+inline Sheet sampleSheet(const std::string& name = "Grey <Wolf> | Pack & \xc3\xbc" "ber") {
   Sheet sheet;
   sheet.name = name;
   sheet.profileCode = "89A300";

@@ -91,7 +91,7 @@ std::vector<Table> expectedPlaySheetTables(const Sheet& sheet, PlaySheetStyle st
   }
   const Table armour{{"Armour", "Move", "Weight", "Range"},
                      {sheet.hasArmour ? shown(sheet.armour, SheetField::armour) : "No Armor", shown(sheet.move, SheetField::move),
-                      decimal(sheet.weight.shown) + " " + std::string(sheet.weightUnit), utf8Of(sheet.range)}};
+                      decimal(sheet.weight.shown) + " " + std::string(sheet.weightUnit), sheet.range}};
   Table locations{{"Roll", "Location", "To hit", "Points"}};
   for (const SheetHitLocation& location : sheet.hitLocations) {
     locations.push_back({std::string(location.rolls), std::string(location.location), shown(location.penalty, SheetField::penalty),
@@ -112,7 +112,7 @@ std::vector<Table> expectedPlaySheetTables(const Sheet& sheet, PlaySheetStyle st
        "DM-2 on all phys. checks, crawling only", "Leg disabled, no movement"},
       {">" + shown(e.crippledAbove, SheetField::woundEffect) + " to " + shown(e.crippledTo, SheetField::woundEffect), "Unconscious", "Arm crippled, no action",
        "Crippled! Incapacitated!", "Leg crippled, no movement"}};
-  Table attacks{{decimal(sheet.attackDice) + "D6"}, {utf8Of(sheet.attackLabel)}};
+  Table attacks{{decimal(sheet.attackDice) + "D6"}, {sheet.attackLabel}};
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     attacks[0].push_back(decimal(roll.roll));
     attacks[1].push_back(shown(roll.damage, damageField(sheet.attackDice)));

@@ -12,8 +12,8 @@ namespace bestiary {
 
 // The export file's name: the creature's name as stored (trailing blanks kept)
 // and ".DOC". Path separators and control characters become "_" so that the
-// file always stays in the export directory; code page 437 letters become
-// their UTF-8 form.
+// file always stays in the export directory. The name is UTF-8, as the sheet
+// holds it.
 std::string exportFileName(std::string_view exportName);
 // The same name without its extension, for exports in other formats.
 std::string exportFileStem(std::string_view exportName);

@@ -14,9 +14,10 @@ namespace bestiary {
 // export file and every other format show of one creature. buildSheet()
 // works it out once; each face only renders it.
 //
-// Texts are code page 437, as the creature record holds them. Texts that
-// name a part of the layout (labels, locations, rolls, units) point into
-// tables that live as long as the program.
+// Texts are UTF-8, converted once from the creature record's code page 437;
+// each printer encodes them as it needs. Texts that name a part of the
+// layout (labels, locations, rolls, units) point into tables that live as
+// long as the program.
 
 // A number as the sheet works it out and as it shows it; each printer
 // formats it in its own field (sheet/sheet_fields.h names the sheet's).

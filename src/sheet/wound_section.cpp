@@ -190,12 +190,12 @@ void appendWoundMarks(std::string& out, float count) {
 
 void appendCentredTextLine(std::string& out, std::string_view text) {
   static const std::string kBar = cp437("│");
-  const float length = static_cast<float>(text.size());
+  const float length = static_cast<float>(cp437Length(text));
   const auto left = static_cast<float>(roundToWhole((78.0f - length) * 0.5f));
   const float right = 78.0f - left - length;
   out += kBar;
   appendSpaces(out, left);
-  out += text;
+  appendCp437Of(out, text);
   appendSpaces(out, right);
   out += kBar;
 }
@@ -213,8 +213,8 @@ void buildWoundSection(const CreatureRecord& creature, Sheet& sheet) {
   sheet.wounds.push_back({rows[2].label, sheetNumber(rows[2].layout, 0, std::min(strength, dexterity)), false});
 
   sheet.hasTextRows = !creature.skills.empty() || !creature.abilities.empty() || !creature.description.empty();
-  sheet.skills = creature.skills;
-  sheet.abilities = creature.abilities;
+  sheet.skills = utf8Of(creature.skills);
+  sheet.abilities = utf8Of(creature.abilities);
   sheet.woundEffects = effectGrid(creature, strength, dexterity, hitPoints);
 }
 

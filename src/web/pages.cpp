@@ -129,7 +129,7 @@ std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNe
   if (!neighbours.jump.empty()) keys += "a letter jumps to the first creature whose name begins with it, ";
   keys += "<kbd>P</kbd> download the .DOC, <kbd>R</kbd> back to the menu.</p>\n";
   // The screen shows the sheet laid out to read; print gives the play sheet.
-  return sitePage(utf8Of(sheet.name), paper,
+  return sitePage(sheet.name, paper,
                   nav + sheetView(sheet) + htmlSheetSection(sheet, steps.seed, "") + reading + downloads + keys);
 }
 

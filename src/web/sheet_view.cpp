@@ -43,7 +43,7 @@ std::string attributes(const Sheet& sheet) {
   html += "<tr>" + rowHeading("Armour") + numberCell(sheet.hasArmour ? printed(sheet.armour, SheetField::armour) : "No Armor") + "</tr>";
   html += "<tr>" + rowHeading("Move") + numberCell(printed(sheet.move, SheetField::move)) + "</tr>";
   html += "<tr>" + rowHeading("Weight") + numberCell(htmlText(weightText(sheet.weight.shown, sheet.weightUnit))) + "</tr>";
-  html += "<tr>" + rowHeading("Range") + "<td>" + text(sheet.range) + "</td></tr>";
+  html += "<tr>" + rowHeading("Range") + "<td>" + htmlText(sheet.range) + "</td></tr>";
   return html + "</tbody></table>";
 }
 
@@ -96,7 +96,7 @@ std::string woundEffects(const Sheet& sheet) {
 
 std::string attacks(const Sheet& sheet) {
   std::string heading = "<thead><tr><th scope=\"col\">" + plainNumber(sheet.attackDice) + "D6</th>";
-  std::string damage = "<tbody><tr>" + rowHeading(text(sheet.attackLabel));
+  std::string damage = "<tbody><tr>" + rowHeading(htmlText(sheet.attackLabel));
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     heading += "<th scope=\"col\" class=\"n\">" + plainNumber(roll.roll) + "</th>";
     damage += numberCell(printed(roll.damage, damageField(sheet.attackDice)));
@@ -108,7 +108,7 @@ std::string attacks(const Sheet& sheet) {
 }  // namespace
 
 std::string sheetView(const Sheet& sheet) {
-  std::string html = "<article class=\"view\"><h1>" + text(sheet.title) + "</h1>";
+  std::string html = "<article class=\"view\"><h1>" + htmlText(sheet.title) + "</h1>";
   html += "<p class=\"lead\">Mode " + htmlText(sheet.modeLetter) + ", melee level " +
           plainNumber(sheet.trailer.meleeLevel.value) + "</p>";
   html += "<div class=\"panes\"><div class=\"pane\">" + attributes(sheet) + "</div><div class=\"pane\">" +
@@ -120,11 +120,11 @@ std::string sheetView(const Sheet& sheet) {
             text(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " + text(animal.social) +
             "; encounter " + plainNumber(animal.encounterNumber) + "- in " + text(animal.habitat) + "</p>";
   } else if (!sheet.skills.empty()) {
-    html += "<p><b>Skills:</b> " + text(sheet.skills) + "</p>";
+    html += "<p><b>Skills:</b> " + htmlText(sheet.skills) + "</p>";
   }
-  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + text(sheet.abilities) + "</p>";
+  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + htmlText(sheet.abilities) + "</p>";
   if (!sheet.description.empty()) {
-    html += "<h2>Description</h2><p class=\"description\">" + text(sheet.description) + "</p>";
+    html += "<h2>Description</h2><p class=\"description\">" + htmlText(sheet.description) + "</p>";
   }
   return html + "</article>\n";
 }
