@@ -17,9 +17,9 @@ namespace {
 
 constexpr int kLowestRoll = 2;
 
-float woundThreshold(const Sheet& sheet, std::string_view label) {
+float woundThreshold(const Sheet& sheet, WoundRowKind kind) {
   for (const SheetWoundRow& row : sheet.wounds) {
-    if (row.label == label) return row.marks.shown;
+    if (row.kind == kind) return row.marks.shown;
   }
   return 0;
 }
@@ -34,9 +34,9 @@ EncounterTableRow tableRow(int roll, Sheet sheet) {
   row.movement = movementName(animal);
   row.weight = weightText(sheet.weight.shown, sheet.weightUnit);
   row.weightKg = sheet.weightKg;
-  row.minor = woundThreshold(sheet, "MINOR");
-  row.wounded = woundThreshold(sheet, "WOUNDED");
-  row.serious = woundThreshold(sheet, "SERIOUS");
+  row.minor = woundThreshold(sheet, WoundRowKind::minor);
+  row.wounded = woundThreshold(sheet, WoundRowKind::wounded);
+  row.serious = woundThreshold(sheet, WoundRowKind::serious);
   row.armour = sheet.hasArmour ? sheet.armour.shown : 0;
   row.weapon = sheet.attackLabel;
   row.attackDice = sheet.attackDice;

@@ -94,7 +94,7 @@ void appendHtmlAttributes(std::string& html, const Sheet& sheet) {
 
 void appendHtmlHitLocations(std::string& html, const Sheet& sheet) {
   html += "<h2>Hit locations (";
-  html += sheet.bodyPlan;
+  html += bodyPlanName(sheet.bodyPlan);
   html += ", 3D6)</h2><table><tr><th>Roll</th><th>Location</th><th class=\"n\">To hit</th>"
           "<th class=\"n\">Points</th></tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
@@ -115,7 +115,7 @@ void appendHtmlWoundTrack(std::string& html, const Sheet& sheet) {
   html += "<h2>Wounds</h2><table>";
   for (const SheetWoundRow& wound : sheet.wounds) {
     html += "<tr><th>";
-    html += wound.label;
+    html += woundRowLabel(wound.kind);
     html += "</th>";
     appendHtmlNumberCell(html, wound.marks, SheetField::woundMarks);
     html += "<td class=\"boxes\">";

@@ -199,7 +199,7 @@ void writeJsonWounds(JsonWriter& json, const Sheet& sheet) {
   json.beginArray();
   for (const SheetWoundRow& row : sheet.wounds) {
     json.beginObject();
-    text(json, "label", row.label);
+    text(json, "label", woundRowLabel(row.kind));
     number(json, "marks", row.marks.shown);
     json.key("export_only");
     json.boolean(row.fileOnly);
@@ -240,7 +240,7 @@ void writeJsonSheet(JsonWriter& json, const Sheet& sheet, std::optional<int> see
   number(json, "speed", sheet.move.value);
   writeJsonWeight(json, sheet);
   range(json, sheet);
-  text(json, "body_plan", sheet.bodyPlan);
+  text(json, "body_plan", bodyPlanName(sheet.bodyPlan));
   hitLocations(json, sheet);
   writeJsonWounds(json, sheet);
   woundEffects(json, sheet.woundEffects);

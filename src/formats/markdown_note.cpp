@@ -122,7 +122,7 @@ std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   yaml += field("reach", yamlQuoted(std::string(blanksTrimmed(sheet.reachCode))));
   yaml += field("to_hit", plainNumber(sheet.toHit));
   yaml += "wounds:\n";
-  for (const SheetWoundRow& wound : sheet.wounds) yaml += "  " + field(lowered(wound.label), plainNumber(wound.marks.shown));
+  for (const SheetWoundRow& wound : sheet.wounds) yaml += "  " + field(lowered(woundRowLabel(wound.kind)), plainNumber(wound.marks.shown));
   return yaml + "tags:\n  - bestiary\n---\n";
 }
 
@@ -143,13 +143,13 @@ std::string statBlock(const Sheet& sheet) {
     locations.push_back({cp437Text(location.rolls), cp437Text(location.location), signedNumber(location.penalty.shown),
                          plainNumber(location.points.shown)});
   }
-  md += "## Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)\n\n" +
+  md += "## Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + ", 3D6)\n\n" +
         table({"Roll", "Location", "To hit", "Points"}, 2, locations);
 
   std::vector<std::string> woundLabels;
   std::vector<std::string> marks;
   for (const SheetWoundRow& wound : sheet.wounds) {
-    woundLabels.push_back(capitalised(wound.label));
+    woundLabels.push_back(capitalised(woundRowLabel(wound.kind)));
     marks.push_back(plainNumber(wound.marks.shown));
   }
   md += "## Wounds\n\n" + table(woundLabels, 0, {marks});

@@ -109,7 +109,7 @@ void appendMarkdownHeader(std::string& md, const Sheet& sheet) {
 
 void appendMarkdownHitLocations(std::string& md, const Sheet& sheet) {
   md += "## Hit locations (";
-  md += sheet.bodyPlan;
+  md += bodyPlanName(sheet.bodyPlan);
   md += ", 3D6)\n\n| Roll | Location | To hit | Points |\n";
   appendMarkdownDelimiter(md, 4, 2);
   for (const SheetHitLocation& location : sheet.hitLocations) {
@@ -130,7 +130,7 @@ void appendMarkdownWounds(std::string& md, const Sheet& sheet) {
   appendMarkdownDelimiter(md, 3, 1);
   for (const SheetWoundRow& wound : sheet.wounds) {
     md += kMarkdownRowStart;
-    md += wound.label;
+    md += woundRowLabel(wound.kind);
     md += kMarkdownCellEnd;
     appendMarkdownPrinted(md, wound.marks, SheetField::woundMarks);
     md += kMarkdownCellEnd;

@@ -29,7 +29,7 @@ std::string groupListed(const std::vector<std::string>& items) {
 
 std::string htmlSharedParts(const Sheet& sheet, bool penalties) {
   std::string html = "<p>" + htmlText(group_lines::kind(sheet)) + "</p>";
-  html += "<div class=\"columns\"><div><h2>Hit locations (" + std::string(sheet.bodyPlan) +
+  html += "<div class=\"columns\"><div><h2>Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) +
           ", 3D6)</h2><table><tr><th>Roll</th><th>Location</th>" + (penalties ? "<th class=\"n\">To hit</th>" : "") +
           "</tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
@@ -64,7 +64,7 @@ std::string htmlIndividual(const Sheet& sheet, std::size_t index, bool penalties
   for (const SheetWoundRow& wound : sheet.wounds) {
     std::string boxes;
     for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += mark > 0 ? " \u2610" : "\u2610";
-    html += "<tr><th>" + std::string(wound.label) + "</th>" + groupCell(htmlText(printedNumber(wound.marks, SheetField::woundMarks)), true) +
+    html += "<tr><th>" + std::string(woundRowLabel(wound.kind)) + "</th>" + groupCell(htmlText(printedNumber(wound.marks, SheetField::woundMarks)), true) +
             "<td class=\"boxes\">" + boxes + "</td></tr>";
   }
   return html + "</table><p class=\"notes\">Notes:</p></section>\n";

@@ -23,7 +23,7 @@ std::string groupDelimiter(std::size_t columns, std::size_t firstNumber) {
 
 std::string markdownSharedParts(const Sheet& sheet, bool penalties) {
   std::string md = markdownEscaped(group_lines::kind(sheet)) + ".\n\n";
-  md += "## Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)\n\n";
+  md += "## Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + ", 3D6)\n\n";
   md += penalties ? markdownTableRow({"Roll", "Location", "To hit"}) + groupDelimiter(3, 2)
                    : markdownTableRow({"Roll", "Location"}) + groupDelimiter(2, 2);
   for (const SheetHitLocation& location : sheet.hitLocations) {
@@ -57,7 +57,7 @@ std::string markdownIndividual(const Sheet& sheet, std::size_t index, bool penal
   for (const SheetWoundRow& wound : sheet.wounds) {
     std::string boxes;
     for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += "\u2610";
-    md += "- " + std::string(wound.label) + " " + markdownEscaped(printedNumber(wound.marks, SheetField::woundMarks)) + ": " + boxes + "\n";
+    md += "- " + std::string(woundRowLabel(wound.kind)) + " " + markdownEscaped(printedNumber(wound.marks, SheetField::woundMarks)) + ": " + boxes + "\n";
   }
   return md + "- Notes:\n\n";
 }

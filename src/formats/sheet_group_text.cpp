@@ -64,7 +64,7 @@ std::string textSharedParts(const Sheet& sheet, bool penalties) {
     locations.push_back(group_lines::place(location) +
                         (penalties ? " (" + printedNumber(location.penalty, SheetField::penalty) + ")" : ""));
   }
-  text += groupWrapped("Hit locations (" + std::string(sheet.bodyPlan) + (penalties ? ", 3D6, to hit):" : ", 3D6):"),
+  text += groupWrapped("Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + (penalties ? ", 3D6, to hit):" : ", 3D6):"),
                        locations, ", ", 2);
   text += "Wound effects (1D6 location; each individual's numbers below):\n";
   for (const WoundEffectRow& row : woundEffectTexts()) {
@@ -90,7 +90,7 @@ std::string textIndividual(const Sheet& sheet, std::size_t index, bool penalties
   text += groupWrapped("Wounds:", group_lines::effects(sheet), ", ", 8);
   text += groupWrapped("Damage:", group_lines::damage(sheet), ", ", 8);
   for (const SheetWoundRow& wound : sheet.wounds) {
-    std::string label = std::string(wound.label);
+    std::string label = std::string(woundRowLabel(wound.kind));
     label.resize(8, ' ');
     label += printedNumber(wound.marks, SheetField::woundMarks);
     const std::vector<std::string> boxes(static_cast<std::size_t>(std::max(0.0f, wound.marks.shown)), "o");

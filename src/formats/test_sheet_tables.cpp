@@ -100,7 +100,7 @@ std::vector<Table> expectedPlaySheetTables(const Sheet& sheet, PlaySheetStyle st
   Table wounds;
   if (style == PlaySheetStyle::markdown) wounds.push_back({"Wound", "Marks", "Boxes"});
   for (const SheetWoundRow& wound : sheet.wounds) {
-    wounds.push_back({std::string(wound.label), shown(wound.marks, SheetField::woundMarks), boxes(wound.marks.shown, style)});
+    wounds.push_back({std::string(woundRowLabel(wound.kind)), shown(wound.marks, SheetField::woundMarks), boxes(wound.marks.shown, style)});
   }
   const SheetWoundEffects& e = sheet.woundEffects;
   const Table effects{

@@ -137,38 +137,49 @@ LocationCell cellOf(const LocationHalf& half) {
 }
 
 struct ConvertedTable {
-  std::string_view bodyPlan;
+  BodyPlan bodyPlan;
   // The left column top to bottom, then the right, as the sheet lists them.
   std::vector<LocationCell> cells;
 };
 
-ConvertedTable convert(std::string_view bodyPlan, const LocationTable& table) {
+ConvertedTable convert(BodyPlan bodyPlan, const LocationTable& table) {
   ConvertedTable converted{bodyPlan, {}};
   for (const LocationRow& row : table) converted.cells.push_back(cellOf(row.left));
   for (const LocationRow& row : table) converted.cells.push_back(cellOf(row.right));
   return converted;
 }
 
-const ConvertedTable& tableOf(std::string_view bodyPlan) {
-  static const ConvertedTable humanoid = convert("humanoid", kHumanoid);
-  static const ConvertedTable quadruped = convert("quadruped", kQuadruped);
-  static const ConvertedTable legless = convert("legless", kLegless);
-  if (bodyPlan == quadruped.bodyPlan) return quadruped;
-  if (bodyPlan == legless.bodyPlan) return legless;
+const ConvertedTable& tableOf(BodyPlan bodyPlan) {
+  static const ConvertedTable humanoid = convert(BodyPlan::humanoid, kHumanoid);
+  static const ConvertedTable quadruped = convert(BodyPlan::quadruped, kQuadruped);
+  static const ConvertedTable legless = convert(BodyPlan::legless, kLegless);
+  if (bodyPlan == BodyPlan::quadruped) return quadruped;
+  if (bodyPlan == BodyPlan::legless) return legless;
   return humanoid;
 }
 
 const ConvertedTable& chooseTable(const CreatureRecord& creature, const Sheet& sheet) {
-  if (creature.legs > 2) return tableOf("quadruped");
+  if (creature.legs > 2) return tableOf(BodyPlan::quadruped);
   // Sharks are the catalogue's legless creatures that still list legs.
-  if (sheet.title.compare(0, 4, "Shar") == 0 || creature.legs == 0) return tableOf("legless");
-  return tableOf("humanoid");
+  if (sheet.title.compare(0, 4, "Shar") == 0 || creature.legs == 0) return tableOf(BodyPlan::legless);
+  return tableOf(BodyPlan::humanoid);
 }
 
 }  // namespace
 
 const NumericField& locationField(SheetField field) {
-  return tableOf("humanoid").cells.front().layout.field(field == SheetField::penalty ? 0 : 1);
+  return tableOf(BodyPlan::humanoid).cells.front().layout.field(field == SheetField::penalty ? 0 : 1);
+}
+
+std::string_view bodyPlanName(BodyPlan plan) {
+  switch (plan) {
+    case BodyPlan::quadruped:
+      return "quadruped";
+    case BodyPlan::legless:
+      return "legless";
+    default:
+      return "humanoid";
+  }
 }
 
 float sizeModifier(float weightPounds) {

@@ -32,6 +32,11 @@ struct SheetAttribute {
   SheetNumber modifier;
 };
 
+// Which hit-location table the sheet shows.
+enum class BodyPlan : unsigned char { humanoid, quadruped, legless };
+// Its name as every face shows it: "humanoid", "quadruped" or "legless".
+std::string_view bodyPlanName(BodyPlan plan);
+
 struct SheetHitLocation {
   std::string_view rolls;     // "3,4", "9-11"; empty for a row without rolls
   std::string_view location;  // "Skull", "Torso 11 = Groin"
@@ -41,8 +46,12 @@ struct SheetHitLocation {
   int lastRoll = 0;
 };
 
+enum class WoundRowKind : unsigned char { armour, minor, wounded, serious };
+// The row's label as the sheet prints it: "ARMOR", "MINOR", "WOUNDED", "SERIOUS".
+std::string_view woundRowLabel(WoundRowKind kind);
+
 struct SheetWoundRow {
-  std::string_view label;  // "ARMOR", "MINOR", "WOUNDED", "SERIOUS"
+  WoundRowKind kind = WoundRowKind::minor;
   SheetNumber marks;       // one mark to tick per point
   bool fileOnly = false;   // the armour row is in the export file only
 };
@@ -102,7 +111,7 @@ struct Sheet {
   std::string reachCode;         // the range without its to-hit number: "C,1,2"
   float toHit = 0;               // the number the range ends with: 3
 
-  std::string_view bodyPlan;  // "humanoid", "quadruped" or "legless"
+  BodyPlan bodyPlan = BodyPlan::humanoid;
   // The left column top to bottom, then the right: the rolls in order.
   std::array<SheetHitLocation, 10> hitLocations;
 

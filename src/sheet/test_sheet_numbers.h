@@ -26,7 +26,7 @@ void forEachNumber(AnySheet& sheet, Visit visit) {
     visit(std::string(location.location) + " penalty", location.penalty, sheetField(SheetField::penalty));
     visit(std::string(location.location) + " points", location.points, sheetField(SheetField::points));
   }
-  for (auto& wound : sheet.wounds) visit(std::string(wound.label), wound.marks, sheetField(SheetField::woundMarks));
+  for (auto& wound : sheet.wounds) visit(std::string(woundRowLabel(wound.kind)), wound.marks, sheetField(SheetField::woundMarks));
   auto& effects = sheet.woundEffects;
   const NumericField& effect = sheetField(SheetField::woundEffect);
   visit("major above", effects.majorAbove, effect);

@@ -30,22 +30,22 @@ const NumericTemplate& armourRow() {
 }
 
 struct WoundRowLayout {
-  std::string_view label;
+  WoundRowKind kind;
   NumericTemplate layout;
 };
 
 const WoundRowLayout (&woundRows())[3] {
   static const WoundRowLayout rows[3] = {
-      {"MINOR", NumericTemplate(cp437("│MINOR  ##│"))},
-      {"WOUNDED", NumericTemplate(cp437("│WOUNDED##│"))},
-      {"SERIOUS", NumericTemplate(cp437("│SERIOUS##│"))},
+      {WoundRowKind::minor, NumericTemplate(cp437("│MINOR  ##│"))},
+      {WoundRowKind::wounded, NumericTemplate(cp437("│WOUNDED##│"))},
+      {WoundRowKind::serious, NumericTemplate(cp437("│SERIOUS##│"))},
   };
   return rows;
 }
 
 const NumericTemplate& layoutOf(const SheetWoundRow& row) {
   for (const WoundRowLayout& layout : woundRows()) {
-    if (layout.label == row.label) return layout.layout;
+    if (layout.kind == row.kind) return layout.layout;
   }
   return armourRow();
 }
@@ -152,6 +152,19 @@ void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
 
 }  // namespace
 
+std::string_view woundRowLabel(WoundRowKind kind) {
+  switch (kind) {
+    case WoundRowKind::armour:
+      return "ARMOR";
+    case WoundRowKind::wounded:
+      return "WOUNDED";
+    case WoundRowKind::serious:
+      return "SERIOUS";
+    default:
+      return "MINOR";
+  }
+}
+
 const NumericField& woundField(SheetField field) {
   return field == SheetField::woundMarks ? woundRows()[0].layout.field(0) : major2().field(0);
 }
@@ -207,10 +220,10 @@ void buildWoundSection(const CreatureRecord& creature, Sheet& sheet) {
   const float hitPoints = std::min(sheet.attributes[2].value.value, 68.0f);
   const auto& rows = woundRows();
   sheet.wounds.clear();
-  if (sheet.armourPoints != 0) sheet.wounds.push_back({"ARMOR", sheetNumber(armourRow(), 0, sheet.armourPoints), true});
-  sheet.wounds.push_back({rows[0].label, sheetNumber(rows[0].layout, 0, hitPoints), false});
-  sheet.wounds.push_back({rows[1].label, sheetNumber(rows[1].layout, 0, std::max(strength, dexterity)), false});
-  sheet.wounds.push_back({rows[2].label, sheetNumber(rows[2].layout, 0, std::min(strength, dexterity)), false});
+  if (sheet.armourPoints != 0) sheet.wounds.push_back({WoundRowKind::armour, sheetNumber(armourRow(), 0, sheet.armourPoints), true});
+  sheet.wounds.push_back({rows[0].kind, sheetNumber(rows[0].layout, 0, hitPoints), false});
+  sheet.wounds.push_back({rows[1].kind, sheetNumber(rows[1].layout, 0, std::max(strength, dexterity)), false});
+  sheet.wounds.push_back({rows[2].kind, sheetNumber(rows[2].layout, 0, std::min(strength, dexterity)), false});
 
   sheet.hasTextRows = !creature.skills.empty() || !creature.abilities.empty() || !creature.description.empty();
   sheet.skills = utf8Of(creature.skills);

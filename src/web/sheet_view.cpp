@@ -48,7 +48,7 @@ std::string attributes(const Sheet& sheet) {
 }
 
 std::string hitLocations(const Sheet& sheet) {
-  std::string html = "<table><caption>Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)</caption>" +
+  std::string html = "<table><caption>Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + ", 3D6)</caption>" +
                      columnHeadings({"Roll", "Location", "To hit", "Points"}, 2) + "<tbody>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
     html += "<tr><td>" + htmlText(std::string(location.rolls)) + "</td>" +
@@ -69,14 +69,14 @@ std::string wounds(const Sheet& sheet) {
   std::string html = "<table class=\"wounds\"><caption>Wounds</caption>"
                      "<thead><tr><th scope=\"col\">Wound</th><th scope=\"col\" class=\"n\">Marks</th><th scope=\"col\">Boxes</th></tr></thead><tbody>";
   for (const SheetWoundRow& wound : sheet.wounds) {
-    const std::string name = lowerCase(wound.label);
+    const std::string name = lowerCase(woundRowLabel(wound.kind));
     const std::string total = plainNumber(wound.marks.shown);
     std::string boxes;
     for (int mark = 1; static_cast<float>(mark) <= wound.marks.shown; ++mark) {
       boxes.append("<span class=\"box\" role=\"img\" aria-label=\"").append(name).append(" wound ");
       boxes.append(std::to_string(mark)).append(" of ").append(total).append("\">\u2610</span> ");
     }
-    html += "<tr>" + rowHeading(htmlText(std::string(wound.label))) + numberCell(printed(wound.marks, SheetField::woundMarks)) +
+    html += "<tr>" + rowHeading(htmlText(std::string(woundRowLabel(wound.kind)))) + numberCell(printed(wound.marks, SheetField::woundMarks)) +
             "<td class=\"boxes\">" + boxes + "</td></tr>";
   }
   return html + "</tbody></table>";
