@@ -1,12 +1,12 @@
 #include "app/sheet_step.h"
 
 #include "app/browse.h"
+#include "app/draw_sheet.h"
 #include "app/export_file.h"
 #include "app/fault_report.h"
 #include "app/key_wait.h"
 #include "app/program.h"
 #include "catalogue/creature_loader.h"
-#include "sheet/creature_sheet.h"
 #include "sheet/sheet_builder.h"
 #include "text/conversions.h"
 #include "text/fault.h"
