@@ -9,7 +9,6 @@
 #include "formats/json_writer.h"
 #include "formats/markdown_sheet.h"
 #include "formats/plain_number.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -29,7 +28,7 @@ EncounterTableRow tableRow(int roll, Sheet sheet) {
   row.roll = roll;
   const AnimalDetails animal = sheet.animal.value_or(AnimalDetails{});
   row.numberMet = animal.numberMet;
-  row.social = utf8Of(animal.social);
+  row.social = animal.social;
   row.subtype = animal.subtype;
   row.movement = movementName(animal);
   row.weight = weightText(sheet.weight.shown, sheet.weightUnit);
@@ -94,7 +93,7 @@ std::vector<std::string> headings(TableWeightUnit unit) {
 }
 
 std::string caption(const EncounterTable& table) {
-  std::string text = "Habitat " + plainNumber(table.habitatNumber) + ": " + utf8Of(table.habitat);
+  std::string text = "Habitat " + plainNumber(table.habitatNumber) + ": " + table.habitat;
   if (!table.rows.empty() && table.rows.front().sheet.animal) {
     text += ", encounter " + plainNumber(table.rows.front().sheet.animal->encounterNumber) + "-";
   }
@@ -201,7 +200,7 @@ std::string encounterTableJson(const EncounterTable& table) {
   json.beginObject();
   writeJsonSeed(json, table.seed);
   number("habitat_number", table.habitatNumber);
-  text("habitat", utf8Of(table.habitat));
+  text("habitat", table.habitat);
   number("encounter_number", table.rows.front().sheet.animal->encounterNumber);
   json.key("rows");
   json.beginArray();

@@ -11,7 +11,6 @@
 #include "formats/wound_boxes.h"
 #include "formats/wound_effect_rows.h"
 #include "text/blanks_trimmed.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -50,10 +49,6 @@ void appendHtmlEscaped(std::string& html, std::string_view utf8) {
   appendEscapedRuns(html, utf8, [](std::string& out, std::string_view run) { out += run; });
 }
 
-// The same for code page 437 text, converted to UTF-8 run by run.
-void appendHtmlText(std::string& html, std::string_view cp437Text) {
-  appendEscapedRuns(html, cp437Text, [](std::string& out, std::string_view run) { appendUtf8Of(out, run); });
-}
 
 // A sheet number as printed in a cell of its own: digits, sign and point
 // need no escape.
@@ -170,17 +165,17 @@ void appendHtmlNotes(std::string& html, const Sheet& sheet) {
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
     html += "<p><b>";
-    appendHtmlText(html, animal.type);
+    appendHtmlEscaped(html, animal.type);
     html += ' ';
-    appendHtmlText(html, animal.subtype);
+    appendHtmlEscaped(html, animal.subtype);
     html += "</b>, ";
-    appendHtmlText(html, movementName(animal));
+    appendHtmlEscaped(html, movementName(animal));
     html += "; ";
-    appendHtmlText(html, animal.social);
+    appendHtmlEscaped(html, animal.social);
     html += "; encounter ";
     appendPlainNumber(html, animal.encounterNumber);
     html += "- in ";
-    appendHtmlText(html, animal.habitat);
+    appendHtmlEscaped(html, animal.habitat);
     html += "</p>";
   } else if (!sheet.skills.empty()) {
     html += "<p><b>Skills:</b> ";

@@ -7,7 +7,6 @@
 #include "formats/animal_movement.h"
 #include "formats/document_stream.h"
 #include "text/blanks_trimmed.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -15,15 +14,9 @@ namespace {
 
 std::string_view trimmed(std::string_view text) { return blanksTrimmed(text); }
 
-// A sheet's own texts are UTF-8, written without the blanks the sheet pads
-// names with.
+// Sheet texts are UTF-8, written without the blanks the sheet pads names
+// with.
 void text(JsonWriter& json, std::string_view key, std::string_view utf8) { writeJsonText(json, key, utf8); }
-
-// The texts of a generated animal's details are code page 437.
-void cp437Text(JsonWriter& json, std::string_view key, std::string_view cp437) {
-  json.key(key);
-  json.string(utf8Of(trimmed(cp437)));
-}
 
 void number(JsonWriter& json, std::string_view key, float value) {
   json.key(key);
@@ -113,7 +106,7 @@ void animal(JsonWriter& json, const AnimalDetails& described) {
   json.beginObject();
   number(json, "encounter_number", described.encounterNumber);
   writeJsonAnimalKind(json, described);
-  cp437Text(json, "behaviour", described.behaviour);
+  text(json, "behaviour", described.behaviour);
   json.endObject();
 }
 
@@ -129,11 +122,7 @@ void origin(JsonWriter& json, const Sheet& sheet) {
   wholeOrNull(json, "set_number", sheet.origin.setNumber);
   textOrNull(json, "set_title", sheet.origin.setNumber > 0, sheet.origin.setTitle);
   wholeOrNull(json, "habitat_number", sheet.animal ? static_cast<long long>(sheet.animal->habitatNumber) : 0);
-  if (sheet.animal) {
-    cp437Text(json, "habitat", sheet.animal->habitat);
-  } else {
-    textOrNull(json, "habitat", false, "");
-  }
+  textOrNull(json, "habitat", sheet.animal.has_value(), sheet.animal ? sheet.animal->habitat : "");
   wholeOrNull(json, "entry", sheet.origin.entry);
 }
 
@@ -178,11 +167,11 @@ void writeJsonSeed(JsonWriter& json, std::optional<int> seed) {
 }
 
 void writeJsonAnimalKind(JsonWriter& json, const AnimalDetails& described) {
-  cp437Text(json, "type", described.type);
-  cp437Text(json, "subtype", described.subtype);
-  cp437Text(json, "social", described.socialWord);
+  text(json, "type", described.type);
+  text(json, "subtype", described.subtype);
+  text(json, "social", described.socialWord);
   number(json, "number_met", described.numberMet);
-  cp437Text(json, "movement", movementName(described));
+  text(json, "movement", movementName(described));
 }
 
 void writeJsonWeight(JsonWriter& json, const Sheet& sheet) {

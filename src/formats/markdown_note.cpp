@@ -10,7 +10,6 @@
 #include "formats/wound_effect_rows.h"
 #include "sheet/export_document.h"
 #include "text/blanks_trimmed.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -33,9 +32,6 @@ std::string noteText(std::string_view utf8Text) {
 
 // A sheet text without its blanks, escaped.
 std::string sheetText(std::string_view utf8) { return noteText(blanksTrimmed(utf8)); }
-
-// The same for a generated animal's details, which are code page 437.
-std::string cp437Text(std::string_view cp437) { return noteText(utf8Of(std::string(blanksTrimmed(cp437)))); }
 
 // A paragraph of its own: also a first character that would open a heading,
 // quote or list is escaped.
@@ -102,7 +98,7 @@ std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
     yaml += field("set_number", std::to_string(origin.setNumber));
   }
   if (sheet.animal) {
-    yaml += field("habitat", yamlQuoted(utf8Of(sheet.animal->habitat)));
+    yaml += field("habitat", yamlQuoted(sheet.animal->habitat));
     yaml += field("habitat_number", plainNumber(sheet.animal->habitatNumber));
   }
   if (origin.entry > 0) yaml += field("entry", std::to_string(origin.entry));
@@ -140,7 +136,7 @@ std::string statBlock(const Sheet& sheet) {
 
   std::vector<std::vector<std::string>> locations;
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    locations.push_back({cp437Text(location.rolls), cp437Text(location.location), signedNumber(location.penalty.shown),
+    locations.push_back({sheetText(location.rolls), sheetText(location.location), signedNumber(location.penalty.shown),
                          plainNumber(location.points.shown)});
   }
   md += "## Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + ", 3D6)\n\n" +
@@ -174,10 +170,10 @@ std::string statBlock(const Sheet& sheet) {
   std::string notes;
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
-    notes += "**" + cp437Text(animal.type + " " + animal.subtype) + "**, " +
-             cp437Text(movementName(animal)) + "; " +
-             cp437Text(animal.social) + "; encounter " + plainNumber(animal.encounterNumber) + "- in " +
-             cp437Text(animal.habitat) + "\n\n";
+    notes += "**" + sheetText(animal.type + " " + animal.subtype) + "**, " +
+             sheetText(movementName(animal)) + "; " +
+             sheetText(animal.social) + "; encounter " + plainNumber(animal.encounterNumber) + "- in " +
+             sheetText(animal.habitat) + "\n\n";
   } else if (!sheet.skills.empty()) {
     notes += "**Skills:** " + sheetText(sheet.skills) + "\n\n";
   }

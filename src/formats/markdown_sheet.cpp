@@ -183,17 +183,17 @@ void appendMarkdownNotes(std::string& md, const Sheet& sheet) {
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
     md += "**";
-    appendMarkdownText(md, animal.type);
+    appendMarkdownEscaped(md, animal.type);
     md += ' ';
-    appendMarkdownText(md, animal.subtype);
+    appendMarkdownEscaped(md, animal.subtype);
     md += "**, ";
-    appendMarkdownText(md, movementName(animal));
+    appendMarkdownEscaped(md, movementName(animal));
     md += "; ";
-    appendMarkdownText(md, animal.social);
+    appendMarkdownEscaped(md, animal.social);
     md += "; encounter ";
     appendPlainNumber(md, animal.encounterNumber);
     md += "- in ";
-    appendMarkdownText(md, animal.habitat);
+    appendMarkdownEscaped(md, animal.habitat);
     md += "\n\n";
   } else if (!sheet.skills.empty()) {
     md += "**Skills:** ";

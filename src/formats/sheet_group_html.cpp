@@ -3,7 +3,6 @@
 #include "formats/sheet_legend.h"
 #include "formats/sheet_group.h"
 #include "formats/wound_effect_rows.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -19,7 +18,6 @@ std::string groupCell(const std::string& html, bool number = false) {
   return number ? "<td class=\"n\">" + html + "</td>" : "<td>" + html + "</td>";
 }
 
-std::string groupHtmlText(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
 
 std::string groupListed(const std::vector<std::string>& items) {
   std::string html;
@@ -47,7 +45,7 @@ std::string htmlSharedParts(const Sheet& sheet, bool penalties) {
   html += "</table><p>Thresholds and speeds are each individual's.</p></div></div>";
   html += "<p><b>Attack:</b> " + htmlText(sheet.attackLabel) +
           ", damage by dice total in each individual's part.</p>";
-  if (sheet.animal) html += "<p><b>Behaviour:</b> " + groupHtmlText(sheet.animal->behaviour) + "</p>";
+  if (sheet.animal) html += "<p><b>Behaviour:</b> " + htmlText(sheet.animal->behaviour) + "</p>";
   if (!sheet.animal && !sheet.skills.empty()) html += "<p><b>Skills:</b> " + htmlText(sheet.skills) + "</p>";
   if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + htmlText(sheet.abilities) + "</p>";
   if (!sheet.description.empty()) html += "<p class=\"description\">" + htmlText(sheet.description) + "</p>";

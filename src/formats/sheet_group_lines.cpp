@@ -1,7 +1,6 @@
 #include "formats/plain_number.h"
 #include "formats/sheet_group.h"
 #include "formats/sheet_origin_text.h"
-#include "text/cp437.h"
 
 namespace bestiary::group_lines {
 

@@ -41,7 +41,7 @@ std::string markdownSharedParts(const Sheet& sheet, bool penalties) {
     md += markdownTableRow(cells);
   }
   md += "\n## Attacks\n\n" + markdownEscaped(sheet.attackLabel) + ", damage by dice total in each individual's part.\n\n";
-  if (sheet.animal) md += "**Behaviour:** " + markdownText(sheet.animal->behaviour) + "\n\n";
+  if (sheet.animal) md += "**Behaviour:** " + markdownEscaped(sheet.animal->behaviour) + "\n\n";
   if (!sheet.animal && !sheet.skills.empty()) md += "**Skills:** " + markdownEscaped(sheet.skills) + "\n\n";
   if (!sheet.abilities.empty()) md += "**Abilities:** " + markdownEscaped(sheet.abilities) + "\n\n";
   if (!sheet.description.empty()) md += "## Description\n\n" + markdownEscaped(sheet.description) + "\n\n";

@@ -3,7 +3,6 @@
 #include "formats/plain_number.h"
 #include "formats/sheet_group.h"
 #include "formats/wound_effect_rows.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -75,7 +74,7 @@ std::string textSharedParts(const Sheet& sheet, bool penalties) {
     text += groupWrapped("  " + row[0], effects, "; ", 12);
   }
   text += "Attack: " + sheet.attackLabel + ", damage by dice total below\n";
-  if (sheet.animal) text += "Behaviour: " + utf8Of(sheet.animal->behaviour) + "\n";
+  if (sheet.animal) text += "Behaviour: " + sheet.animal->behaviour + "\n";
   if (!sheet.animal && !sheet.skills.empty()) text += groupWrapped("Skills:", groupWordsOf(sheet.skills), " ", 8);
   if (!sheet.abilities.empty()) text += groupWrapped("Abilities:", groupWordsOf(sheet.abilities), " ", 11);
   if (!sheet.description.empty()) text += "\n" + groupWrapped("", groupWordsOf(sheet.description), " ", 0);

@@ -1,7 +1,6 @@
 #include "formats/sheet_origin_text.h"
 
 #include "formats/plain_number.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -12,7 +11,7 @@ std::string originText(const Sheet& sheet) {
            std::to_string(origin.entry);
   }
   if (sheet.animal) {
-    std::string text = "Habitat " + plainNumber(sheet.animal->habitatNumber) + " " + utf8Of(sheet.animal->habitat);
+    std::string text = "Habitat " + plainNumber(sheet.animal->habitatNumber) + " " + sheet.animal->habitat;
     return origin.entry > 0 ? text + ", animal " + std::to_string(origin.entry) : text;
   }
   if (!origin.profileCode.empty()) return "Profile " + origin.profileCode;

@@ -5,13 +5,11 @@
 #include "formats/html_sheet.h"
 #include "formats/plain_number.h"
 #include "formats/wound_effect_rows.h"
-#include "text/cp437.h"
 
 namespace bestiary::web {
 
 namespace {
 
-std::string text(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
 std::string printed(const SheetNumber& number, SheetField field) { return htmlText(printedNumber(number, field)); }
 
 std::string numberCell(const std::string& html) { return "<td class=\"n\">" + html + "</td>"; }
@@ -116,9 +114,9 @@ std::string sheetView(const Sheet& sheet) {
           attacks(sheet) + "</div><div class=\"pane wide\">" + woundEffects(sheet) + "</div></div>";
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
-    html += "<p><b>" + text(animal.type) + " " + text(animal.subtype) + "</b>, " +
-            text(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " + text(animal.social) +
-            "; encounter " + plainNumber(animal.encounterNumber) + "- in " + text(animal.habitat) + "</p>";
+    html += "<p><b>" + htmlText(animal.type) + " " + htmlText(animal.subtype) + "</b>, " +
+            htmlText(animal.movement.empty() ? std::string("walker") : animal.movement) + "; " + htmlText(animal.social) +
+            "; encounter " + plainNumber(animal.encounterNumber) + "- in " + htmlText(animal.habitat) + "</p>";
   } else if (!sheet.skills.empty()) {
     html += "<p><b>Skills:</b> " + htmlText(sheet.skills) + "</p>";
   }
