@@ -214,7 +214,7 @@ void writeEncounterBooklet(long habitat, std::optional<long> count, const StartS
   if (!count) count = static_cast<long>(table.rows.size());
   if (static_cast<std::size_t>(*count) < table.rows.size()) table.rows.resize(static_cast<std::size_t>(*count));
   BookletCover cover;
-  cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(*count) +
+  cover.title = "Habitat " + std::to_string(habitat) + " " + table.habitat + ", " + std::to_string(*count) +
                 (*count == 1 ? " animal" : " animals");
   cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + roll + " --format " + std::string(format.name) +
                     legendOptionOf(legend) + seedOptionOf(dice.seed);
@@ -222,7 +222,7 @@ void writeEncounterBooklet(long habitat, std::optional<long> count, const StartS
   RandomGenerator nameDice = dice.random;
   EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
   cover.contentsCount = static_cast<std::size_t>(*count);
-  cover.nextContentsName = [&] { return utf8Of(names.next(nameDice).name); };
+  cover.nextContentsName = [&] { return names.next(nameDice).name; };
   const auto stream = openBooklet(format, sinkOf(out), StreamOptions{dice.seed, true, paper, legend}, std::move(cover));
   EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
   streamSheets(*stream, *count, [&] { return sheets.next(dice.random); });

@@ -95,7 +95,7 @@ std::string tablePage(int seed, int habitat, const EncounterTable& table, Paper 
   if (opening != std::string::npos) {
     section.insert(opening + 7, "<caption>Animals by 2D6 roll</caption>");
   }
-  return sitePage("2D6 table, " + utf8Of(table.habitat), paper,
+  return sitePage("2D6 table, " + table.habitat, paper,
                   body + "<div class=\"encounters\">" + section + "</div>\n");
 }
 
