@@ -1,5 +1,7 @@
 #include "sheet/sheet_fields.h"
 
+#include <array>
+
 #include "sheet/attack_table.h"
 #include "sheet/export_document.h"
 #include "sheet/hit_locations.h"
@@ -8,8 +10,10 @@
 
 namespace bestiary {
 
+namespace {
+
 // Each section's printer owns its layouts and answers for their fields.
-const NumericField& sheetField(SheetField field) {
+const NumericField& fieldOfSection(SheetField field) {
   switch (field) {
     case SheetField::penalty:
     case SheetField::points:
@@ -28,6 +32,20 @@ const NumericField& sheetField(SheetField field) {
     default:
       return headerField(field);
   }
+}
+
+constexpr std::size_t kFieldCount = static_cast<std::size_t>(SheetField::meleeLevel) + 1;
+
+}  // namespace
+
+// Looked up once: the formats ask for a field for every number they print.
+const NumericField& sheetField(SheetField field) {
+  static const std::array<const NumericField*, kFieldCount> fields = [] {
+    std::array<const NumericField*, kFieldCount> found{};
+    for (std::size_t i = 0; i < kFieldCount; ++i) found[i] = &fieldOfSection(static_cast<SheetField>(i));
+    return found;
+  }();
+  return *fields[static_cast<std::size_t>(field)];
 }
 
 SheetField attributeField(std::size_t attribute) {
