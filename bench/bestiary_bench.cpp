@@ -22,7 +22,7 @@
 #include "encounter/animal_generator.h"
 #include "formats/encounter_table.h"
 #include "formats/output_format.h"
-#include "sheet/creature_sheet.h"
+#include "app/draw_sheet.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
 #include "sources/catalogue_reader.h"

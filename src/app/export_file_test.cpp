@@ -22,7 +22,7 @@ TEST(ExportFileName, KeepsTheNameAndMakesItSafe) {
   EXPECT_EQ(exportFileName("ULEB (Bestie)"), "ULEB (Bestie).DOC");
   EXPECT_EQ(exportFileName("TRAVELLER UPP : ../x"), "TRAVELLER UPP : .._x.DOC");
   EXPECT_EQ(exportFileName("a\\b\tc"), "a_b_c.DOC");
-  EXPECT_EQ(exportFileName("caf\x82"), "caf\xC3\xA9.DOC");
+  EXPECT_EQ(exportFileName("caf\xC3\xA9"), "caf\xC3\xA9.DOC");  // the sheet's UTF-8 name
 }
 
 TEST(Export, WritesTheFileAndRestartsAtTheMenu) {

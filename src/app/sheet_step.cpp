@@ -1,15 +1,16 @@
 #include "app/sheet_step.h"
 
 #include "app/browse.h"
+#include "app/draw_sheet.h"
 #include "app/export_file.h"
 #include "app/fault_report.h"
 #include "app/key_wait.h"
 #include "app/program.h"
 #include "catalogue/creature_loader.h"
-#include "sheet/creature_sheet.h"
 #include "sheet/sheet_builder.h"
 #include "text/conversions.h"
 #include "text/fault.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -38,7 +39,7 @@ bool showSheet(Session& session, float index) {
     CreatureRecord& creature = session.creatures.at(session.browse.currentIndex);
     if (session.browse.jumpPending && !beginsWith(creature.name, session.browse.jumpLetter)) return false;
     session.browse.jumpPending = false;
-    session.exportName = creature.name;
+    session.exportName = utf8Of(creature.name);
 
     if (session.channels.currentIsFile()) {
       if (writeExport(session, creature)) throw Restart{};

@@ -4,6 +4,7 @@
 
 #include "app/export_file.h"
 #include "console/test_scripted_port.h"
+#include "text/cp437.h"
 
 namespace bestiary::testing {
 
@@ -197,7 +198,7 @@ void StormPort::blockExportOf(const TextScreen& screen) {
   title.resize(codeStart);
   const std::size_t nameStart = title.find_first_not_of(' ');
   if (nameStart == std::string::npos) return;
-  const std::string name = exportFileName(title.substr(nameStart));
+  const std::string name = exportFileName(utf8Of(title.substr(nameStart)));
   std::error_code error;
   if (std::filesystem::create_directory(exportDirectory_ / name, error)) blockedNames_.insert(name);
 }

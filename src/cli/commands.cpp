@@ -321,7 +321,7 @@ void writeSetNotes(files::FileBatch& batch, const ExportedSet& exported) {
   const int seed = exported.dice.seed;
   std::set<std::string> taken;
   const std::string indexName =
-      distinctNoteFileName(noteFileStem(std::to_string(set.number) + "-" + setTitleOf(set)), taken);
+      distinctNoteFileName(noteFileStem(std::to_string(set.number) + "-" + utf8Of(setTitleOf(set))), taken);
   std::string rollAgain = "bestiary export " + std::to_string(set.number);
   for (const int entry : exported.entries) {
     if (!exported.invocation.entries.empty()) rollAgain += " " + std::to_string(entry);

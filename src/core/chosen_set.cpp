@@ -6,6 +6,7 @@
 #include "sets/set_sources.h"
 #include "sources/catalogue_reader.h"
 #include "text/conversions.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -30,7 +31,7 @@ std::string setTitleOf(const ChosenSet& set) {
 }
 
 SheetOrigin setOrigin(const ChosenSet& set, int entry, int rerolls) {
-  return {set.number, setTitleOf(set), entry, "", rerolls};
+  return {set.number, utf8Of(setTitleOf(set)), entry, "", rerolls};
 }
 
 int creatureCountOf(const CreatureTable& table) { return static_cast<int>(roundToWhole(table.creatureCount)); }

@@ -4,6 +4,7 @@
 #include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
 #include "sheet/sheet_builder.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -25,7 +26,13 @@ Sheet EncounterSheets::reroll(RandomGenerator& random) {
 
 Sheet EncounterSheets::sheet() const {
   Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice));
-  sheet.animal = animals_.details(entry0_);
+  AnimalDetails details = animals_.details(entry0_);
+  // The sheet's texts are UTF-8; the encounter tables' are code page 437.
+  for (std::string* text : {&details.habitat, &details.behaviour, &details.type, &details.subtype, &details.social,
+                            &details.movement, &details.socialWord}) {
+    *text = utf8Of(*text);
+  }
+  sheet.animal = std::move(details);
   sheet.origin.entry = static_cast<int>(place_);
   return sheet;
 }

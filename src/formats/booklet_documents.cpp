@@ -39,7 +39,7 @@ void writeSetBooklet(const SetBooklet& booklet, const OutputFormat& format, cons
 }
 
 std::string setBookletFileName(const ChosenSet& set, const OutputFormat& format) {
-  return std::to_string(set.number) + "-" + exportFileStem(setTitleOf(set)) + std::string(format.fileExtension);
+  return std::to_string(set.number) + "-" + exportFileStem(utf8Of(setTitleOf(set))) + std::string(format.fileExtension);
 }
 
 // The dice are rolled three times from the same start: for the table, for
@@ -53,7 +53,7 @@ void writeEncounterBooklet(long habitat, std::optional<long> count, const StartS
   if (!count) count = static_cast<long>(table.rows.size());
   if (static_cast<std::size_t>(*count) < table.rows.size()) table.rows.resize(static_cast<std::size_t>(*count));
   BookletCover cover;
-  cover.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " + std::to_string(*count) +
+  cover.title = "Habitat " + std::to_string(habitat) + " " + table.habitat + ", " + std::to_string(*count) +
                 (*count == 1 ? " animal" : " animals");
   cover.rollAgain = "bestiary encounter " + std::to_string(habitat) + roll + " --format " + std::string(format.name) +
                     layoutOptionOf(options.layout) + legendOptionOf(options.legend) + seedOptionOf(dice.seed);
@@ -61,7 +61,7 @@ void writeEncounterBooklet(long habitat, std::optional<long> count, const StartS
   RandomGenerator nameDice = dice.random;
   EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
   cover.contentsCount = static_cast<std::size_t>(*count);
-  cover.nextContentsName = [&] { return utf8Of(names.next(nameDice).name); };
+  cover.nextContentsName = [&] { return names.next(nameDice).name; };
   StreamOptions rolled = options;
   rolled.seed = dice.seed;
   rolled.list = true;

@@ -9,7 +9,6 @@
 #include "formats/json_writer.h"
 #include "formats/markdown_sheet.h"
 #include "formats/plain_number.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -17,9 +16,9 @@ namespace {
 
 constexpr int kLowestRoll = 2;
 
-float woundThreshold(const Sheet& sheet, std::string_view label) {
+float woundThreshold(const Sheet& sheet, WoundRowKind kind) {
   for (const SheetWoundRow& row : sheet.wounds) {
-    if (row.label == label) return row.marks.shown;
+    if (row.kind == kind) return row.marks.shown;
   }
   return 0;
 }
@@ -29,16 +28,16 @@ EncounterTableRow tableRow(int roll, Sheet sheet) {
   row.roll = roll;
   const AnimalDetails animal = sheet.animal.value_or(AnimalDetails{});
   row.numberMet = animal.numberMet;
-  row.social = utf8Of(animal.social);
+  row.social = animal.social;
   row.subtype = animal.subtype;
   row.movement = movementName(animal);
   row.weight = weightText(sheet.weight.shown, sheet.weightUnit);
   row.weightKg = sheet.weightKg;
-  row.minor = woundThreshold(sheet, "MINOR");
-  row.wounded = woundThreshold(sheet, "WOUNDED");
-  row.serious = woundThreshold(sheet, "SERIOUS");
+  row.minor = woundThreshold(sheet, WoundRowKind::minor);
+  row.wounded = woundThreshold(sheet, WoundRowKind::wounded);
+  row.serious = woundThreshold(sheet, WoundRowKind::serious);
   row.armour = sheet.hasArmour ? sheet.armour.shown : 0;
-  row.weapon = utf8Of(sheet.attackLabel);
+  row.weapon = sheet.attackLabel;
   row.attackDice = sheet.attackDice;
   row.damageLowest = sheet.attackRolls.front().damage.shown;
   row.damageHighest = sheet.attackRolls.back().damage.shown;
@@ -85,7 +84,7 @@ std::vector<std::string> columns(const EncounterTableRow& row, TableWeightUnit u
           plainNumber(row.minor) + "/" + plainNumber(row.wounded) + "/" + plainNumber(row.serious),
           row.armour > 0 ? plainNumber(row.armour) : "none",
           row.weapon + " " + damageText(row),
-          utf8Of(row.sheet.name)};
+          row.sheet.name};
 }
 
 std::vector<std::string> headings(TableWeightUnit unit) {
@@ -94,7 +93,7 @@ std::vector<std::string> headings(TableWeightUnit unit) {
 }
 
 std::string caption(const EncounterTable& table) {
-  std::string text = "Habitat " + plainNumber(table.habitatNumber) + ": " + utf8Of(table.habitat);
+  std::string text = "Habitat " + plainNumber(table.habitatNumber) + ": " + table.habitat;
   if (!table.rows.empty() && table.rows.front().sheet.animal) {
     text += ", encounter " + plainNumber(table.rows.front().sheet.animal->encounterNumber) + "-";
   }
@@ -167,7 +166,7 @@ std::string encounterTableText(const EncounterTable& table) {
     text += out + "\n";
     if (l == 0) continue;
     const EncounterTableRow& row = table.rows[l - 1];
-    text += wrapped(utf8Of(row.sheet.name) + "; " + row.social, 5, kWidth);
+    text += wrapped(row.sheet.name + "; " + row.social, 5, kWidth);
   }
   return text + wrapped(legend(unit), 0, kWidth);
 }
@@ -201,7 +200,7 @@ std::string encounterTableJson(const EncounterTable& table) {
   json.beginObject();
   writeJsonSeed(json, table.seed);
   number("habitat_number", table.habitatNumber);
-  text("habitat", utf8Of(table.habitat));
+  text("habitat", table.habitat);
   number("encounter_number", table.rows.front().sheet.animal->encounterNumber);
   json.key("rows");
   json.beginArray();

@@ -39,20 +39,23 @@ std::string lowerCase(std::string_view text) {
   return lower;
 }
 
-std::string numberCell(const SheetNumber& number) { return "<td class=\"n\">" + htmlText(printedNumber(number)) + "</td>"; }
+std::string numberCell(const SheetNumber& number, SheetField field) {
+  return "<td class=\"n\">" + htmlText(printedNumber(number, field)) + "</td>";
+}
 
 // Attributes with their modifiers, then armour, move, weight and range.
 std::string statsTable(const Sheet& sheet) {
   std::string html = "<table class=\"stats\">";
-  for (const SheetAttribute& attribute : sheet.attributes) {
-    html += "<tr><th>" + std::string(attribute.name) + "</th>" + numberCell(attribute.value) +
-            numberCell(attribute.modifier) + "</tr>";
+  for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
+    const SheetAttribute& attribute = sheet.attributes[i];
+    html += "<tr><th>" + std::string(attribute.name) + "</th>" + numberCell(attribute.value, attributeField(i)) +
+            numberCell(attribute.modifier, SheetField::attributeModifier) + "</tr>";
   }
   html += "<tr><th>Armour</th>";
-  html += sheet.hasArmour ? numberCell(sheet.armour) : "<td class=\"n\">No Armor</td>";
-  html += "</tr><tr><th>Move</th>" + numberCell(sheet.move) + "</tr><tr><th>Weight</th><td class=\"n\">" +
+  html += sheet.hasArmour ? numberCell(sheet.armour, SheetField::armour) : "<td class=\"n\">No Armor</td>";
+  html += "</tr><tr><th>Move</th>" + numberCell(sheet.move, SheetField::move) + "</tr><tr><th>Weight</th><td class=\"n\">" +
           htmlText(plainNumber(sheet.weight.shown)) + ' ' + std::string(sheet.weightUnit) +
-          "</td></tr><tr><th>Range</th><td>" + htmlSheetText(sheet.range) + "</td></tr></table>";
+          "</td></tr><tr><th>Range</th><td>" + htmlText(sheet.range) + "</td></tr></table>";
   return html;
 }
 
@@ -61,8 +64,8 @@ std::string hitLocationsTable(const Sheet& sheet) {
                      "<th class=\"n\">Points</th></tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
     html += "<tr><td>" + htmlText(std::string(location.rolls)) + "</td><td>" +
-            htmlText(std::string(location.location)) + "</td>" + numberCell(location.penalty) +
-            numberCell(location.points) + "</tr>";
+            htmlText(std::string(location.location)) + "</td>" + numberCell(location.penalty, SheetField::penalty) +
+            numberCell(location.points, SheetField::points) + "</tr>";
   }
   return html + "</table>";
 }
@@ -72,10 +75,10 @@ std::string hitLocationsTable(const Sheet& sheet) {
 std::string woundTrack(const Sheet& sheet) {
   std::string html = "<table class=\"track\">";
   for (const SheetWoundRow& wound : sheet.wounds) {
-    const std::string name = lowerCase(wound.label) + " wound ";
+    const std::string name = lowerCase(woundRowLabel(wound.kind)) + " wound ";
     const std::size_t count = woundBoxCount(wound.marks.shown);
     const std::string total = " of " + std::to_string(count);
-    html += "<tr><th>" + std::string(wound.label) + "</th>" + numberCell(wound.marks) + "<td class=\"boxes\">";
+    html += "<tr><th>" + std::string(woundRowLabel(wound.kind)) + "</th>" + numberCell(wound.marks, SheetField::woundMarks) + "<td class=\"boxes\">";
     for (std::size_t mark = 1; mark <= count; ++mark) {
       if (mark > 1) html += ' ';
       html += "<span role=\"img\" aria-label=\"" + name + std::to_string(mark) + total + "\">\u2610</span>";
@@ -88,8 +91,9 @@ std::string woundTrack(const Sheet& sheet) {
 std::string attackTable(const Sheet& sheet) {
   std::string html = "<table class=\"attack\"><tr><th>" + plainNumber(sheet.attackDice) + "D6</th>";
   for (const SheetAttackRoll& roll : sheet.attackRolls) html += "<th class=\"n\">" + plainNumber(roll.roll) + "</th>";
-  html += "</tr><tr><td>" + htmlSheetText(sheet.attackLabel) + "</td>";
-  for (const SheetAttackRoll& roll : sheet.attackRolls) html += numberCell(roll.damage);
+  html += "</tr><tr><td>" + htmlText(sheet.attackLabel) + "</td>";
+  const SheetField damage = damageField(sheet.attackDice);
+  for (const SheetAttackRoll& roll : sheet.attackRolls) html += numberCell(roll.damage, damage);
   return html + "</tr></table>";
 }
 
@@ -101,9 +105,9 @@ std::string effectsLine(const Sheet& sheet) {
 
 // The animal's line, or the skills; then the abilities.
 std::string animalLine(const AnimalDetails& animal) {
-  return htmlSheetText(animal.type) + ' ' + htmlSheetText(animal.subtype) + ", " +
-         htmlSheetText(movementName(animal)) + "; " + htmlSheetText(animal.social) + "; encounter " +
-         plainNumber(animal.encounterNumber) + "- in " + htmlSheetText(animal.habitat);
+  return htmlText(animal.type) + ' ' + htmlText(animal.subtype) + ", " +
+         htmlText(movementName(animal)) + "; " + htmlText(animal.social) + "; encounter " +
+         plainNumber(animal.encounterNumber) + "- in " + htmlText(animal.habitat);
 }
 
 std::size_t animalLineBytes(const AnimalDetails& animal) {
@@ -164,7 +168,7 @@ std::string htmlCard(const Sheet& sheet, const CardOptions& options, std::string
   if (!cellClasses.empty()) html += " " + std::string(cellClasses);
   html += "\"";
   if (!options.anchor.empty()) html += " id=\"" + options.anchor + "\"";
-  html += "><h2>" + htmlSheetText(sheet.title) + "</h2>";
+  html += "><h2>" + htmlText(sheet.title) + "</h2>";
   if (!options.subtitle.empty()) html += "<p>" + htmlText(options.subtitle) + "</p>";
   html += "<p>Mode " + htmlText(sheet.modeLetter) + ", melee level " + plainNumber(sheet.trailer.meleeLevel.value) +
           "</p><div class=\"duo\">" + statsTable(sheet) + hitLocationsTable(sheet) + "</div>" + woundTrack(sheet);
@@ -172,12 +176,12 @@ std::string htmlCard(const Sheet& sheet, const CardOptions& options, std::string
   if (sheet.animal) {
     html += "<p>" + animalLine(*sheet.animal) + "</p>";
   } else if (!sheet.skills.empty()) {
-    html += "<p><b>Skills:</b> " + htmlSheetText(sheet.skills) + "</p>";
+    html += "<p><b>Skills:</b> " + htmlText(sheet.skills) + "</p>";
   }
-  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + htmlSheetText(sheet.abilities) + "</p>";
+  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + htmlText(sheet.abilities) + "</p>";
   if (!sheet.description.empty()) {
     const CardDescription description = cardDescription(sheet.description, cardDescriptionRoom(sheet, options));
-    html += "<p class=\"description\">" + htmlSheetText(description.text);
+    html += "<p class=\"description\">" + htmlText(description.text);
     html += description.cut ? "\u2026</p><p class=\"cut\">Description cut; the full text is on the sheet.</p>" : "</p>";
   }
   return html + "<footer>" + htmlText(footerText(sheet, options.seed)) + "</footer></article>\n";

@@ -12,7 +12,6 @@
 #include "formats/wound_boxes.h"
 #include "formats/wound_effect_rows.h"
 #include "text/blanks_trimmed.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -60,7 +59,7 @@ void appendHtmlEscaped(std::string& html, std::string_view utf8) {
   appendEscapedRuns(html, utf8, [](std::string& out, std::string_view run) { out.append(run); });
 }
 
-void appendHtmlText(std::string& html, std::string_view cp437Text) {
+void appendHtmlOfCp437(std::string& html, std::string_view cp437Text) {
   appendEscapedRuns(html, cp437Text, [](std::string& out, std::string_view run) { appendUtf8Of(out, run); });
 }
 
@@ -68,9 +67,9 @@ namespace {
 
 // A sheet number as printed in a cell of its own: digits, sign and point
 // need no escape.
-void appendHtmlNumberCell(std::string& html, const SheetNumber& number) {
+void appendHtmlNumberCell(std::string& html, const SheetNumber& number, SheetField field) {
   html += "<td class=\"n\">";
-  html += blanksTrimmed(number.text);
+  appendPrintedNumber(html, number, field);
   html += "</td>";
 }
 
@@ -82,30 +81,30 @@ void appendHtmlAttributes(std::string& html, const Sheet& sheet) {
     html += "</th><th class=\"n\">mod</th>";
   }
   html += "</tr><tr>";
-  for (const SheetAttribute& attribute : sheet.attributes) {
-    appendHtmlNumberCell(html, attribute.value);
-    appendHtmlNumberCell(html, attribute.modifier);
+  for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
+    appendHtmlNumberCell(html, sheet.attributes[i].value, attributeField(i));
+    appendHtmlNumberCell(html, sheet.attributes[i].modifier, SheetField::attributeModifier);
   }
   html += "</tr></table></div><div class=\"scroll\"><table><tr><th>Armour</th><th>Move</th><th>Weight</th>"
           "<th>Range</th></tr><tr>";
   if (sheet.hasArmour) {
-    appendHtmlNumberCell(html, sheet.armour);
+    appendHtmlNumberCell(html, sheet.armour, SheetField::armour);
   } else {
     html += "<td class=\"n\">No Armor</td>";
   }
-  appendHtmlNumberCell(html, sheet.move);
+  appendHtmlNumberCell(html, sheet.move, SheetField::move);
   html += "<td class=\"n\">";
   appendPlainNumber(html, sheet.weight.shown);
   html += ' ';
   html += sheet.weightUnit;
   html += "</td><td>";
-  appendHtmlText(html, sheet.range);
+  appendHtmlEscaped(html, sheet.range);
   html += "</td></tr></table></div>";
 }
 
 void appendHtmlHitLocations(std::string& html, const Sheet& sheet) {
   html += "<h2>Hit locations (";
-  html += sheet.bodyPlan;
+  html += bodyPlanName(sheet.bodyPlan);
   html += ", 3D6)</h2><table><tr><th>Roll</th><th>Location</th><th class=\"n\">To hit</th>"
           "<th class=\"n\">Points</th></tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
@@ -114,8 +113,8 @@ void appendHtmlHitLocations(std::string& html, const Sheet& sheet) {
     html += "</td><td>";
     appendHtmlEscaped(html, location.location);
     html += "</td>";
-    appendHtmlNumberCell(html, location.penalty);
-    appendHtmlNumberCell(html, location.points);
+    appendHtmlNumberCell(html, location.penalty, SheetField::penalty);
+    appendHtmlNumberCell(html, location.points, SheetField::points);
     html += "</tr>";
   }
   html += "</table>";
@@ -126,9 +125,9 @@ void appendHtmlWoundTrack(std::string& html, const Sheet& sheet) {
   html += "<h2>Wounds</h2><table>";
   for (const SheetWoundRow& wound : sheet.wounds) {
     html += "<tr><th>";
-    html += wound.label;
+    html += woundRowLabel(wound.kind);
     html += "</th>";
-    appendHtmlNumberCell(html, wound.marks);
+    appendHtmlNumberCell(html, wound.marks, SheetField::woundMarks);
     html += "<td class=\"boxes\">";
     // Spaced so that a long row wraps inside its cell.
     const std::size_t boxes = woundBoxCount(wound.marks.shown);
@@ -169,9 +168,10 @@ void appendHtmlAttacks(std::string& html, const Sheet& sheet) {
     html += "</th>";
   }
   html += "</tr><tr><td>";
-  appendHtmlText(html, sheet.attackLabel);
+  appendHtmlEscaped(html, sheet.attackLabel);
   html += "</td>";
-  for (const SheetAttackRoll& roll : sheet.attackRolls) appendHtmlNumberCell(html, roll.damage);
+  const SheetField damage = damageField(sheet.attackDice);
+  for (const SheetAttackRoll& roll : sheet.attackRolls) appendHtmlNumberCell(html, roll.damage, damage);
   html += "</tr></table></div>";
 }
 
@@ -180,31 +180,31 @@ void appendHtmlNotes(std::string& html, const Sheet& sheet) {
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
     html += "<p><b>";
-    appendHtmlText(html, animal.type);
+    appendHtmlEscaped(html, animal.type);
     html += ' ';
-    appendHtmlText(html, animal.subtype);
+    appendHtmlEscaped(html, animal.subtype);
     html += "</b>, ";
-    appendHtmlText(html, movementName(animal));
+    appendHtmlEscaped(html, movementName(animal));
     html += "; ";
-    appendHtmlText(html, animal.social);
+    appendHtmlEscaped(html, animal.social);
     html += "; encounter ";
     appendPlainNumber(html, animal.encounterNumber);
     html += "- in ";
-    appendHtmlText(html, animal.habitat);
+    appendHtmlEscaped(html, animal.habitat);
     html += "</p>";
   } else if (!sheet.skills.empty()) {
     html += "<p><b>Skills:</b> ";
-    appendHtmlText(html, sheet.skills);
+    appendHtmlEscaped(html, sheet.skills);
     html += "</p>";
   }
   if (!sheet.abilities.empty()) {
     html += "<p><b>Abilities:</b> ";
-    appendHtmlText(html, sheet.abilities);
+    appendHtmlEscaped(html, sheet.abilities);
     html += "</p>";
   }
   if (!sheet.description.empty()) {
     html += "<h2>Description</h2><p class=\"description\">";
-    appendHtmlText(html, sheet.description);
+    appendHtmlEscaped(html, sheet.description);
     html += "</p>";
   }
 }
@@ -214,7 +214,7 @@ void appendHtmlFooter(std::string& html, const Sheet& sheet, std::optional<int> 
   const std::string origin = originText(sheet);
   if (origin.empty()) {
     html += "Profile ";
-    appendHtmlText(html, sheet.profileCode);
+    appendHtmlEscaped(html, sheet.profileCode);
   } else {
     appendHtmlEscaped(html, origin);
   }
@@ -235,7 +235,7 @@ void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional
   html += "<section class=\"sheet\"";
   if (!anchor.empty()) html.append(" id=\"").append(anchor).append("\"");
   html += "><h1>";
-  appendHtmlText(html, sheet.title);
+  appendHtmlEscaped(html, sheet.title);
   html += "</h1><p>Mode ";
   appendHtmlEscaped(html, sheet.modeLetter);
   html += ", melee level ";
@@ -264,7 +264,7 @@ class HtmlStream final : public DocumentStream {
 
  private:
   void writeHead(const Sheet* first, bool several) override {
-    bytes() += htmlPageHead(first && !several ? utf8Of(first->name) : "Creature sheets", options_.paper,
+    bytes() += htmlPageHead(first && !several ? first->name : "Creature sheets", options_.paper,
                             htmlLegendStyle(options_.legend));
   }
   void writeSheet(const Sheet& sheet, std::size_t) override {
@@ -280,12 +280,6 @@ class HtmlStream final : public DocumentStream {
 std::string htmlText(const std::string& utf8Text) {
   std::string html;
   appendHtmlEscaped(html, utf8Text);
-  return html;
-}
-
-std::string htmlSheetText(std::string_view sheetText) {
-  std::string html;
-  appendHtmlText(html, sheetText);
   return html;
 }
 

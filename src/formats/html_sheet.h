@@ -32,13 +32,9 @@ std::string htmlLegendStyle(bool legend);
 // Text escaped for HTML content and attribute values.
 std::string htmlText(const std::string& utf8Text);
 void appendHtmlEscaped(std::string& html, std::string_view utf8Text);
-// A sheet's own text (its name, skills, description...) escaped, in UTF-8.
-void appendHtmlText(std::string& html, std::string_view sheetText);
-
-// A sheet's own text (its name, skills, labels, an animal's details) as
-// HTML content, in the encoding the sheet holds it, as the play sheet
-// prints it.
-std::string htmlSheetText(std::string_view sheetText);
+// A creature record's code page 437 text (a loaded set's names) escaped,
+// in UTF-8; a sheet's texts are UTF-8 already.
+void appendHtmlOfCp437(std::string& html, std::string_view cp437Text);
 
 // The page around the given body sections, with the style sheet, and its
 // two halves; moreHead goes at the end of the head.

@@ -35,8 +35,8 @@ TEST(HtmlSheet, PageIsSelfContainedAndEscaped) {
 // mark, and a footer that rolls the creature again.
 TEST(HtmlSheet, PlaySheetKeepsSignsHeadingsBoxesAndFooter) {
   Sheet sheet = sampleSheet();
-  sheet.hitLocations[0].penalty.text = "- 3";
-  sheet.hitLocations[1].penalty.text = "+ 1";
+  sheet.hitLocations[0].penalty.value = -3;
+  sheet.hitLocations[1].penalty.value = 1;
   const std::string html = testing::streamed(htmlOn(Paper::letter), {sheet});
   EXPECT_NE(html.find("<td class=\"n\">- 3</td>"), std::string::npos);
   EXPECT_NE(html.find("<td class=\"n\">+ 1</td>"), std::string::npos);

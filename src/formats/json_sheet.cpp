@@ -7,7 +7,6 @@
 #include "formats/animal_movement.h"
 #include "formats/document_stream.h"
 #include "text/blanks_trimmed.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -15,11 +14,9 @@ namespace {
 
 std::string_view trimmed(std::string_view text) { return blanksTrimmed(text); }
 
-// Sheet texts are code page 437; JSON is UTF-8. Names are written without the
-// blanks the sheet pads them with.
-void text(JsonWriter& json, std::string_view key, std::string_view cp437Text) {
-  writeJsonText(json, key, cp437Text);
-}
+// Sheet texts are UTF-8, written without the blanks the sheet pads names
+// with.
+void text(JsonWriter& json, std::string_view key, std::string_view utf8) { writeJsonText(json, key, utf8); }
 
 void number(JsonWriter& json, std::string_view key, float value) {
   json.key(key);
@@ -35,9 +32,9 @@ void wholeOrNull(JsonWriter& json, std::string_view key, long long value) {
   }
 }
 
-void textOrNull(JsonWriter& json, std::string_view key, bool present, std::string_view cp437Text) {
+void textOrNull(JsonWriter& json, std::string_view key, bool present, std::string_view utf8) {
   if (present) {
-    text(json, key, cp437Text);
+    text(json, key, utf8);
   } else {
     json.key(key);
     json.null();
@@ -67,7 +64,7 @@ void range(JsonWriter& json, const Sheet& sheet) {
   for (std::size_t start = 0; start < code.size();) {
     const auto comma = std::min(code.find(',', start), code.size());
     const std::string_view reach = trimmed(code.substr(start, comma - start));
-    if (!reach.empty()) json.string(utf8Of(reach));
+    if (!reach.empty()) json.string(reach);
     start = comma + 1;
   }
   json.endArray();
@@ -153,9 +150,9 @@ class JsonStream final : public DocumentStream {
 
 }  // namespace
 
-void writeJsonText(JsonWriter& json, std::string_view key, std::string_view cp437Text) {
+void writeJsonText(JsonWriter& json, std::string_view key, std::string_view utf8) {
   json.key(key);
-  json.string(utf8Of(trimmed(cp437Text)));
+  json.string(trimmed(utf8));
 }
 
 void writeJsonSeed(JsonWriter& json, std::optional<int> seed) {
@@ -191,7 +188,7 @@ void writeJsonWounds(JsonWriter& json, const Sheet& sheet) {
   json.beginArray();
   for (const SheetWoundRow& row : sheet.wounds) {
     json.beginObject();
-    text(json, "label", row.label);
+    text(json, "label", woundRowLabel(row.kind));
     number(json, "marks", row.marks.shown);
     json.key("export_only");
     json.boolean(row.fileOnly);
@@ -232,7 +229,7 @@ void writeJsonSheet(JsonWriter& json, const Sheet& sheet, std::optional<int> see
   number(json, "speed", sheet.move.value);
   writeJsonWeight(json, sheet);
   range(json, sheet);
-  text(json, "body_plan", sheet.bodyPlan);
+  text(json, "body_plan", bodyPlanName(sheet.bodyPlan));
   hitLocations(json, sheet);
   writeJsonWounds(json, sheet);
   woundEffects(json, sheet.woundEffects);

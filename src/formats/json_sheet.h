@@ -16,8 +16,8 @@ inline constexpr int kJsonFormatVersion = 2;
 // the sheet was rolled with, null without one.
 void writeJsonSheet(JsonWriter& json, const Sheet& sheet, std::optional<int> seed);
 
-// A code page 437 text as a UTF-8 string without the blanks around it.
-void writeJsonText(JsonWriter& json, std::string_view key, std::string_view cp437Text);
+// A sheet's text as a string without the blanks around it.
+void writeJsonText(JsonWriter& json, std::string_view key, std::string_view utf8);
 
 // The keys every JSON document starts with: "format_version" and "seed".
 void writeJsonSeed(JsonWriter& json, std::optional<int> seed);

@@ -10,7 +10,6 @@
 #include "formats/wound_effect_rows.h"
 #include "sheet/export_document.h"
 #include "text/blanks_trimmed.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -31,12 +30,13 @@ std::string noteText(std::string_view utf8Text) {
   return text;
 }
 
-std::string cp437Text(std::string_view cp437) { return noteText(utf8Of(std::string(blanksTrimmed(cp437)))); }
+// A sheet text without its blanks, escaped.
+std::string sheetText(std::string_view utf8) { return noteText(blanksTrimmed(utf8)); }
 
 // A paragraph of its own: also a first character that would open a heading,
 // quote or list is escaped.
-std::string paragraph(std::string_view cp437) {
-  std::string text = cp437Text(cp437);
+std::string paragraph(std::string_view utf8) {
+  std::string text = sheetText(utf8);
   std::size_t digits = 0;
   while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
   if (digits > 0 && digits < text.size() && (text[digits] == '.' || text[digits] == ')')) {
@@ -90,15 +90,15 @@ std::string noteRollAgain(const Sheet& sheet, std::optional<int> seed) {
 
 std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   std::string yaml = "---\n";
-  yaml += field("name", yamlQuoted(utf8Of(std::string(blanksTrimmed(sheet.name)))));
-  yaml += field("profile_code", yamlQuoted(utf8Of(sheet.profileCode)));
+  yaml += field("name", yamlQuoted(std::string(blanksTrimmed(sheet.name))));
+  yaml += field("profile_code", yamlQuoted(sheet.profileCode));
   const SheetOrigin& origin = sheet.origin;
   if (origin.setNumber > 0) {
-    yaml += field("set", yamlQuoted(utf8Of(origin.setTitle)));
+    yaml += field("set", yamlQuoted(origin.setTitle));
     yaml += field("set_number", std::to_string(origin.setNumber));
   }
   if (sheet.animal) {
-    yaml += field("habitat", yamlQuoted(utf8Of(sheet.animal->habitat)));
+    yaml += field("habitat", yamlQuoted(sheet.animal->habitat));
     yaml += field("habitat_number", plainNumber(sheet.animal->habitatNumber));
   }
   if (origin.entry > 0) yaml += field("entry", std::to_string(origin.entry));
@@ -115,10 +115,10 @@ std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   yaml += field("armour", sheet.hasArmour ? plainNumber(sheet.armour.shown) : "0");
   yaml += field("move", plainNumber(sheet.move.shown));
   yaml += field("weight_kg", plainNumber(sheet.weightKg));
-  yaml += field("reach", yamlQuoted(utf8Of(std::string(blanksTrimmed(sheet.reachCode)))));
+  yaml += field("reach", yamlQuoted(std::string(blanksTrimmed(sheet.reachCode))));
   yaml += field("to_hit", plainNumber(sheet.toHit));
   yaml += "wounds:\n";
-  for (const SheetWoundRow& wound : sheet.wounds) yaml += "  " + field(lowered(wound.label), plainNumber(wound.marks.shown));
+  for (const SheetWoundRow& wound : sheet.wounds) yaml += "  " + field(lowered(woundRowLabel(wound.kind)), plainNumber(wound.marks.shown));
   return yaml + "tags:\n  - bestiary\n---\n";
 }
 
@@ -132,20 +132,20 @@ std::string statBlock(const Sheet& sheet) {
   std::string md = "## Attributes\n\n" + table(names, 0, {values});
   md += table({"Armour", "Move", "Weight", "Range"}, 0,
               {{sheet.hasArmour ? plainNumber(sheet.armour.shown) : "none", plainNumber(sheet.move.shown),
-                weightText(sheet.weight.shown, sheet.weightUnit), cp437Text(sheet.range)}});
+                weightText(sheet.weight.shown, sheet.weightUnit), sheetText(sheet.range)}});
 
   std::vector<std::vector<std::string>> locations;
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    locations.push_back({cp437Text(location.rolls), cp437Text(location.location), signedNumber(location.penalty.shown),
+    locations.push_back({sheetText(location.rolls), sheetText(location.location), signedNumber(location.penalty.shown),
                          plainNumber(location.points.shown)});
   }
-  md += "## Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)\n\n" +
+  md += "## Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + ", 3D6)\n\n" +
         table({"Roll", "Location", "To hit", "Points"}, 2, locations);
 
   std::vector<std::string> woundLabels;
   std::vector<std::string> marks;
   for (const SheetWoundRow& wound : sheet.wounds) {
-    woundLabels.push_back(capitalised(wound.label));
+    woundLabels.push_back(capitalised(woundRowLabel(wound.kind)));
     marks.push_back(plainNumber(wound.marks.shown));
   }
   md += "## Wounds\n\n" + table(woundLabels, 0, {marks});
@@ -160,7 +160,7 @@ std::string statBlock(const Sheet& sheet) {
         table({kWoundEffectHeadings.begin(), kWoundEffectHeadings.end()}, kWoundEffectHeadings.size(), effects);
 
   std::vector<std::string> heading{plainNumber(sheet.attackDice) + "D6"};
-  std::vector<std::string> damage{cp437Text(sheet.attackLabel)};
+  std::vector<std::string> damage{sheetText(sheet.attackLabel)};
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     heading.push_back(plainNumber(roll.roll));
     damage.push_back(plainNumber(roll.damage.shown));
@@ -170,14 +170,14 @@ std::string statBlock(const Sheet& sheet) {
   std::string notes;
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
-    notes += "**" + cp437Text(animal.type + " " + animal.subtype) + "**, " +
-             cp437Text(movementName(animal)) + "; " +
-             cp437Text(animal.social) + "; encounter " + plainNumber(animal.encounterNumber) + "- in " +
-             cp437Text(animal.habitat) + "\n\n";
+    notes += "**" + sheetText(animal.type + " " + animal.subtype) + "**, " +
+             sheetText(movementName(animal)) + "; " +
+             sheetText(animal.social) + "; encounter " + plainNumber(animal.encounterNumber) + "- in " +
+             sheetText(animal.habitat) + "\n\n";
   } else if (!sheet.skills.empty()) {
-    notes += "**Skills:** " + cp437Text(sheet.skills) + "\n\n";
+    notes += "**Skills:** " + sheetText(sheet.skills) + "\n\n";
   }
-  if (!sheet.abilities.empty()) notes += "**Abilities:** " + cp437Text(sheet.abilities) + "\n\n";
+  if (!sheet.abilities.empty()) notes += "**Abilities:** " + sheetText(sheet.abilities) + "\n\n";
   if (!sheet.description.empty()) notes += paragraph(sheet.description) + "\n\n";
   if (!notes.empty()) md += "## Notes\n\n" + notes;
   md.pop_back();  // one line end closes the note
@@ -214,9 +214,9 @@ std::string markdownNote(const Sheet& sheet, std::optional<int> seed) {
 
 const OutputFormat& markdownNotesFormat() { return kNotesFormat; }
 
-std::string noteFileStem(std::string_view cp437Name) {
+std::string noteFileStem(std::string_view name) {
   static constexpr std::string_view kUnsafe = ":*?\"<>|[]#^";
-  std::string stem = exportFileStem(blanksTrimmed(cp437Name));
+  std::string stem = exportFileStem(blanksTrimmed(name));
   for (char& c : stem) {
     if (kUnsafe.find(c) != std::string_view::npos) c = '_';
   }
@@ -237,9 +237,9 @@ std::string distinctNoteFileName(std::string_view stem, std::set<std::string>& t
   return name + ".md";
 }
 
-IndexedNote indexedNote(std::string_view fileName, std::string_view cp437Name) {
+IndexedNote indexedNote(std::string_view fileName, std::string_view name) {
   const std::string_view stem = fileName.ends_with(".md") ? fileName.substr(0, fileName.size() - 3) : fileName;
-  return {std::string(stem), utf8Of(std::string(blanksTrimmed(cp437Name)))};
+  return {std::string(stem), std::string(blanksTrimmed(name))};
 }
 
 std::string notesIndex(const std::string& title, std::optional<int> seed, const std::string& rollAgain,

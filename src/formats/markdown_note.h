@@ -21,10 +21,10 @@ std::string markdownNote(const Sheet& sheet, std::optional<int> seed);
 // outputFormats(): it is chosen by --markdown-style notes.
 const OutputFormat& markdownNotesFormat();
 
-// A note's file name without ".md" for a creature's name (code page 437):
+// A note's file name without ".md" for a creature's name (UTF-8):
 // blanks trimmed, and the characters that a file name or a [[wiki link]]
 // cannot hold, and a leading dot, replaced by "_".
-std::string noteFileStem(std::string_view cp437Name);
+std::string noteFileStem(std::string_view name);
 
 // STEM.md, or STEM-2.md and so on when one of taken has that name in any
 // case (a notes folder may live on a file system that ignores case). The name
@@ -38,8 +38,8 @@ struct IndexedNote {
   std::string name;
 };
 // The entry of a note written as fileName (STEM.md) for a creature's name
-// (code page 437, blanks trimmed).
-IndexedNote indexedNote(std::string_view fileName, std::string_view cp437Name);
+// (UTF-8, blanks trimmed).
+IndexedNote indexedNote(std::string_view fileName, std::string_view name);
 
 // The index note of a notes folder: front matter with the title, seed and
 // the command that writes the folder again, then a [[wiki link]] per note.

@@ -151,7 +151,7 @@ TEST(MarkdownNote, YamlStringsAreQuotedAndMarkupAtAParagraphsStartIsEscaped) {
 TEST(MarkdownNote, FileNamesAreSafeForWikiLinksAndDistinctInAnyCase) {
   for (const auto& [name, stem] : std::vector<std::pair<std::string, std::string>>{
            {"Wolf  ", "Wolf"}, {"a/b\\c:d", "a_b_c_d"}, {"[[x]]|#^?", "__x______"}, {".hidden", "_hidden"},
-           {"   ", "creature"}, {"\x81" "ber", "\xC3\xBC" "ber"}, {std::string(300, 'x'), std::string(120, 'x')}}) {
+           {"   ", "creature"}, {"\xC3\xBC" "ber", "\xC3\xBC" "ber"}, {std::string(300, 'x'), std::string(120, 'x')}}) {
     EXPECT_EQ(noteFileStem(name), stem) << name;
   }
   std::set<std::string> taken;

@@ -49,7 +49,9 @@ void appendMarkdownText(std::string& md, std::string_view cp437Text) {
 }
 
 // A sheet number as printed: digits, sign and point need no escape.
-void appendMarkdownPrinted(std::string& md, const SheetNumber& number) { md += blanksTrimmed(number.text); }
+void appendMarkdownPrinted(std::string& md, const SheetNumber& number, SheetField field) {
+  appendPrintedNumber(md, number, field);
+}
 
 // Words stand left; the columns from firstNumber on hold numbers and stand right.
 void appendMarkdownDelimiter(std::string& md, std::size_t columns, std::size_t firstNumber) {
@@ -66,7 +68,7 @@ constexpr std::string_view kMarkdownRowEnd = " |\n";
 
 void appendMarkdownHeader(std::string& md, const Sheet& sheet) {
   md += "# ";
-  appendMarkdownText(md, sheet.title);
+  appendMarkdownEscaped(md, sheet.title);
   md += "\n\nMode " + sheet.modeLetter + ", melee level ";
   appendPlainNumber(md, sheet.trailer.meleeLevel.value);
   md += ".\n\n|";
@@ -78,36 +80,36 @@ void appendMarkdownHeader(std::string& md, const Sheet& sheet) {
   md += '\n';
   appendMarkdownDelimiter(md, 2 * sheet.attributes.size(), 0);
   md += '|';
-  for (const SheetAttribute& attribute : sheet.attributes) {
+  for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
     md += ' ';
-    appendMarkdownPrinted(md, attribute.value);
+    appendMarkdownPrinted(md, sheet.attributes[i].value, attributeField(i));
     md += kMarkdownCellEnd;
-    appendMarkdownPrinted(md, attribute.modifier);
+    appendMarkdownPrinted(md, sheet.attributes[i].modifier, SheetField::attributeModifier);
     md += " |";
   }
   md += "\n\n| Armour | Move | Weight | Range |\n";
   appendMarkdownDelimiter(md, 4, 4);
   md += kMarkdownRowStart;
   if (sheet.hasArmour) {
-    appendMarkdownPrinted(md, sheet.armour);
+    appendMarkdownPrinted(md, sheet.armour, SheetField::armour);
   } else {
     md += "No Armor";
   }
   md += kMarkdownCellEnd;
-  appendMarkdownPrinted(md, sheet.move);
+  appendMarkdownPrinted(md, sheet.move, SheetField::move);
   md += kMarkdownCellEnd;
   appendPlainNumber(md, sheet.weight.shown);
   md += ' ';
   md += sheet.weightUnit;
   md += kMarkdownCellEnd;
-  appendMarkdownText(md, sheet.range);
+  appendMarkdownEscaped(md, sheet.range);
   md += kMarkdownRowEnd;
   md += '\n';
 }
 
 void appendMarkdownHitLocations(std::string& md, const Sheet& sheet) {
   md += "## Hit locations (";
-  md += sheet.bodyPlan;
+  md += bodyPlanName(sheet.bodyPlan);
   md += ", 3D6)\n\n| Roll | Location | To hit | Points |\n";
   appendMarkdownDelimiter(md, 4, 2);
   for (const SheetHitLocation& location : sheet.hitLocations) {
@@ -116,9 +118,9 @@ void appendMarkdownHitLocations(std::string& md, const Sheet& sheet) {
     md += kMarkdownCellEnd;
     appendMarkdownText(md, location.location);
     md += kMarkdownCellEnd;
-    appendMarkdownPrinted(md, location.penalty);
+    appendMarkdownPrinted(md, location.penalty, SheetField::penalty);
     md += kMarkdownCellEnd;
-    appendMarkdownPrinted(md, location.points);
+    appendMarkdownPrinted(md, location.points, SheetField::points);
     md += kMarkdownRowEnd;
   }
 }
@@ -128,9 +130,9 @@ void appendMarkdownWounds(std::string& md, const Sheet& sheet) {
   appendMarkdownDelimiter(md, 3, 1);
   for (const SheetWoundRow& wound : sheet.wounds) {
     md += kMarkdownRowStart;
-    md += wound.label;
+    md += woundRowLabel(wound.kind);
     md += kMarkdownCellEnd;
-    appendMarkdownPrinted(md, wound.marks);
+    appendMarkdownPrinted(md, wound.marks, SheetField::woundMarks);
     md += kMarkdownCellEnd;
     appendPieces(md, kBoxRun, 3, woundBoxCount(wound.marks.shown));
     md += kMarkdownRowEnd;
@@ -166,11 +168,11 @@ void appendMarkdownAttacks(std::string& md, const Sheet& sheet) {
   md += '\n';
   appendMarkdownDelimiter(md, sheet.attackRolls.size() + 1, 1);
   md += kMarkdownRowStart;
-  appendMarkdownText(md, sheet.attackLabel);
+  appendMarkdownEscaped(md, sheet.attackLabel);
   md += " |";
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     md += ' ';
-    appendMarkdownPrinted(md, roll.damage);
+    appendMarkdownPrinted(md, roll.damage, damageField(sheet.attackDice));
     md += " |";
   }
   md += "\n\n";
@@ -181,31 +183,31 @@ void appendMarkdownNotes(std::string& md, const Sheet& sheet) {
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
     md += "**";
-    appendMarkdownText(md, animal.type);
+    appendMarkdownEscaped(md, animal.type);
     md += ' ';
-    appendMarkdownText(md, animal.subtype);
+    appendMarkdownEscaped(md, animal.subtype);
     md += "**, ";
-    appendMarkdownText(md, movementName(animal));
+    appendMarkdownEscaped(md, movementName(animal));
     md += "; ";
-    appendMarkdownText(md, animal.social);
+    appendMarkdownEscaped(md, animal.social);
     md += "; encounter ";
     appendPlainNumber(md, animal.encounterNumber);
     md += "- in ";
-    appendMarkdownText(md, animal.habitat);
+    appendMarkdownEscaped(md, animal.habitat);
     md += "\n\n";
   } else if (!sheet.skills.empty()) {
     md += "**Skills:** ";
-    appendMarkdownText(md, sheet.skills);
+    appendMarkdownEscaped(md, sheet.skills);
     md += "\n\n";
   }
   if (!sheet.abilities.empty()) {
     md += "**Abilities:** ";
-    appendMarkdownText(md, sheet.abilities);
+    appendMarkdownEscaped(md, sheet.abilities);
     md += "\n\n";
   }
   if (!sheet.description.empty()) {
     md += "## Description\n\n";
-    appendMarkdownText(md, sheet.description);
+    appendMarkdownEscaped(md, sheet.description);
     md += "\n\n";
   }
 }
@@ -215,7 +217,7 @@ void appendMarkdownFooter(std::string& md, const Sheet& sheet, std::optional<int
   const std::string origin = originText(sheet);
   if (origin.empty()) {
     md += "Profile ";
-    appendMarkdownText(md, sheet.profileCode);
+    appendMarkdownEscaped(md, sheet.profileCode);
   } else {
     appendMarkdownEscaped(md, origin);
   }

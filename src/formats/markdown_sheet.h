@@ -19,8 +19,8 @@ std::unique_ptr<SheetStreamWriter> openMarkdownStream(ByteSink sink, const Strea
 std::string markdownSheet(const Sheet& sheet, std::optional<int> seed);
 
 // Text for a Markdown table cell or paragraph, with the characters that
-// would end a cell or start markup escaped; markdownText takes sheet text in
-// code page 437.
+// would end a cell or start markup escaped; markdownText takes code page 437
+// text (a generated animal's details).
 std::string markdownEscaped(const std::string& utf8Text);
 std::string markdownText(const std::string& cp437Text);
 

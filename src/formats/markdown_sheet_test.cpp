@@ -83,7 +83,7 @@ std::size_t boxesIn(const std::string& text) {
 
 TEST(MarkdownSheet, TablesAreValidAndHoldTheSheet) {
   Sheet sheet = sampleSheet();
-  sheet.hitLocations[0].penalty.text = "- 3";
+  sheet.hitLocations[0].penalty.value = -3;
   const std::string markdown = testing::streamed(markdownWithSeed(42), {sheet});
   EXPECT_EQ(linesOf(markdown).at(0), "# Grey \\<Wolf\\> \\| Pack & \xc3\xbc" "ber - 89A300");
   const auto tables = checkedTables(markdown);

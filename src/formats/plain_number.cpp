@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "text/blanks_trimmed.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 
@@ -24,6 +24,18 @@ std::string plainNumber(float value) {
 
 std::string weightText(float value, std::string_view unit) { return plainNumber(value) + " " + std::string(unit); }
 
-std::string printedNumber(const SheetNumber& number) { return std::string(blanksTrimmed(number.text)); }
+void appendPrintedNumber(std::string& out, const SheetNumber& number, SheetField field) {
+  const std::size_t start = out.size();
+  appendFieldText(out, sheetField(field), number.value);
+  // A field pads on the left only, after a leading sign ("+ 0" keeps its blank).
+  const std::size_t digits = out.find_first_not_of(' ', start);
+  out.erase(start, (digits == std::string::npos ? out.size() : digits) - start);
+}
+
+std::string printedNumber(const SheetNumber& number, SheetField field) {
+  std::string text;
+  appendPrintedNumber(text, number, field);
+  return text;
+}
 
 }  // namespace bestiary

@@ -4,7 +4,6 @@
 #include "formats/sheet_legend.h"
 #include "formats/sheet_group.h"
 #include "formats/wound_effect_rows.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -20,7 +19,6 @@ std::string groupCell(const std::string& html, bool number = false) {
   return number ? "<td class=\"n\">" + html + "</td>" : "<td>" + html + "</td>";
 }
 
-std::string groupHtmlText(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
 
 std::string groupListed(const std::vector<std::string>& items) {
   std::string html;
@@ -30,12 +28,12 @@ std::string groupListed(const std::vector<std::string>& items) {
 
 std::string htmlSharedParts(const Sheet& sheet, bool penalties) {
   std::string html = "<p>" + htmlText(group_lines::kind(sheet)) + "</p>";
-  html += "<div class=\"columns\"><div><h2>Hit locations (" + std::string(sheet.bodyPlan) +
+  html += "<div class=\"columns\"><div><h2>Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) +
           ", 3D6)</h2><table><tr><th>Roll</th><th>Location</th>" + (penalties ? "<th class=\"n\">To hit</th>" : "") +
           "</tr>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
     html += "<tr>" + groupCell(htmlText(std::string(location.rolls))) + groupCell(htmlText(std::string(location.location))) +
-            (penalties ? groupCell(htmlText(printedNumber(location.penalty)), true) : "") + "</tr>";
+            (penalties ? groupCell(htmlText(printedNumber(location.penalty, SheetField::penalty)), true) : "") + "</tr>";
   }
   html += "</table></div><div><h2>Wound effects (1D6 location)</h2><table class=\"effects\"><tr>";
   for (const char* heading : kWoundEffectHeadings) html += "<th>" + std::string(heading) + "</th>";
@@ -46,12 +44,12 @@ std::string htmlSharedParts(const Sheet& sheet, bool penalties) {
     html += "</tr>";
   }
   html += "</table><p>Thresholds and speeds are each individual's.</p></div></div>";
-  html += "<p><b>Attack:</b> " + groupHtmlText(sheet.attackLabel) +
+  html += "<p><b>Attack:</b> " + htmlText(sheet.attackLabel) +
           ", damage by dice total in each individual's part.</p>";
-  if (sheet.animal) html += "<p><b>Behaviour:</b> " + groupHtmlText(sheet.animal->behaviour) + "</p>";
-  if (!sheet.animal && !sheet.skills.empty()) html += "<p><b>Skills:</b> " + groupHtmlText(sheet.skills) + "</p>";
-  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + groupHtmlText(sheet.abilities) + "</p>";
-  if (!sheet.description.empty()) html += "<p class=\"description\">" + groupHtmlText(sheet.description) + "</p>";
+  if (sheet.animal) html += "<p><b>Behaviour:</b> " + htmlText(sheet.animal->behaviour) + "</p>";
+  if (!sheet.animal && !sheet.skills.empty()) html += "<p><b>Skills:</b> " + htmlText(sheet.skills) + "</p>";
+  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + htmlText(sheet.abilities) + "</p>";
+  if (!sheet.description.empty()) html += "<p class=\"description\">" + htmlText(sheet.description) + "</p>";
   return html;
 }
 
@@ -65,7 +63,7 @@ std::string htmlIndividual(const Sheet& sheet, std::size_t index, bool penalties
   for (const SheetWoundRow& wound : sheet.wounds) {
     std::string boxes;
     for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += mark > 0 ? " \u2610" : "\u2610";
-    html += "<tr><th>" + std::string(wound.label) + "</th>" + groupCell(htmlText(printedNumber(wound.marks)), true) +
+    html += "<tr><th>" + std::string(woundRowLabel(wound.kind)) + "</th>" + groupCell(htmlText(printedNumber(wound.marks, SheetField::woundMarks)), true) +
             "<td class=\"boxes\">" + boxes + "</td></tr>";
   }
   return html + "</table><p class=\"notes\">Notes:</p></section>\n";

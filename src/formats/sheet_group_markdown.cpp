@@ -23,13 +23,13 @@ std::string groupDelimiter(std::size_t columns, std::size_t firstNumber) {
 
 std::string markdownSharedParts(const Sheet& sheet, bool penalties) {
   std::string md = markdownEscaped(group_lines::kind(sheet)) + ".\n\n";
-  md += "## Hit locations (" + std::string(sheet.bodyPlan) + ", 3D6)\n\n";
+  md += "## Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + ", 3D6)\n\n";
   md += penalties ? markdownTableRow({"Roll", "Location", "To hit"}) + groupDelimiter(3, 2)
                    : markdownTableRow({"Roll", "Location"}) + groupDelimiter(2, 2);
   for (const SheetHitLocation& location : sheet.hitLocations) {
     std::vector<std::string> cells = {markdownEscaped(std::string(location.rolls)),
                                       markdownEscaped(std::string(location.location))};
-    if (penalties) cells.push_back(markdownEscaped(printedNumber(location.penalty)));
+    if (penalties) cells.push_back(markdownEscaped(printedNumber(location.penalty, SheetField::penalty)));
     md += markdownTableRow(cells);
   }
   md += "\n## Wound effects (1D6 location)\n\nEach individual's thresholds and speeds are in its part.\n\n";
@@ -40,11 +40,11 @@ std::string markdownSharedParts(const Sheet& sheet, bool penalties) {
     for (const std::string& effect : row) cells.push_back(markdownEscaped(effect));
     md += markdownTableRow(cells);
   }
-  md += "\n## Attacks\n\n" + markdownText(sheet.attackLabel) + ", damage by dice total in each individual's part.\n\n";
-  if (sheet.animal) md += "**Behaviour:** " + markdownText(sheet.animal->behaviour) + "\n\n";
-  if (!sheet.animal && !sheet.skills.empty()) md += "**Skills:** " + markdownText(sheet.skills) + "\n\n";
-  if (!sheet.abilities.empty()) md += "**Abilities:** " + markdownText(sheet.abilities) + "\n\n";
-  if (!sheet.description.empty()) md += "## Description\n\n" + markdownText(sheet.description) + "\n\n";
+  md += "\n## Attacks\n\n" + markdownEscaped(sheet.attackLabel) + ", damage by dice total in each individual's part.\n\n";
+  if (sheet.animal) md += "**Behaviour:** " + markdownEscaped(sheet.animal->behaviour) + "\n\n";
+  if (!sheet.animal && !sheet.skills.empty()) md += "**Skills:** " + markdownEscaped(sheet.skills) + "\n\n";
+  if (!sheet.abilities.empty()) md += "**Abilities:** " + markdownEscaped(sheet.abilities) + "\n\n";
+  if (!sheet.description.empty()) md += "## Description\n\n" + markdownEscaped(sheet.description) + "\n\n";
   return md;
 }
 
@@ -57,7 +57,7 @@ std::string markdownIndividual(const Sheet& sheet, std::size_t index, bool penal
   for (const SheetWoundRow& wound : sheet.wounds) {
     std::string boxes;
     for (float mark = 0; mark < wound.marks.shown; ++mark) boxes += "\u2610";
-    md += "- " + std::string(wound.label) + " " + markdownEscaped(printedNumber(wound.marks)) + ": " + boxes + "\n";
+    md += "- " + std::string(woundRowLabel(wound.kind)) + " " + markdownEscaped(printedNumber(wound.marks, SheetField::woundMarks)) + ": " + boxes + "\n";
   }
   return md + "- Notes:\n\n";
 }

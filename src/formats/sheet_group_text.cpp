@@ -3,7 +3,6 @@
 #include "formats/plain_number.h"
 #include "formats/sheet_group.h"
 #include "formats/wound_effect_rows.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -62,9 +61,9 @@ std::string textSharedParts(const Sheet& sheet, bool penalties) {
   std::vector<std::string> locations;
   for (const SheetHitLocation& location : sheet.hitLocations) {
     locations.push_back(group_lines::place(location) +
-                        (penalties ? " (" + printedNumber(location.penalty) + ")" : ""));
+                        (penalties ? " (" + printedNumber(location.penalty, SheetField::penalty) + ")" : ""));
   }
-  text += groupWrapped("Hit locations (" + std::string(sheet.bodyPlan) + (penalties ? ", 3D6, to hit):" : ", 3D6):"),
+  text += groupWrapped("Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + (penalties ? ", 3D6, to hit):" : ", 3D6):"),
                        locations, ", ", 2);
   text += "Wound effects (1D6 location; each individual's numbers below):\n";
   for (const WoundEffectRow& row : woundEffectTexts()) {
@@ -74,11 +73,11 @@ std::string textSharedParts(const Sheet& sheet, bool penalties) {
     }
     text += groupWrapped("  " + row[0], effects, "; ", 12);
   }
-  text += "Attack: " + utf8Of(sheet.attackLabel) + ", damage by dice total below\n";
-  if (sheet.animal) text += "Behaviour: " + utf8Of(sheet.animal->behaviour) + "\n";
-  if (!sheet.animal && !sheet.skills.empty()) text += groupWrapped("Skills:", groupWordsOf(utf8Of(sheet.skills)), " ", 8);
-  if (!sheet.abilities.empty()) text += groupWrapped("Abilities:", groupWordsOf(utf8Of(sheet.abilities)), " ", 11);
-  if (!sheet.description.empty()) text += "\n" + groupWrapped("", groupWordsOf(utf8Of(sheet.description)), " ", 0);
+  text += "Attack: " + sheet.attackLabel + ", damage by dice total below\n";
+  if (sheet.animal) text += "Behaviour: " + sheet.animal->behaviour + "\n";
+  if (!sheet.animal && !sheet.skills.empty()) text += groupWrapped("Skills:", groupWordsOf(sheet.skills), " ", 8);
+  if (!sheet.abilities.empty()) text += groupWrapped("Abilities:", groupWordsOf(sheet.abilities), " ", 11);
+  if (!sheet.description.empty()) text += "\n" + groupWrapped("", groupWordsOf(sheet.description), " ", 0);
   return text;
 }
 
@@ -90,9 +89,9 @@ std::string textIndividual(const Sheet& sheet, std::size_t index, bool penalties
   text += groupWrapped("Wounds:", group_lines::effects(sheet), ", ", 8);
   text += groupWrapped("Damage:", group_lines::damage(sheet), ", ", 8);
   for (const SheetWoundRow& wound : sheet.wounds) {
-    std::string label = std::string(wound.label);
+    std::string label = std::string(woundRowLabel(wound.kind));
     label.resize(8, ' ');
-    label += printedNumber(wound.marks);
+    label += printedNumber(wound.marks, SheetField::woundMarks);
     const std::vector<std::string> boxes(static_cast<std::size_t>(std::max(0.0f, wound.marks.shown)), "o");
     text += groupWrapped(label, boxes, " ", 12);
   }

@@ -1,18 +1,17 @@
 #include "formats/sheet_origin_text.h"
 
 #include "formats/plain_number.h"
-#include "text/cp437.h"
 
 namespace bestiary {
 
 std::string originText(const Sheet& sheet) {
   const SheetOrigin& origin = sheet.origin;
   if (origin.setNumber > 0) {
-    return "Set " + std::to_string(origin.setNumber) + " " + utf8Of(origin.setTitle) + ", entry " +
+    return "Set " + std::to_string(origin.setNumber) + " " + origin.setTitle + ", entry " +
            std::to_string(origin.entry);
   }
   if (sheet.animal) {
-    std::string text = "Habitat " + plainNumber(sheet.animal->habitatNumber) + " " + utf8Of(sheet.animal->habitat);
+    std::string text = "Habitat " + plainNumber(sheet.animal->habitatNumber) + " " + sheet.animal->habitat;
     return origin.entry > 0 ? text + ", animal " + std::to_string(origin.entry) : text;
   }
   if (!origin.profileCode.empty()) return "Profile " + origin.profileCode;

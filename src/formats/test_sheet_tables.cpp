@@ -10,6 +10,7 @@
 #include "core/encounter_sheets.h"
 #include "formats/test_sample_sheet.h"
 #include "sheet/sheet_builder.h"
+#include "sheet/test_sheet_numbers.h"
 #include "sources/catalogue_reader.h"
 #include "sources/random.h"
 #include "text/cp437.h"
@@ -18,11 +19,12 @@ namespace bestiary::testing {
 
 namespace {
 
-// A number as the sheet prints it, without the blanks of its field.
-std::string shown(const SheetNumber& number) {
-  const auto first = number.text.find_first_not_of(' ');
+// A number as the sheet prints it in its field, without the field's blanks.
+std::string shown(const SheetNumber& number, SheetField field) {
+  const std::string text = testing::fieldText(field, number);
+  const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
-  return number.text.substr(first, number.text.find_last_not_of(' ') - first + 1);
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The shortest decimal of a value that has no printed field.
@@ -81,37 +83,39 @@ std::string withoutTags(const std::string& html) {
 
 std::vector<Table> expectedPlaySheetTables(const Sheet& sheet, PlaySheetStyle style) {
   Table attributes(2);
-  for (const SheetAttribute& attribute : sheet.attributes) {
+  for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
+    const SheetAttribute& attribute = sheet.attributes[i];
     attributes[0].insert(attributes[0].end(), {std::string(attribute.name), "mod"});
-    attributes[1].insert(attributes[1].end(), {shown(attribute.value), shown(attribute.modifier)});
+    attributes[1].insert(attributes[1].end(), {shown(attribute.value, attributeField(i)),
+                                               shown(attribute.modifier, SheetField::attributeModifier)});
   }
   const Table armour{{"Armour", "Move", "Weight", "Range"},
-                     {sheet.hasArmour ? shown(sheet.armour) : "No Armor", shown(sheet.move),
-                      decimal(sheet.weight.shown) + " " + std::string(sheet.weightUnit), utf8Of(sheet.range)}};
+                     {sheet.hasArmour ? shown(sheet.armour, SheetField::armour) : "No Armor", shown(sheet.move, SheetField::move),
+                      decimal(sheet.weight.shown) + " " + std::string(sheet.weightUnit), sheet.range}};
   Table locations{{"Roll", "Location", "To hit", "Points"}};
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    locations.push_back({std::string(location.rolls), std::string(location.location), shown(location.penalty),
-                         shown(location.points)});
+    locations.push_back({std::string(location.rolls), std::string(location.location), shown(location.penalty, SheetField::penalty),
+                         shown(location.points, SheetField::points)});
   }
   Table wounds;
   if (style == PlaySheetStyle::markdown) wounds.push_back({"Wound", "Marks", "Boxes"});
   for (const SheetWoundRow& wound : sheet.wounds) {
-    wounds.push_back({std::string(wound.label), shown(wound.marks), boxes(wound.marks.shown, style)});
+    wounds.push_back({std::string(woundRowLabel(wound.kind)), shown(wound.marks, SheetField::woundMarks), boxes(wound.marks.shown, style)});
   }
   const SheetWoundEffects& e = sheet.woundEffects;
   const Table effects{
       {"Damage", "1 = Head", "2 = Arms", "3-5 = Torso", "6 = Legs"},
-      {">" + shown(e.majorAbove) + " major", "DM-1 on all checks", "DM-1 on all actions involving arms",
-       "DM-1 on all phys. checks, speed " + shown(e.majorTorsoSpeed) + " m",
-       "DM-1 on all move checks, speed " + shown(e.majorLegsSpeed) + " m"},
-      {">" + shown(e.severeAbove) + " severe", "DM-2 on all checks", "DM-2 on all actions involving arms",
+      {">" + shown(e.majorAbove, SheetField::woundEffect) + " major", "DM-1 on all checks", "DM-1 on all actions involving arms",
+       "DM-1 on all phys. checks, speed " + shown(e.majorTorsoSpeed, SheetField::woundEffect) + " m",
+       "DM-1 on all move checks, speed " + shown(e.majorLegsSpeed, SheetField::woundEffect) + " m"},
+      {">" + shown(e.severeAbove, SheetField::woundEffect) + " severe", "DM-2 on all checks", "DM-2 on all actions involving arms",
        "DM-2 on all phys. checks, crawling only", "Leg disabled, no movement"},
-      {">" + shown(e.crippledAbove) + " to " + shown(e.crippledTo), "Unconscious", "Arm crippled, no action",
+      {">" + shown(e.crippledAbove, SheetField::woundEffect) + " to " + shown(e.crippledTo, SheetField::woundEffect), "Unconscious", "Arm crippled, no action",
        "Crippled! Incapacitated!", "Leg crippled, no movement"}};
-  Table attacks{{decimal(sheet.attackDice) + "D6"}, {utf8Of(sheet.attackLabel)}};
+  Table attacks{{decimal(sheet.attackDice) + "D6"}, {sheet.attackLabel}};
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     attacks[0].push_back(decimal(roll.roll));
-    attacks[1].push_back(shown(roll.damage));
+    attacks[1].push_back(shown(roll.damage, damageField(sheet.attackDice)));
   }
   std::vector<Table> tables{attributes, armour, locations, wounds, effects, attacks};
   // A Markdown cell's blanks at either end are not its text.

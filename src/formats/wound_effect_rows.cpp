@@ -21,9 +21,9 @@ std::array<WoundEffectRow, 3> rowsWith(const std::string& major, const std::stri
 }  // namespace
 
 std::array<WoundEffectRow, 3> woundEffectRows(const SheetWoundEffects& e) {
-  return rowsWith(">" + printedNumber(e.majorAbove) + " major", printedNumber(e.majorTorsoSpeed) + " m",
-                  printedNumber(e.majorLegsSpeed) + " m", ">" + printedNumber(e.severeAbove) + " severe",
-                  ">" + printedNumber(e.crippledAbove) + " to " + printedNumber(e.crippledTo));
+  return rowsWith(">" + printedNumber(e.majorAbove, SheetField::woundEffect) + " major", printedNumber(e.majorTorsoSpeed, SheetField::woundEffect) + " m",
+                  printedNumber(e.majorLegsSpeed, SheetField::woundEffect) + " m", ">" + printedNumber(e.severeAbove, SheetField::woundEffect) + " severe",
+                  ">" + printedNumber(e.crippledAbove, SheetField::woundEffect) + " to " + printedNumber(e.crippledTo, SheetField::woundEffect));
 }
 
 std::array<WoundEffectRow, 3> woundEffectTexts() {

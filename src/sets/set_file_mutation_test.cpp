@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <random>
 
-#include "console/text_screen.h"
 #include "sets/set_export.h"
 #include "sets/set_file.h"
 #include "sheet/creature_sheet.h"
+#include "sheet/test_sheet_output.h"
 #include "sheet/export_document.h"
 #include "sheet/sheet_builder.h"
 #include "text/fault.h"
@@ -60,12 +60,12 @@ std::string mutated(const std::string& base, std::uint32_t seed) {
 void drawEverySheet(const UserSet& set) {
   CreatureTable table;
   RandomGenerator random;
-  TextScreen screen;
   loadUserSet(set, table, random);
   ASSERT_EQ(table.creatureCount, static_cast<float>(set.creatureCount()));
   for (int entry = 1; entry <= set.creatureCount(); ++entry) {
     const Sheet sheet = buildSheet(table.at(static_cast<float>(entry)), set.modeLetter);
-    drawSheet(screen, sheet);
+    testing::ScreenCatcher onScreen;
+    printCreatureSheet(onScreen, sheet);
     std::string bytes;
     appendExportDocument(bytes, sheet);
   }

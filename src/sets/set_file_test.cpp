@@ -7,10 +7,10 @@
 #include <map>
 
 #include "catalogue/creature_loader.h"
-#include "console/text_screen.h"
 #include "sets/set_columns.h"
 #include "sets/user_set.h"
 #include "sheet/creature_sheet.h"
+#include "sheet/test_sheet_output.h"
 #include "sheet/sheet_builder.h"
 
 namespace bestiary {
@@ -303,8 +303,8 @@ TEST(SetFile, RowsTheChecksTakeLoadAndRollAtBothEndsAndTheirBoundsHold) {
     for (const float r : {0.0f, 0.5f, std::nextafter(1.0f, 0.0f)}) {
       CreatureRecord creature = table.at(1);
       EXPECT_NO_THROW(rollCreatureWith(creature, r)) << label << r;
-      TextScreen screen;
-      EXPECT_NO_THROW(drawSheet(screen, buildSheet(creature, "A"))) << label << r;
+      testing::ScreenCatcher screen;
+      EXPECT_NO_THROW(printCreatureSheet(screen, buildSheet(creature, "A"))) << label << r;
     }
   }
 }

@@ -87,12 +87,12 @@ void appendSpaces(std::string& out, float count) {
 
 void appendNameCell(std::string& out, float width, const std::string& label) {
   static const std::string kBar = cp437("│");
-  const float length = static_cast<float>(label.size());
+  const float length = static_cast<float>(cp437Length(label));
   const float left = floorValue((width - length) / 2.0f);
   const float right = width - left - length;
   out += kBar;
   appendSpaces(out, left);
-  out += label;
+  appendCp437Of(out, label);
   appendSpaces(out, right);
 }
 
@@ -112,11 +112,13 @@ std::string attackLabelOf(const CreatureRecord& creature) {
   return "";
 }
 
+const NumericField& attackRollField(float dice) { return layoutFor(dice).cell.field(0); }
+
 void buildAttackTable(const CreatureRecord& creature, Sheet& sheet) {
   const float total = attackDamageTotal(creature);
   const AttackLayout& layout = layoutFor(creature.damageDice);
   sheet.attackDice = layout.lowestRoll;
-  sheet.attackLabel = attackLabelOf(creature);
+  sheet.attackLabel = utf8Of(attackLabelOf(creature));
   sheet.attackRolls.clear();
   for (float roll = layout.lowestRoll; roll <= layout.highestRoll; roll = roll + 1.0f) {
     sheet.attackRolls.push_back({roll, sheetNumber(layout.cell, 0, rollDamage(layout, roll, total))});
@@ -132,7 +134,7 @@ void printAttackTable(SheetPrinter& out, const Sheet& sheet) {
   std::string& nameCell = out.pieceBuffer();
   appendNameCell(nameCell, layout.nameWidth, sheet.attackLabel);
   out.print(nameCell, false);
-  for (const SheetAttackRoll& roll : sheet.attackRolls) out.print(layout.cell, {roll.damage.text}, false);
+  for (const SheetAttackRoll& roll : sheet.attackRolls) out.print(layout.cell, {roll.damage.value}, false);
   out.print(kBar, true);
   // What follows the table decides how its last line ends.
   out.print(layout.bottomRule, false);

@@ -5,6 +5,7 @@
 
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_fields.h"
 #include "sheet/sheet_printer.h"
 
 namespace bestiary {
@@ -17,6 +18,9 @@ std::string attackLabelOf(const CreatureRecord& creature);
 // The damage the attack table shows for the highest roll, which no other roll
 // exceeds; at least 1.
 float attackDamageTotal(const CreatureRecord& creature);
+
+// The damage field of a table of 1, 2 or 3 dice.
+const NumericField& attackRollField(float dice);
 
 // The dice, the label and the damage of each roll.
 void buildAttackTable(const CreatureRecord& creature, Sheet& sheet);

@@ -101,18 +101,6 @@ TEST(CreatureSheet, ScreenSheetWithSkillsFillsTwentyFourRows) {
   EXPECT_EQ(test.screen.row(), 24);  // the bottom rule waits for what follows
 }
 
-TEST(CreatureSheet, DrawSheetClearsTheScreenFirst) {
-  TextScreen screen;
-  screen.setPrintPosition(25, 1);
-  screen.writeScreen("status line", false);
-  screen.setPrintPosition(3, 10);
-  screen.writeScreen("left over", false);
-  drawSheet(screen, wolfSheet());
-  EXPECT_EQ(testing::screenRows(screen), wolfScreen());
-  EXPECT_EQ(screen.row(), 24);
-  EXPECT_TRUE(screen.lineEndPending());
-}
-
 TEST(CreatureSheet, FileSheetHasTheFileOnlyRows) {
   testing::FileCatcher test;
   printCreatureSheet(test, wolfSheet());

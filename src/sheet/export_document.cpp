@@ -42,20 +42,25 @@ void printExportTrailer(SheetPrinter& out, const Sheet& sheet) {
   const ExportTrailer& trailer = sheet.trailer;
   out.print("", true);
   out.print("CT,1", true);
-  out.print(trailer.exportName, true);
+  std::string& name = out.pieceBuffer();
+  appendCp437Of(name, trailer.exportName);
+  out.print(name, true);
   out.print(sheet.profileCode, true);
   out.print(sheet.modeLetter, true);
-  out.print(meleeLayout(), {trailer.meleeLevel.text}, true);
-  printTrailerNumber(out, "Armor,", trailer.armour);
-  printTrailerNumber(out, "Speed,", trailer.speed);
+  out.print(meleeLayout(), {trailer.meleeLevel.value}, true);
+  printTrailerNumber(out, "Armor,", numberToText(sheet.armourPoints));
+  printTrailerNumber(out, "Speed,", numberToText(sheet.move.value));
   out.print("END,0", true);
 }
 
 }  // namespace
 
 std::string exportFileStem(std::string_view exportName) {
+  // Judged in code page 437, where the name was made and each character is a byte.
+  std::string name;
+  appendCp437Of(name, exportName);
   std::string safe;
-  for (const char c : exportName) {
+  for (const char c : name) {
     const auto code = static_cast<unsigned char>(c);
     if (c == '/' || c == '\\' || code < 32 || code == 127) {
       safe += '_';
@@ -79,17 +84,20 @@ std::string distinctFileName(std::string_view stem, std::string_view extension, 
   return name;
 }
 
-ExportTrailer buildExportTrailer(const CreatureRecord& creature, const Sheet& sheet) {
-  return {creature.name, sheetNumber(meleeLayout(), 0, creature.meleeLevel), numberToText(sheet.armourPoints),
-          numberToText(creature.move)};
+ExportTrailer buildExportTrailer(const CreatureRecord& creature) {
+  return {utf8Of(creature.name), sheetNumber(meleeLayout(), 0, creature.meleeLevel)};
 }
+
+const NumericField& meleeLevelField() { return meleeLayout().field(0); }
 
 void appendExportDocument(std::string& bytes, const Sheet& sheet) {
   DocumentPrinter out(bytes);
   printCreatureSheet(out, sheet);
   if (!sheet.description.empty()) {
     out.print("", true);
-    printDescriptionBox(out, sheet.description);
+    std::string description;
+    appendCp437Of(description, sheet.description);
+    printDescriptionBox(out, description);
   }
   printExportTrailer(out, sheet);
 }

@@ -6,13 +6,14 @@
 
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
+#include "text/numeric_template.h"
 
 namespace bestiary {
 
 // The export file's name: the creature's name as stored (trailing blanks kept)
 // and ".DOC". Path separators and control characters become "_" so that the
-// file always stays in the export directory; code page 437 letters become
-// their UTF-8 form.
+// file always stays in the export directory. The name is UTF-8, as the sheet
+// holds it.
 std::string exportFileName(std::string_view exportName);
 // The same name without its extension, for exports in other formats.
 std::string exportFileStem(std::string_view exportName);
@@ -22,9 +23,11 @@ std::string exportFileStem(std::string_view exportName);
 // share a name). The name given is added to taken.
 std::string distinctFileName(std::string_view stem, std::string_view extension, std::set<std::string>& taken);
 
-// The values of the trailer, the closing lines, of a sheet whose header is
-// built.
-ExportTrailer buildExportTrailer(const CreatureRecord& creature, const Sheet& sheet);
+// The values of the trailer, the closing lines, the sheet holds apart.
+ExportTrailer buildExportTrailer(const CreatureRecord& creature);
+
+// The field of the trailer's melee level.
+const NumericField& meleeLevelField();
 
 // The bytes key P writes for a sheet, appended: the sheet with its file-only
 // rows, the description box when there is a description, and the trailer

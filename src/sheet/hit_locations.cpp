@@ -137,35 +137,50 @@ LocationCell cellOf(const LocationHalf& half) {
 }
 
 struct ConvertedTable {
-  std::string_view bodyPlan;
+  BodyPlan bodyPlan;
   // The left column top to bottom, then the right, as the sheet lists them.
   std::vector<LocationCell> cells;
 };
 
-ConvertedTable convert(std::string_view bodyPlan, const LocationTable& table) {
+ConvertedTable convert(BodyPlan bodyPlan, const LocationTable& table) {
   ConvertedTable converted{bodyPlan, {}};
   for (const LocationRow& row : table) converted.cells.push_back(cellOf(row.left));
   for (const LocationRow& row : table) converted.cells.push_back(cellOf(row.right));
   return converted;
 }
 
-const ConvertedTable& tableOf(std::string_view bodyPlan) {
-  static const ConvertedTable humanoid = convert("humanoid", kHumanoid);
-  static const ConvertedTable quadruped = convert("quadruped", kQuadruped);
-  static const ConvertedTable legless = convert("legless", kLegless);
-  if (bodyPlan == quadruped.bodyPlan) return quadruped;
-  if (bodyPlan == legless.bodyPlan) return legless;
+const ConvertedTable& tableOf(BodyPlan bodyPlan) {
+  static const ConvertedTable humanoid = convert(BodyPlan::humanoid, kHumanoid);
+  static const ConvertedTable quadruped = convert(BodyPlan::quadruped, kQuadruped);
+  static const ConvertedTable legless = convert(BodyPlan::legless, kLegless);
+  if (bodyPlan == BodyPlan::quadruped) return quadruped;
+  if (bodyPlan == BodyPlan::legless) return legless;
   return humanoid;
 }
 
 const ConvertedTable& chooseTable(const CreatureRecord& creature, const Sheet& sheet) {
-  if (creature.legs > 2) return tableOf("quadruped");
+  if (creature.legs > 2) return tableOf(BodyPlan::quadruped);
   // Sharks are the catalogue's legless creatures that still list legs.
-  if (sheet.title.compare(0, 4, "Shar") == 0 || creature.legs == 0) return tableOf("legless");
-  return tableOf("humanoid");
+  if (sheet.title.compare(0, 4, "Shar") == 0 || creature.legs == 0) return tableOf(BodyPlan::legless);
+  return tableOf(BodyPlan::humanoid);
 }
 
 }  // namespace
+
+const NumericField& locationField(SheetField field) {
+  return tableOf(BodyPlan::humanoid).cells.front().layout.field(field == SheetField::penalty ? 0 : 1);
+}
+
+std::string_view bodyPlanName(BodyPlan plan) {
+  switch (plan) {
+    case BodyPlan::quadruped:
+      return "quadruped";
+    case BodyPlan::legless:
+      return "legless";
+    default:
+      return "humanoid";
+  }
+}
 
 float sizeModifier(float weightPounds) {
   float size = 0;
@@ -213,7 +228,7 @@ void printHitLocations(SheetPrinter& out, const Sheet& sheet) {
   for (std::size_t row = 0; row < rows; ++row) {
     for (const std::size_t i : {row, row + rows}) {
       const SheetHitLocation& location = sheet.hitLocations[i];
-      out.print(table.cells[i].layout, {location.penalty.text, location.points.text}, i != row);
+      out.print(table.cells[i].layout, {location.penalty.value, location.points.value}, i != row);
     }
   }
   out.print(out.toFile() ? kFileClose : kScreenClose, true);

@@ -2,6 +2,7 @@
 
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_fields.h"
 #include "sheet/sheet_printer.h"
 
 namespace bestiary {
@@ -12,6 +13,9 @@ void buildHitLocations(const CreatureRecord& creature, Sheet& sheet);
 
 // The humanoid, quadruped or legless hit-location table.
 void printHitLocations(SheetPrinter& out, const Sheet& sheet);
+
+// The penalty or points field, alike in every location cell.
+const NumericField& locationField(SheetField field);
 
 // -1 for small creatures up to +3 for huge ones; shifts the hit-location penalties.
 float sizeModifier(float weightPounds);

@@ -14,15 +14,16 @@ namespace bestiary {
 // export file and every other format show of one creature. buildSheet()
 // works it out once; each face only renders it.
 //
-// Texts are code page 437, as the creature record holds them. Texts that
-// name a part of the layout (labels, locations, rolls, units) point into
-// tables that live as long as the program.
+// Texts are UTF-8, converted once from the creature record's code page 437;
+// each printer encodes them as it needs. Texts that name a part of the
+// layout (labels, locations, rolls, units) point into tables that live as
+// long as the program.
 
-// A number as the sheet works it out and as it prints it.
+// A number as the sheet works it out and as it shows it; each printer
+// formats it in its own field (sheet/sheet_fields.h names the sheet's).
 struct SheetNumber {
-  float value = 0;   // the 32-bit working value the sheet's arithmetic left
-  float shown = 0;   // rounded as printed (half away from zero), never -0
-  std::string text;  // the template field exactly as printed, padding included
+  float value = 0;  // the 32-bit working value the sheet's arithmetic left
+  float shown = 0;  // rounded as its field prints it (half away from zero), never -0
 };
 
 struct SheetAttribute {
@@ -30,6 +31,11 @@ struct SheetAttribute {
   SheetNumber value;
   SheetNumber modifier;
 };
+
+// Which hit-location table the sheet shows.
+enum class BodyPlan : unsigned char { humanoid, quadruped, legless };
+// Its name as every face shows it: "humanoid", "quadruped" or "legless".
+std::string_view bodyPlanName(BodyPlan plan);
 
 struct SheetHitLocation {
   std::string_view rolls;     // "3,4", "9-11"; empty for a row without rolls
@@ -40,8 +46,12 @@ struct SheetHitLocation {
   int lastRoll = 0;
 };
 
+enum class WoundRowKind : unsigned char { armour, minor, wounded, serious };
+// The row's label as the sheet prints it: "ARMOR", "MINOR", "WOUNDED", "SERIOUS".
+std::string_view woundRowLabel(WoundRowKind kind);
+
 struct SheetWoundRow {
-  std::string_view label;  // "ARMOR", "MINOR", "WOUNDED", "SERIOUS"
+  WoundRowKind kind = WoundRowKind::minor;
   SheetNumber marks;       // one mark to tick per point
   bool fileOnly = false;   // the armour row is in the export file only
 };
@@ -66,8 +76,8 @@ struct SheetAttackRoll {
 struct ExportTrailer {
   std::string exportName;  // the name as stored, trailing blanks kept
   SheetNumber meleeLevel;  // "Melee-#"; the value as the creature record holds it
-  std::string armour;      // the armour points in the number-to-text form: " 3"
-  std::string speed;       // the move, unrounded, in the number-to-text form
+  // The armour points and the move, unrounded, follow from the sheet's own
+  // armourPoints and move.value.
 };
 
 // Where a sheet's creature comes from, as the command that made it knows it:
@@ -101,7 +111,7 @@ struct Sheet {
   std::string reachCode;         // the range without its to-hit number: "C,1,2"
   float toHit = 0;               // the number the range ends with: 3
 
-  std::string_view bodyPlan;  // "humanoid", "quadruped" or "legless"
+  BodyPlan bodyPlan = BodyPlan::humanoid;
   // The left column top to bottom, then the right: the rolls in order.
   std::array<SheetHitLocation, 10> hitLocations;
 

@@ -5,6 +5,7 @@
 #include "sheet/hit_locations.h"
 #include "sheet/sheet_header.h"
 #include "sheet/wound_section.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 
@@ -17,8 +18,8 @@ Sheet buildSheet(const CreatureRecord& creature, std::string_view modeLetter) {
   buildHitLocations(creature, sheet);
   buildWoundSection(creature, sheet);
   buildAttackTable(creature, sheet);
-  sheet.description = creature.description;
-  sheet.trailer = buildExportTrailer(creature, sheet);
+  sheet.description = utf8Of(creature.description);
+  sheet.trailer = buildExportTrailer(creature);
   return sheet;
 }
 

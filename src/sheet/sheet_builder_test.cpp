@@ -66,43 +66,70 @@ std::string documentOf(const Sheet& sheet) {
   return bytes;
 }
 
-// Each number's text, swapped for a marker of its length, must come out once
-// in the export file exactly where the text stood: the file prints the text
-// as it is, and no face formats a number again.
-TEST(SheetBuilder, EveryNumberPrintsItsTextAsItStands) {
-  Sheet sheet = buildSheet(troll(), "M");
+struct NumbersCase {
+  float legs;        // 2 humanoid, 4 quadruped, 0 legless
+  float damageDice;  // the attack table's dice
+  std::size_t numbers;
+};
+
+class EveryNumber : public ::testing::TestWithParam<NumbersCase> {};
+
+// Each number, set to a value that overflows its field, must come out once in
+// the export file where its field stood, and the field the sheet names for it
+// (which every other format prints it in) must be the one the file printed:
+// the file formats each number from its value, in the field of its kind.
+TEST_P(EveryNumber, PrintsFromItsValueInTheFieldNamedForIt) {
+  CreatureRecord creature = troll();
+  creature.legs = GetParam().legs;
+  creature.damageDice = GetParam().damageDice;
+  const Sheet sheet = buildSheet(creature, "M");
   const std::string original = documentOf(sheet);
   std::size_t count = 0;
-  testing::forEachNumber(sheet, [&](const std::string&, SheetNumber&) { ++count; });
-  ASSERT_EQ(count, 8u + 1 + 2 + 20 + 4 + 6 + 11 + 1);  // with armour, two dice
+  testing::forEachNumber(sheet, [&](const std::string&, const SheetNumber&, const NumericField&) { ++count; });
+  ASSERT_EQ(count, GetParam().numbers);
 
   for (std::size_t target = 0; target < count; ++target) {
     Sheet marked = sheet;
     std::string name;
-    std::string text;
+    std::string before;
+    std::string after;
+    bool printedElsewhere = false;
     std::size_t index = 0;
-    testing::forEachNumber(marked, [&](const std::string& what, SheetNumber& number) {
+    testing::forEachNumber(marked, [&](const std::string& what, SheetNumber& number, const NumericField& field) {
       if (index++ != target) return;
       name = what;
-      text = number.text;
-      number.text.assign(text.size(), '\x01');
+      // The move is the trailer's speed too, and a wound row's marks are its boxes.
+      printedElsewhere = &number == &marked.move;
+      for (const SheetWoundRow& wound : marked.wounds) printedElsewhere |= &number == &wound.marks;
+      before = testing::fieldText(field, number.value);
+      number.value = 987654;
+      after = testing::fieldText(field, number.value);
     });
-    const std::string marker(text.size(), '\x01');
+    if (printedElsewhere) continue;
     std::string printed = documentOf(marked);
-    const std::size_t at = printed.find(marker);
-    ASSERT_NE(at, std::string::npos) << name << " is not printed";
-    EXPECT_EQ(printed.find('\x01', at + marker.size()), std::string::npos) << name << " is printed twice";
-    EXPECT_EQ(printed.replace(at, marker.size(), text), original) << name;
+    const std::size_t at = printed.find(after);
+    ASSERT_NE(at, std::string::npos) << name << " is not printed from its value";
+    EXPECT_EQ(printed.find(after, at + after.size()), std::string::npos) << name << " is printed twice";
+    EXPECT_EQ(printed.replace(at, after.size(), before), original) << name << " is not in its named field";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BodyPlansAndDice, EveryNumber,
+    // Attributes 8, armour, move, weight, 20 in locations, 4 wound rows, 6
+    // in the grid, the rolls, the melee level.
+    ::testing::Values(NumbersCase{2, 2, 8 + 1 + 2 + 20 + 4 + 6 + 11 + 1},
+                      NumbersCase{4, 1, 8 + 1 + 2 + 20 + 4 + 6 + 6 + 1},
+                      NumbersCase{0, 3, 8 + 1 + 2 + 20 + 4 + 6 + 16 + 1}),
+    [](const auto& info) { return testing::caseName(info.index, testing::caseText(info.param.legs) + " legs"); });
 
 TEST(SheetBuilder, ShownValuesAreNeverNegativeZero) {
   CreatureRecord creature = troll();
   creature.move = -0.4f;  // the move and both speeds of the grid round to zero from below
   Sheet sheet = buildSheet(creature, "M");
-  EXPECT_EQ(sheet.move.text, " -0");
+  EXPECT_EQ(testing::fieldText(SheetField::move, sheet.move), " -0");
   std::size_t zeros = 0;
-  testing::forEachNumber(sheet, [&](const std::string& what, SheetNumber& number) {
+  testing::forEachNumber(sheet, [&](const std::string& what, SheetNumber& number, const NumericField&) {
     if (number.shown != 0) return;
     ++zeros;
     EXPECT_FALSE(std::signbit(number.shown)) << what;
@@ -116,11 +143,11 @@ TEST(SheetBuilder, PenaltiesKeepTheirSignedTextAndWholeShownValue) {
   ASSERT_EQ(face.location, "Face");
   EXPECT_EQ(face.rolls, "5");
   EXPECT_EQ(face.penalty.value, -5.0f / 1.5f);
-  EXPECT_EQ(face.penalty.text, "- 3");
+  EXPECT_EQ(testing::fieldText(SheetField::penalty, face.penalty), "- 3");
   EXPECT_EQ(face.penalty.shown, -3);
   const SheetHitLocation& torso = sheet.hitLocations[4];
   ASSERT_EQ(torso.location, "Torso 11 = Groin");
-  EXPECT_EQ(torso.penalty.text, "+ 0");
+  EXPECT_EQ(testing::fieldText(SheetField::penalty, torso.penalty), "+ 0");
   EXPECT_EQ(torso.penalty.shown, 0);
   EXPECT_FALSE(std::signbit(torso.penalty.shown));
 }
@@ -141,7 +168,7 @@ TEST_P(SheetWeight, ShowsTwoDecimalsInItsUnit) {
   const Sheet sheet = buildSheet(creature, "M");
   EXPECT_FLOAT_EQ(sheet.weightKg, GetParam().kilograms);
   EXPECT_EQ(sheet.weightUnit, GetParam().unit);
-  EXPECT_EQ(sheet.weight.text, GetParam().text);
+  EXPECT_EQ(testing::fieldText(weightField(sheet.weightUnit), sheet.weight.value), GetParam().text);
   EXPECT_EQ(sheet.weight.shown, GetParam().shown);
 }
 

@@ -69,10 +69,10 @@ float weightInUnit(float weightKg) {
 }
 
 void printTitle(SheetPrinter& out, const std::string& title) {
-  const auto pad = roundToWhole((78.0f - static_cast<float>(title.size())) * 0.5f);
+  const auto pad = roundToWhole((78.0f - static_cast<float>(cp437Length(title))) * 0.5f);
   std::string& line = out.pieceBuffer();
   if (pad + 1 > 0) line.append(static_cast<std::size_t>(pad + 1), ' ');
-  line += title;
+  appendCp437Of(line, title);
   out.print(line, true);
 }
 
@@ -80,16 +80,38 @@ void printTitle(SheetPrinter& out, const std::string& title) {
 void printReachCell(SheetPrinter& out, const std::string& reach) {
   static const std::string kOpen = cp437("│ Range:");
   static const std::string kClose = cp437(" │");
-  const std::size_t pad = reach.size() < 10 ? 10 - reach.size() : 0;
+  const std::size_t length = cp437Length(reach);
+  const std::size_t pad = length < 10 ? 10 - length : 0;
   std::string& cell = out.pieceBuffer();
   cell += kOpen;
   cell.append(pad, ' ');
-  cell += reach;
+  appendCp437Of(cell, reach);
   cell += kClose;
   out.print(cell, true);
 }
 
 }  // namespace
+
+const NumericField& headerField(SheetField field) {
+  switch (field) {
+    case SheetField::armour:
+      return armourLayout().field(0);
+    case SheetField::move:
+      return moveLayout().field(0);
+    case SheetField::attributeModifier:
+      return attributeCells()[0].layout.field(1);
+    default:
+      return attributeCells()[static_cast<std::size_t>(field) - static_cast<std::size_t>(SheetField::strength)]
+          .layout.field(0);
+  }
+}
+
+const NumericField& weightField(std::string_view unit) {
+  for (const float kilograms : {1.0f, 2.0f, 1000.0f}) {
+    if (weightUnitFor(kilograms).name == unit) return weightUnitFor(kilograms).layout.field(0);
+  }
+  return weightUnitFor(2).layout.field(0);
+}
 
 float displayWeightKg(float weightPounds) {
   float weightKg = static_cast<float>(static_cast<double>(weightPounds) * kKilogramsPerPound);
@@ -104,7 +126,7 @@ void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet) {
   const float strength = floorValue(creature.strength);
   const float dexterity = floorValue(creature.dexterity);
   const float hitPoints = floorValue(creature.hitPoints);
-  sheet.name = creature.name;
+  sheet.name = utf8Of(creature.name);
   sheet.profileCode.clear();
   for (const float digit : {strength, dexterity, hitPoints, creature.intelligence, 0.0f, 0.0f}) {
     sheet.profileCode += profileDigit(digit);
@@ -130,7 +152,7 @@ void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet) {
   const WeightUnit& unit = weightUnitFor(sheet.weightKg);
   sheet.weightUnit = unit.name;
   sheet.weight = sheetNumber(unit.layout, 0, weightInUnit(sheet.weightKg));
-  sheet.range = creature.reach;
+  sheet.range = utf8Of(creature.reach);
   // The reach holds its to-hit number at its end since the creature was loaded.
   sheet.toHit = toHitNumber(creature);
   const std::string toHitText = numberToText(sheet.toHit) + "+";
@@ -148,16 +170,16 @@ void printSheetHeader(SheetPrinter& out, const Sheet& sheet) {
   out.print(kTopRule, true);
   const auto& cells = attributeCells();
   for (std::size_t i = 0; i < 4; ++i) {
-    out.print(cells[i].layout, {sheet.attributes[i].value.text, sheet.attributes[i].modifier.text}, i == 3);
+    out.print(cells[i].layout, {sheet.attributes[i].value.value, sheet.attributes[i].modifier.value}, i == 3);
   }
   out.print(kSeparator, true);
   if (sheet.hasArmour) {
-    out.print(armourLayout(), {sheet.armour.text}, false);
+    out.print(armourLayout(), {sheet.armour.value}, false);
   } else {
     out.print(kNoArmour, false);
   }
-  out.print(moveLayout(), {sheet.move.text}, false);
-  out.print(weightUnitFor(sheet.weightKg).layout, {sheet.weight.text}, false);
+  out.print(moveLayout(), {sheet.move.value}, false);
+  out.print(weightUnitFor(sheet.weightKg).layout, {sheet.weight.value}, false);
   printReachCell(out, sheet.range);
 }
 

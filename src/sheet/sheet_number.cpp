@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "text/fault.h"
+
 namespace bestiary {
 
 namespace {
@@ -19,8 +21,10 @@ float shownValue(float value, int decimals) {
 }  // namespace
 
 SheetNumber sheetNumber(const NumericTemplate& layout, std::size_t field, float value) {
-  std::string text = layout.fieldText(field, value);
-  return {value, shownValue(value, layout.field(field).decimals), std::move(text)};
+  // A value without digits is the sheet's arithmetic overflowing: it faults
+  // while the sheet is built, before any face prints it.
+  if (!std::isfinite(value)) throw Fault(fault::kOverflow);
+  return {value, shownValue(value, layout.field(field).decimals)};
 }
 
 }  // namespace bestiary

@@ -7,8 +7,8 @@
 
 namespace bestiary {
 
-// A working value with the text field `field` of the layout prints for it and
-// the number that text shows. Fault 6 for a value without digits (infinite).
+// A working value and the number field `field` of the layout shows for it.
+// Fault 6 for a value without digits (infinite).
 SheetNumber sheetNumber(const NumericTemplate& layout, std::size_t field, float value);
 
 }  // namespace bestiary

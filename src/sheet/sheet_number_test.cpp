@@ -23,11 +23,13 @@ struct NumberCase {
 
 class SheetNumberOf : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(SheetNumberOf, KeepsTheValueThePrintedFieldAndWhatItShows) {
+// The text is what the field prints of the value: shown is the number it reads as.
+TEST_P(SheetNumberOf, KeepsTheValueAndWhatItsFieldShows) {
   const NumberCase& c = GetParam();
-  const SheetNumber number = sheetNumber(NumericTemplate(c.layout), c.field, c.value);
+  const NumericTemplate layout(c.layout);
+  const SheetNumber number = sheetNumber(layout, c.field, c.value);
   EXPECT_EQ(number.value, c.value);
-  EXPECT_EQ(number.text, c.text);
+  EXPECT_EQ(layout.fieldText(c.field, c.value), c.text);
   EXPECT_EQ(number.shown, c.shown);
   EXPECT_FALSE(std::signbit(number.shown) && number.shown == 0) << "negative zero";
 }

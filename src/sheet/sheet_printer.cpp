@@ -2,10 +2,9 @@
 
 namespace bestiary {
 
-void SheetPrinter::print(const NumericTemplate& layout, std::initializer_list<std::string_view> fieldTexts,
-                         bool lineEnd) {
+void SheetPrinter::print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd) {
   filled_.clear();
-  layout.appendTexts(filled_, fieldTexts);
+  layout.appendTo(filled_, values);
   print(filled_, lineEnd);
 }
 

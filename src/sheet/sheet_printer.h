@@ -16,8 +16,8 @@ class SheetPrinter {
   explicit SheetPrinter(bool toFile) : toFile_(toFile) {}
   virtual ~SheetPrinter() = default;
   virtual void print(std::string_view text, bool lineEnd) = 0;
-  // A template with its fields' printed texts in place.
-  void print(const NumericTemplate& layout, std::initializer_list<std::string_view> fieldTexts, bool lineEnd);
+  // A template with the values formatted into its fields.
+  void print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd);
   bool toFile() const { return toFile_; }
   // An empty buffer to put one printed piece together in, kept between
   // pieces so that rows cost no allocation; valid until the next print.

@@ -13,7 +13,7 @@
 #include "sources/catalogue_reader.h"
 #include "sources/random.h"
 
-// The sheet as a whole: its profile code, and every number's printed text
+// The sheet as a whole: its profile code, and every number's printed field
 // against the value the other formats show.
 
 namespace bestiary {
@@ -41,9 +41,10 @@ std::string shownDigits(float shown, const std::string& field) {
 }
 
 void expectShownIsPrinted(const Sheet& sheet) {
-  testing::forEachNumber(sheet, [&](const std::string& what, const SheetNumber& number) {
-    EXPECT_EQ(shownDigits(number.shown, number.text), bareDigits(number.text))
-        << sheet.name << ": " << what << " printed \"" << number.text << "\" shown " << number.shown;
+  testing::forEachNumber(sheet, [&](const std::string& what, const SheetNumber& number, const NumericField& field) {
+    const std::string printed = testing::fieldText(field, number.value);
+    EXPECT_EQ(shownDigits(number.shown, printed), bareDigits(printed))
+        << sheet.name << ": " << what << " printed \"" << printed << "\" shown " << number.shown;
     EXPECT_FALSE(number.shown == 0 && std::signbit(number.shown)) << sheet.name << ": " << what;
   });
 }
@@ -64,9 +65,9 @@ TEST(SheetValue, ProfileCodeJoinsTheFlooredValues) {
   EXPECT_TRUE(sheet.hasTextRows);
 }
 
-// Every number of a sheet carries the text the sheet prints and the value the
-// other formats show: the two agree, for every creature of the catalogue and a
-// run of generated animals.
+// What the screen and the export file print of every number of a sheet
+// agrees with the value it shows to the other formats, for every creature of
+// the catalogue and a run of generated animals.
 TEST(SheetValue, EveryCatalogueSheetShowsWhatItPrints) {
   for (int set = 1; set <= 6; ++set) {
     RandomGenerator random;

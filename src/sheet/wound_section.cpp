@@ -30,28 +30,28 @@ const NumericTemplate& armourRow() {
 }
 
 struct WoundRowLayout {
-  std::string_view label;
+  WoundRowKind kind;
   NumericTemplate layout;
 };
 
 const WoundRowLayout (&woundRows())[3] {
   static const WoundRowLayout rows[3] = {
-      {"MINOR", NumericTemplate(cp437("│MINOR  ##│"))},
-      {"WOUNDED", NumericTemplate(cp437("│WOUNDED##│"))},
-      {"SERIOUS", NumericTemplate(cp437("│SERIOUS##│"))},
+      {WoundRowKind::minor, NumericTemplate(cp437("│MINOR  ##│"))},
+      {WoundRowKind::wounded, NumericTemplate(cp437("│WOUNDED##│"))},
+      {WoundRowKind::serious, NumericTemplate(cp437("│SERIOUS##│"))},
   };
   return rows;
 }
 
 const NumericTemplate& layoutOf(const SheetWoundRow& row) {
   for (const WoundRowLayout& layout : woundRows()) {
-    if (layout.label == row.label) return layout.layout;
+    if (layout.kind == row.kind) return layout.layout;
   }
   return armourRow();
 }
 
 void printWoundRow(SheetPrinter& out, const SheetWoundRow& row) {
-  out.print(layoutOf(row), {row.marks.text}, false);
+  out.print(layoutOf(row), {row.marks.value}, false);
   std::string& marks = out.pieceBuffer();
   appendWoundMarks(marks, row.marks.value);
   out.print(marks, true);
@@ -137,20 +137,37 @@ void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
   out.print(kHeading, true);
   out.print(kRule, true);
   out.print(kMajor1, true);
-  out.print(major2(), {grid.majorAbove.text}, true);
-  out.print(major3(), {grid.majorTorsoSpeed.text, grid.majorLegsSpeed.text}, true);
+  out.print(major2(), {grid.majorAbove.value}, true);
+  out.print(major3(), {grid.majorTorsoSpeed.value, grid.majorLegsSpeed.value}, true);
   out.print(kRule, true);
   out.print(kSevere1, true);
-  out.print(severe2(), {grid.severeAbove.text}, true);
+  out.print(severe2(), {grid.severeAbove.value}, true);
   out.print(kSevere3, true);
   out.print(kRule, true);
   out.print(kCrippled1, true);
-  out.print(crippled2(), {grid.crippledAbove.text, grid.crippledTo.text}, true);
+  out.print(crippled2(), {grid.crippledAbove.value, grid.crippledTo.value}, true);
   out.print(kCrippled3, true);
   out.print(kBottom, true);
 }
 
 }  // namespace
+
+std::string_view woundRowLabel(WoundRowKind kind) {
+  switch (kind) {
+    case WoundRowKind::armour:
+      return "ARMOR";
+    case WoundRowKind::wounded:
+      return "WOUNDED";
+    case WoundRowKind::serious:
+      return "SERIOUS";
+    default:
+      return "MINOR";
+  }
+}
+
+const NumericField& woundField(SheetField field) {
+  return field == SheetField::woundMarks ? woundRows()[0].layout.field(0) : major2().field(0);
+}
 
 void appendWoundMarks(std::string& out, float count) {
   static const std::string kBar = cp437("│");
@@ -186,12 +203,12 @@ void appendWoundMarks(std::string& out, float count) {
 
 void appendCentredTextLine(std::string& out, std::string_view text) {
   static const std::string kBar = cp437("│");
-  const float length = static_cast<float>(text.size());
+  const float length = static_cast<float>(cp437Length(text));
   const auto left = static_cast<float>(roundToWhole((78.0f - length) * 0.5f));
   const float right = 78.0f - left - length;
   out += kBar;
   appendSpaces(out, left);
-  out += text;
+  appendCp437Of(out, text);
   appendSpaces(out, right);
   out += kBar;
 }
@@ -203,14 +220,14 @@ void buildWoundSection(const CreatureRecord& creature, Sheet& sheet) {
   const float hitPoints = std::min(sheet.attributes[2].value.value, 68.0f);
   const auto& rows = woundRows();
   sheet.wounds.clear();
-  if (sheet.armourPoints != 0) sheet.wounds.push_back({"ARMOR", sheetNumber(armourRow(), 0, sheet.armourPoints), true});
-  sheet.wounds.push_back({rows[0].label, sheetNumber(rows[0].layout, 0, hitPoints), false});
-  sheet.wounds.push_back({rows[1].label, sheetNumber(rows[1].layout, 0, std::max(strength, dexterity)), false});
-  sheet.wounds.push_back({rows[2].label, sheetNumber(rows[2].layout, 0, std::min(strength, dexterity)), false});
+  if (sheet.armourPoints != 0) sheet.wounds.push_back({WoundRowKind::armour, sheetNumber(armourRow(), 0, sheet.armourPoints), true});
+  sheet.wounds.push_back({rows[0].kind, sheetNumber(rows[0].layout, 0, hitPoints), false});
+  sheet.wounds.push_back({rows[1].kind, sheetNumber(rows[1].layout, 0, std::max(strength, dexterity)), false});
+  sheet.wounds.push_back({rows[2].kind, sheetNumber(rows[2].layout, 0, std::min(strength, dexterity)), false});
 
   sheet.hasTextRows = !creature.skills.empty() || !creature.abilities.empty() || !creature.description.empty();
-  sheet.skills = creature.skills;
-  sheet.abilities = creature.abilities;
+  sheet.skills = utf8Of(creature.skills);
+  sheet.abilities = utf8Of(creature.abilities);
   sheet.woundEffects = effectGrid(creature, strength, dexterity, hitPoints);
 }
 

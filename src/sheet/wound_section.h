@@ -5,6 +5,7 @@
 
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_fields.h"
 #include "sheet/sheet_printer.h"
 
 namespace bestiary {
@@ -16,6 +17,9 @@ void buildWoundSection(const CreatureRecord& creature, Sheet& sheet);
 // Wound rows, skills and abilities lines, and in the file the armour row and
 // the effect grid.
 void printWoundSection(SheetPrinter& out, const Sheet& sheet);
+
+// The marks field of a wound row, or a number field of the effect grid.
+const NumericField& woundField(SheetField field);
 
 // The right part of a wound row, appended: one mark per point centred in 68
 // characters, then the closing bar.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "sheet/test_sheet_numbers.h"
+
 #include <string>
 #include <vector>
 
@@ -151,20 +153,20 @@ TEST(WoundSectionCaps, OnlyTheWoundRowsAndTheGridAreCappedAt68) {
       .name = "Giant", .strength = 75.9f, .dexterity = 10, .hitPoints = 80, .move = 12, .weight = 100, .legs = 2};
   const Sheet sheet = buildSheet(giant, "M");
 
-  EXPECT_EQ(sheet.attributes[0].value.text, " 75");
-  EXPECT_EQ(sheet.attributes[2].value.text, " 80");
+  EXPECT_EQ(testing::fieldText(SheetField::strength, sheet.attributes[0].value), " 75");
+  EXPECT_EQ(testing::fieldText(SheetField::endurance, sheet.attributes[2].value), " 80");
   EXPECT_EQ(sheet.hitLocations[6].location, "Left Leg");
-  EXPECT_EQ(sheet.hitLocations[6].points.text, " 80");  // the larger of strength and hit points
+  EXPECT_EQ(testing::fieldText(SheetField::points, sheet.hitLocations[6].points), " 80");  // the larger of strength and hit points
 
   ASSERT_EQ(sheet.wounds.size(), 3u);
-  EXPECT_EQ(sheet.wounds[0].marks.text, "68");  // MINOR: hit points
-  EXPECT_EQ(sheet.wounds[1].marks.text, "68");  // WOUNDED: the larger of strength and dexterity
-  EXPECT_EQ(sheet.wounds[2].marks.text, "10");  // SERIOUS: the smaller
-  EXPECT_EQ(sheet.woundEffects.majorAbove.text, "34");
-  EXPECT_EQ(sheet.woundEffects.severeAbove.text, "68");
+  EXPECT_EQ(testing::fieldText(SheetField::woundMarks, sheet.wounds[0].marks), "68");  // MINOR: hit points
+  EXPECT_EQ(testing::fieldText(SheetField::woundMarks, sheet.wounds[1].marks), "68");  // WOUNDED: the larger of strength and dexterity
+  EXPECT_EQ(testing::fieldText(SheetField::woundMarks, sheet.wounds[2].marks), "10");  // SERIOUS: the smaller
+  EXPECT_EQ(testing::fieldText(SheetField::woundEffect, sheet.woundEffects.majorAbove), "34");
+  EXPECT_EQ(testing::fieldText(SheetField::woundEffect, sheet.woundEffects.severeAbove), "68");
   // Past the field's two places, marked as overflowing.
-  EXPECT_EQ(sheet.woundEffects.crippledAbove.text, "%136");
-  EXPECT_EQ(sheet.woundEffects.crippledTo.text, "%146");  // 68 + 68 + 10
+  EXPECT_EQ(testing::fieldText(SheetField::woundEffect, sheet.woundEffects.crippledAbove), "%136");
+  EXPECT_EQ(testing::fieldText(SheetField::woundEffect, sheet.woundEffects.crippledTo), "%146");  // 68 + 68 + 10
 }
 
 struct MarksCase {

@@ -103,7 +103,48 @@ int codeOf(char32_t value) {
   return -1;
 }
 
+// The code of every glyph outside ASCII, by its character: all lie below
+// U+2700. The lowest code wins where two codes share a glyph, as in codeOf().
+struct CodeTable {
+  static constexpr char32_t kSize = 0x2700;
+  std::array<unsigned char, kSize> code{};
+
+  CodeTable() {
+    for (char32_t value = 0x80; value < kSize; ++value) {
+      const int found = codeOf(value);
+      if (found > 0) code[value] = static_cast<unsigned char>(found);
+    }
+  }
+};
+
+const CodeTable& codeTable() {
+  static const CodeTable table;
+  return table;
+}
+
 }  // namespace
+
+std::size_t cp437Length(std::string_view utf8) {
+  std::size_t length = 0;
+  for (const char c : utf8) length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return length;
+}
+
+void appendCp437Of(std::string& out, std::string_view utf8) {
+  const CodeTable& table = codeTable();
+  std::size_t position = 0;
+  while (position < utf8.size()) {
+    std::size_t run = position;
+    while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) ++run;
+    out.append(utf8.data() + position, run - position);
+    position = run;
+    if (position == utf8.size()) break;
+    const char32_t value = decodeUtf8(utf8, position);
+    const unsigned char code = value < CodeTable::kSize ? table.code[value] : 0;
+    if (code == 0) throw std::invalid_argument("character missing from code page 437");
+    out += static_cast<char>(code);
+  }
+}
 
 std::string cp437(std::string_view utf8) {
   std::string out;

@@ -11,6 +11,15 @@ namespace bestiary {
 // code page does not have.
 std::string cp437(std::string_view utf8);
 
+// Appends the code page 437 form of a UTF-8 text, as cp437() makes it, through
+// a table: the fast way for texts printed again and again. Throws
+// std::invalid_argument as cp437() does.
+void appendCp437Of(std::string& out, std::string_view utf8);
+
+// The length in code page 437 of a UTF-8 text: its characters, one byte each
+// there.
+std::size_t cp437Length(std::string_view utf8);
+
 // The Unicode character shown for a code page 437 byte (0x00-0x1F as the
 // classic glyphs, 0x7F as a house).
 char32_t unicodeOf(unsigned char code);

@@ -110,6 +110,23 @@ TEST(Cp437, ShowsControlCodesAsClassicGlyphs) {
 TEST(Cp437, RefusesCharactersOutsideThePage) {
   EXPECT_THROW(cp437("€"), std::invalid_argument);
   EXPECT_THROW(cp437("\xFF"), std::invalid_argument);
+  std::string out;
+  EXPECT_THROW(appendCp437Of(out, "a€"), std::invalid_argument);
+  EXPECT_THROW(appendCp437Of(out, "\xFF"), std::invalid_argument);
+}
+
+// The table form gives what cp437() gives, for every glyph, the look-alikes
+// typed for some, and ASCII runs around them.
+TEST(Cp437, AppendedFormAgreesWithTheLiteralForm) {
+  for (int code = 1; code < 256; ++code) {
+    const std::string glyph = utf8Of(std::string(1, static_cast<char>(code)));
+    std::string out = "x";
+    appendCp437Of(out, glyph);
+    EXPECT_EQ(out, "x" + cp437(glyph)) << code;
+  }
+  std::string out;
+  appendCp437Of(out, "Größe β μ Ω ½ │ end");
+  EXPECT_EQ(out, cp437("Größe β μ Ω ½ │ end"));
 }
 
 }  // namespace

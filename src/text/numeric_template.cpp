@@ -159,6 +159,10 @@ std::size_t appendLiterals(std::string_view text, std::size_t position, std::str
 
 }  // namespace
 
+void appendFieldText(std::string& output, const NumericField& field, float value) {
+  appendField(field, value, output);
+}
+
 std::size_t formatValue(std::string_view numericTemplate, float value, std::size_t position,
                         std::string& output) {
   if (!hasAnyField(numericTemplate)) throw Fault(fault::kIllegalFunctionCall);

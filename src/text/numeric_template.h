@@ -34,6 +34,11 @@ struct NumericField {
   int decimals = 0;
 };
 
+// A value as a field of that shape prints it, appended: the field's
+// characters alone ("+ 3", " 27", "%136"). Fault 6 for a value without
+// digits (infinite).
+void appendFieldText(std::string& output, const NumericField& field, float value);
+
 // A template read once into its literal runs and fields: the sheets format
 // the same layouts for every creature. Formats exactly as formatTemplate().
 class NumericTemplate {

@@ -20,7 +20,7 @@ std::string printedPages(const BookletView& booklet) {
                      std::to_string(booklet.seed) + "</p><p>Rolled again with <code>" + htmlText(booklet.command) +
                      "</code></p></section>\n<section class=\"page\"><h1>Contents</h1><ol>";
   for (std::size_t i = 0; i < booklet.sheets.size(); ++i) {
-    html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(utf8Of(booklet.sheets[i].name)) + "</a></li>";
+    html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(booklet.sheets[i].name) + "</a></li>";
   }
   html += "</ol></section>\n";
   if (!booklet.frontMatter.empty()) html += "<section class=\"page\">" + booklet.frontMatter + "</section>\n";
@@ -39,7 +39,7 @@ std::string bookletPage(const BookletView& booklet, Paper paper) {
                      ". Print gives the booklet: a title page, the contents, then a sheet a page.</p>\n"
                      "<h2>Contents</h2><ol class=\"entries\">\n";
   for (std::size_t i = 0; i < booklet.sheets.size(); ++i) {
-    body += "<li>" + anchorLink(booklet.addresses[i], utf8Of(booklet.sheets[i].name)) + "</li>\n";
+    body += "<li>" + anchorLink(booklet.addresses[i], booklet.sheets[i].name) + "</li>\n";
   }
   body += "</ol>\n<nav class=\"downloads\" aria-label=\"Download\"><span>Download</span>" +
           anchorLink(booklet.htmlDownload, "HTML", true) + anchorLink(booklet.markdownDownload, "Markdown", true) +

@@ -24,7 +24,6 @@ std::string listedHtml(const std::vector<std::string>& items) {
   return html;
 }
 
-std::string cp437Html(const std::string& cp437Text) { return htmlText(utf8Of(cp437Text)); }
 
 std::string hiddenField(const std::string& name, const std::string& value) {
   return "<input type=\"hidden\" name=\"" + name + "\" value=\"" + htmlText(value) + "\">";
@@ -53,13 +52,13 @@ std::string sharedParts(const SheetGroup& group) {
   const Sheet& sheet = group.individuals.front();
   const bool penalties = group_lines::sharesPenalties(group);
   std::string html = "<p class=\"lead\">" + htmlText(group_lines::kind(sheet)) + "</p><div class=\"panes\"><div class=\"pane\">";
-  html += "<table><caption>Hit locations (" + std::string(sheet.bodyPlan) +
+  html += "<table><caption>Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) +
           ", 3D6)</caption><thead><tr><th scope=\"col\">Roll</th><th scope=\"col\">Location</th>" +
           (penalties ? "<th scope=\"col\" class=\"n\">To hit</th>" : "") + "</tr></thead><tbody>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
     html += "<tr><td>" + htmlText(std::string(location.rolls)) + "</td><th scope=\"row\">" +
             htmlText(std::string(location.location)) + "</th>" +
-            (penalties ? "<td class=\"n\">" + htmlText(printedNumber(location.penalty)) + "</td>" : "") + "</tr>";
+            (penalties ? "<td class=\"n\">" + htmlText(printedNumber(location.penalty, SheetField::penalty)) + "</td>" : "") + "</tr>";
   }
   html += "</tbody></table></div><div class=\"pane\"><div class=\"scroll\" tabindex=\"0\" role=\"region\" "
           "aria-label=\"Wound effects\"><table class=\"effects\"><caption>Wound effects (1D6 location)</caption>"
@@ -72,11 +71,11 @@ std::string sharedParts(const SheetGroup& group) {
     html += "</tr>";
   }
   html += "</tbody></table></div><p>Thresholds and speeds are each individual's.</p></div></div>";
-  html += "<p><b>Attack:</b> " + cp437Html(sheet.attackLabel) + ", damage by dice total in each individual's part.</p>";
-  if (sheet.animal) html += "<p><b>Behaviour:</b> " + cp437Html(sheet.animal->behaviour) + "</p>";
-  if (!sheet.animal && !sheet.skills.empty()) html += "<p><b>Skills:</b> " + cp437Html(sheet.skills) + "</p>";
-  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + cp437Html(sheet.abilities) + "</p>";
-  if (!sheet.description.empty()) html += "<p class=\"description\">" + cp437Html(sheet.description) + "</p>";
+  html += "<p><b>Attack:</b> " + htmlText(sheet.attackLabel) + ", damage by dice total in each individual's part.</p>";
+  if (sheet.animal) html += "<p><b>Behaviour:</b> " + htmlText(sheet.animal->behaviour) + "</p>";
+  if (!sheet.animal && !sheet.skills.empty()) html += "<p><b>Skills:</b> " + htmlText(sheet.skills) + "</p>";
+  if (!sheet.abilities.empty()) html += "<p><b>Abilities:</b> " + htmlText(sheet.abilities) + "</p>";
+  if (!sheet.description.empty()) html += "<p class=\"description\">" + htmlText(sheet.description) + "</p>";
   return html;
 }
 
@@ -93,8 +92,8 @@ std::string individualPart(const Sheet& sheet, std::size_t index, bool penalties
           "</caption><thead><tr><th scope=\"col\">Wound</th><th scope=\"col\" class=\"n\">Marks</th>"
           "<th scope=\"col\">Boxes</th></tr></thead><tbody>";
   for (const SheetWoundRow& wound : sheet.wounds) {
-    html += "<tr><th scope=\"row\">" + htmlText(std::string(wound.label)) + "</th><td class=\"n\">" +
-            htmlText(printedNumber(wound.marks)) + "</td><td class=\"boxes\">" + woundBoxes(wound) + "</td></tr>";
+    html += "<tr><th scope=\"row\">" + htmlText(std::string(woundRowLabel(wound.kind))) + "</th><td class=\"n\">" +
+            htmlText(printedNumber(wound.marks, SheetField::woundMarks)) + "</td><td class=\"boxes\">" + woundBoxes(wound) + "</td></tr>";
   }
   return html + "</tbody></table><p class=\"notes\">Notes:</p></section>\n";
 }
@@ -169,7 +168,7 @@ std::string groupPage(const SheetGroup& group, const GroupSteps& steps, Paper pa
   }
   body += reading + "</nav>\n" + downloads + "</nav>\n";
   body += "<footer class=\"origin\"><code>" + htmlText(groupCommand(steps, "html", paper)) + "</code></footer>\n";
-  return sitePage(utf8Of(first.name) + ", a group of " + std::to_string(group.individuals.size()), paper, body);
+  return sitePage(first.name + ", a group of " + std::to_string(group.individuals.size()), paper, body);
 }
 
 }  // namespace bestiary::web

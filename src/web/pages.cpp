@@ -112,7 +112,7 @@ std::string indexPage(int seed, int set, const std::string& title, const Creatur
     page += "<li><a href=\"";
     appendSheetAddressHtml(page, {.seed = seed, .set = set, .entry = entry});
     page += "\">";
-    appendHtmlText(page, creatures.at(static_cast<float>(entry)).name);
+    appendHtmlOfCp437(page, creatures.at(static_cast<float>(entry)).name);
     page += "</a></li>\n";
   }
   page += "</ol>\n";
@@ -153,7 +153,7 @@ std::string tablePage(int seed, int habitat, const EncounterTable& table, Paper 
   if (opening != std::string::npos) {
     section.insert(opening + 7, "<caption>Animals by 2D6 roll</caption>");
   }
-  return sitePage("2D6 table, " + utf8Of(table.habitat), paper,
+  return sitePage("2D6 table, " + table.habitat, paper,
                   body + "<div class=\"encounters\">" + section + "</div>\n" +
                       bookletLink("/booklet?seed=" + std::to_string(seed) + "&habitat=" + std::to_string(habitat) + paperPart(paper),
                                   "bestiary encounter " + std::to_string(habitat) +

@@ -17,9 +17,9 @@ namespace {
 // it stands, every text escaped on its way in.
 
 // Digits, sign, point and blanks: nothing to escape.
-void appendNumberCell(std::string& html, const SheetNumber& number) {
+void appendNumberCell(std::string& html, const SheetNumber& number, SheetField field) {
   html += "<td class=\"n\">";
-  html += printedNumber(number);
+  appendPrintedNumber(html, number, field);
   html += "</td>";
 }
 
@@ -47,30 +47,31 @@ void appendAttributes(std::string& html, const Sheet& sheet) {
   html += "<table class=\"attributes\"><caption>Attributes</caption>";
   appendColumnHeadings(html, {"Attribute", "Value", "Modifier"}, 1);
   html += "<tbody>";
-  for (const SheetAttribute& attribute : sheet.attributes) {
+  for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
+    const SheetAttribute& attribute = sheet.attributes[i];
     html += "<tr>";
     appendRowHeading(html, attribute.name);
-    appendNumberCell(html, attribute.value);
-    appendNumberCell(html, attribute.modifier);
+    appendNumberCell(html, attribute.value, attributeField(i));
+    appendNumberCell(html, attribute.modifier, SheetField::attributeModifier);
     html += "</tr>";
   }
   html += "</tbody></table><table class=\"build\"><caption>Build</caption><tbody><tr><th scope=\"row\">Armour</th>";
   if (sheet.hasArmour) {
-    appendNumberCell(html, sheet.armour);
+    appendNumberCell(html, sheet.armour, SheetField::armour);
   } else {
     html += "<td class=\"n\">No Armor</td>";
   }
   html += "</tr><tr><th scope=\"row\">Move</th>";
-  appendNumberCell(html, sheet.move);
+  appendNumberCell(html, sheet.move, SheetField::move);
   html += "</tr><tr><th scope=\"row\">Weight</th><td class=\"n\">";
   appendHtmlEscaped(html, weightText(sheet.weight.shown, sheet.weightUnit));
   html += "</td></tr><tr><th scope=\"row\">Range</th><td>";
-  appendHtmlText(html, sheet.range);
+  appendHtmlEscaped(html, sheet.range);
   html += "</td></tr></tbody></table>";
 }
 
 void appendHitLocations(std::string& html, const Sheet& sheet) {
-  html.append("<table><caption>Hit locations (").append(sheet.bodyPlan).append(", 3D6)</caption>");
+  html.append("<table><caption>Hit locations (").append(bodyPlanName(sheet.bodyPlan)).append(", 3D6)</caption>");
   appendColumnHeadings(html, {"Roll", "Location", "To hit", "Points"}, 2);
   html += "<tbody>";
   for (const SheetHitLocation& location : sheet.hitLocations) {
@@ -79,8 +80,8 @@ void appendHitLocations(std::string& html, const Sheet& sheet) {
     html += "</td><th scope=\"row\">";
     appendHtmlEscaped(html, location.location);
     html += "</th>";
-    appendNumberCell(html, location.penalty);
-    appendNumberCell(html, location.points);
+    appendNumberCell(html, location.penalty, SheetField::penalty);
+    appendNumberCell(html, location.points, SheetField::points);
     html += "</tr>";
   }
   html += "</tbody></table>";
@@ -92,9 +93,9 @@ void appendWounds(std::string& html, const Sheet& sheet) {
           "<th scope=\"col\" class=\"n\">Marks</th><th scope=\"col\">Boxes</th></tr></thead><tbody>";
   for (const SheetWoundRow& wound : sheet.wounds) {
     html += "<tr><th scope=\"row\">";
-    appendHtmlEscaped(html, wound.label);
+    appendHtmlEscaped(html, woundRowLabel(wound.kind));
     html += "</th>";
-    appendNumberCell(html, wound.marks);
+    appendNumberCell(html, wound.marks, SheetField::woundMarks);
     html += "<td class=\"boxes\">";
     html += woundBoxes(wound);
     html += "</td></tr>";
@@ -132,9 +133,10 @@ void appendAttacks(std::string& html, const Sheet& sheet) {
     html += "</th>";
   }
   html += "</tr></thead><tbody><tr><th scope=\"row\">";
-  appendHtmlText(html, sheet.attackLabel);
+  appendHtmlEscaped(html, sheet.attackLabel);
   html += "</th>";
-  for (const SheetAttackRoll& roll : sheet.attackRolls) appendNumberCell(html, roll.damage);
+  const SheetField damage = damageField(sheet.attackDice);
+  for (const SheetAttackRoll& roll : sheet.attackRolls) appendNumberCell(html, roll.damage, damage);
   html += "</tr></tbody></table></div>";
 }
 
@@ -142,31 +144,31 @@ void appendNotes(std::string& html, const Sheet& sheet) {
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
     html += "<p><b>";
-    appendHtmlText(html, animal.type);
+    appendHtmlEscaped(html, animal.type);
     html += " ";
-    appendHtmlText(html, animal.subtype);
+    appendHtmlEscaped(html, animal.subtype);
     html += "</b>, ";
-    appendHtmlText(html, animal.movement.empty() ? std::string_view("walker") : std::string_view(animal.movement));
+    appendHtmlEscaped(html, animal.movement.empty() ? std::string_view("walker") : std::string_view(animal.movement));
     html += "; ";
-    appendHtmlText(html, animal.social);
+    appendHtmlEscaped(html, animal.social);
     html += "; encounter ";
     appendPlainNumber(html, animal.encounterNumber);
     html += "- in ";
-    appendHtmlText(html, animal.habitat);
+    appendHtmlEscaped(html, animal.habitat);
     html += "</p>";
   } else if (!sheet.skills.empty()) {
     html += "<p><b>Skills:</b> ";
-    appendHtmlText(html, sheet.skills);
+    appendHtmlEscaped(html, sheet.skills);
     html += "</p>";
   }
   if (!sheet.abilities.empty()) {
     html += "<p><b>Abilities:</b> ";
-    appendHtmlText(html, sheet.abilities);
+    appendHtmlEscaped(html, sheet.abilities);
     html += "</p>";
   }
   if (!sheet.description.empty()) {
     html += "<h2>Description</h2><p class=\"description\">";
-    appendHtmlText(html, sheet.description);
+    appendHtmlEscaped(html, sheet.description);
     html += "</p>";
   }
 }
@@ -175,7 +177,7 @@ void appendNotes(std::string& html, const Sheet& sheet) {
 
 void appendSheetView(std::string& html, const Sheet& sheet) {
   html += "<article class=\"view\"><h1>";
-  appendHtmlText(html, sheet.title);
+  appendHtmlEscaped(html, sheet.title);
   html += "</h1><p class=\"lead\">Mode ";
   appendHtmlEscaped(html, sheet.modeLetter);
   html += ", melee level ";

@@ -292,7 +292,7 @@ class Routes {
       if (!formatName) {
         RandomGenerator random = dice(asked.seed);
         const EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
-        view.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " +
+        view.title = "Habitat " + std::to_string(habitat) + " " + table.habitat + ", " +
                      std::to_string(table.rows.size()) + " animals";
         view.command = "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html";
         view.frontMatter = format->writeBookletTable(table);

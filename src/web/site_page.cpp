@@ -78,7 +78,7 @@ std::string openSitePageOfSheetText(std::string_view sheetTitle, Paper paper) {
   std::string page;
   page.reserve(kPageRoom);
   page.append(kHeadToTitle);
-  appendHtmlText(page, sheetTitle);
+  appendHtmlEscaped(page, sheetTitle);
   page.append(headAfterTitleOf(paper));
   return page;
 }

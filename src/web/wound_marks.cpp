@@ -19,7 +19,7 @@ std::string lowerCase(std::string_view label) {
 }  // namespace
 
 std::string woundBoxes(const SheetWoundRow& wound) {
-  const std::string name = htmlText(lowerCase(wound.label));
+  const std::string name = htmlText(lowerCase(woundRowLabel(wound.kind)));
   const std::string total = plainNumber(wound.marks.shown);
   const std::size_t count = woundBoxCount(wound.marks.shown);
   std::string html = "<span class=\"ticks\" role=\"group\" aria-label=\"" + name + " wounds\">";

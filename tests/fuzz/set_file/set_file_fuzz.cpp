@@ -17,7 +17,7 @@
 #include "formats/output_format.h"
 #include "sets/set_file.h"
 #include "sets/set_sources.h"
-#include "sheet/creature_sheet.h"
+#include "app/draw_sheet.h"
 #include "test_fuzz_check.h"
 
 namespace bestiary {
