@@ -11,6 +11,8 @@
 #include "formats/booklet_documents.h"
 #include "formats/card_booklet.h"
 #include "formats/sheet_group.h"
+#include "sets/set_export.h"
+#include "sets/set_file.h"
 #include "sources/test_fixed_clock.h"
 #include "web/site.h"
 
@@ -112,6 +114,17 @@ TEST(CardsPage, AGroupsCardsAreTheFormatsBytesWithACardPerIndividual) {
   const std::string rerolled = get("/cards?seed=42&set=2&entry=1&size=3").body;
   EXPECT_NE(rerolled.find("<li><a href=\"/sheet?seed=42&amp;set=2&amp;entry=1&amp;rerolls=2\">3. "), std::string::npos)
       << rerolled;
+}
+
+TEST(CardsPage, NamesOutsideAsciiAreListedAsTheSetFileSpellsThem) {
+  std::string csv = builtinSetFile(2);
+  csv.replace(csv.find("Allosaurus,"), 10, "Caf\xC3\xA9 Beast");
+  const SetFileReading reading = readSetFile("Odd.csv", csv);
+  ASSERT_TRUE(reading.set);
+  const std::vector<UserSet> sets = {*reading.set};
+  const Site site(sets, std::nullopt, Paper::a4, kNoon);
+  const std::string page = site.respond({"GET", "/cards?seed=3&set=10"}).body;
+  EXPECT_NE(page.find("entry=1\">Caf\xC3\xA9 Beast</a></li>"), std::string::npos) << page.substr(0, 4000);
 }
 
 TEST(CardsPage, TheSetIndexTheTableAndTheGroupLinkTheirCards) {

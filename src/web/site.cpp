@@ -234,11 +234,11 @@ class Routes {
         RandomGenerator random = dice(asked.seed);
         const EncounterTable table =
             encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
-        view.title = "Habitat " + std::to_string(habitat) + " " + utf8Of(table.habitat) + ", " +
+        view.title = "Habitat " + std::to_string(habitat) + " " + table.habitat + ", " +
                      std::to_string(table.rows.size()) + " animals, as cards";
         view.command = "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html --layout cards";
         for (const EncounterTableRow& row : table.rows) {
-          view.names.push_back(utf8Of(row.sheet.name));
+          view.names.push_back(row.sheet.name);
           view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
         }
         writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed), options, html, write);
@@ -253,7 +253,7 @@ class Routes {
         view.title = "Set " + std::to_string(loaded.set.number) + " " + utf8Of(setTitleOf(loaded.set)) + ", as cards";
         view.command = "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html --layout cards";
         for (const int entry : entries) {
-          view.names.push_back(utf8Of(entrySheet(*loaded.creatures, loaded.set, entry).name));
+          view.names.push_back(entrySheet(*loaded.creatures, loaded.set, entry).name);
           view.addresses.push_back(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = entry}));
         }
         const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};

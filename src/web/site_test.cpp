@@ -355,7 +355,8 @@ UserSet hostileSet() {
 TEST(Site, TextsFromASetFileAreEscapedOnEveryPage) {
   const std::vector<UserSet> sets = {hostileSet()};
   const Site site(sets, std::nullopt, Paper::a4, kNoon);
-  for (const char* target : {"/?seed=3", "/set?seed=3&set=10", "/sheet?seed=3&set=10&entry=1"}) {
+  for (const char* target : {"/?seed=3", "/set?seed=3&set=10", "/sheet?seed=3&set=10&entry=1", "/cards?seed=3&set=10",
+                             "/cards?seed=3&set=10&entry=1&size=2"}) {
     const WebResponse response = get(site, target);
     ASSERT_EQ(response.status, 200) << target;
     EXPECT_EQ(response.body.find("<script>alert"), std::string::npos) << target;
