@@ -179,9 +179,9 @@ class Routes {
   // A group of one creature: of a set's entry, a habitat's animal or a
   // profile, as the command line's --group gives it.
   WebResponse group(const Asked& asked) const {
-    AskedGroup asked_group = groupOf(asked);
-    const GroupSteps& steps = asked_group.steps;
-    SheetGroup& group = asked_group.group;
+    AskedGroup askedGroup = groupOf(asked);
+    const GroupSteps& steps = askedGroup.steps;
+    SheetGroup& group = askedGroup.group;
     const std::optional<std::string> formatName = asked.query.text("format");
     if (!formatName) return htmlResponse(groupPage(group, steps, asked.paper));
     const GroupWriter writer = groupWriterOf(*formatName);
@@ -205,24 +205,24 @@ class Routes {
     std::string stem;
     view.links.push_back(keyLink("/?seed=" + std::to_string(asked.seed), "R", "Menu", "R"));
     if (query.text("entry") || query.text("animal") || query.text("profile")) {
-      AskedGroup asked_group = groupOf(asked);
-      SheetGroup& group = asked_group.group;
+      AskedGroup askedGroup = groupOf(asked);
+      SheetGroup& group = askedGroup.group;
       group.layout = Layout::cards;
-      group.rollAgain = groupCommand(asked_group.steps, "html", asked.paper, Layout::cards);
+      group.rollAgain = groupCommand(askedGroup.steps, "html", asked.paper, Layout::cards);
       view.document = groupWriterOf("html")(group);
       view.title = group_lines::title(group);
       view.explanation = "Print gives the group as cards, four to a page: the group's title and legend, then a card "
                          "for each individual, its wound track to tick.";
       view.command = group.rollAgain;
-      SheetSteps individual = asked_group.steps.creature;
+      SheetSteps individual = askedGroup.steps.creature;
       for (std::size_t i = 0; i < group.individuals.size(); ++i) {
         individual.rerolls = group.individuals[i].origin.rerolls;
         view.names.push_back(group_lines::heading(group.individuals[i], i));
         view.addresses.push_back(sheetAddress(individual));
       }
-      view.links.push_back("<a href=\"" + htmlText(groupAddress(asked_group.steps)) + "\">Group</a>");
-      address = groupCardsAddress(asked_group.steps);
-      if (!asked_group.steps.creature.paper) address += asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
+      view.links.push_back("<a href=\"" + htmlText(groupAddress(askedGroup.steps)) + "\">Group</a>");
+      address = groupCardsAddress(askedGroup.steps);
+      if (!askedGroup.steps.creature.paper) address += asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
       stem = groupFileStem(group) + "-cards";
     } else {
       if (query.text("size")) throw BadRequest("size is of a group's cards: with entry=N, animal=N or profile=CODE");
@@ -236,7 +236,8 @@ class Routes {
             encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
         view.title = "Habitat " + std::to_string(habitat) + " " + table.habitat + ", " +
                      std::to_string(table.rows.size()) + " animals, as cards";
-        view.command = "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html --layout cards";
+        view.command =
+            "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html --layout cards";
         for (const EncounterTableRow& row : table.rows) {
           view.names.push_back(row.sheet.name);
           view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
@@ -246,12 +247,16 @@ class Routes {
         address = seedPart + "&habitat=" + std::to_string(habitat);
         stem = "habitat-" + std::to_string(habitat) + "-cards";
       } else {
-        if (!query.text("set")) throw BadRequest("cards are of set=N or habitat=N, or of a group: set=N&entry=N, habitat=N&animal=N or profile=CODE");
+        if (!query.text("set")) {
+          throw BadRequest("cards are of set=N or habitat=N, or of a group: set=N&entry=N, habitat=N&animal=N or "
+                           "profile=CODE");
+        }
         const LoadedSet loaded = loadedSetOf(asked);
         std::vector<int> entries;
         for (int entry = 1; entry <= creatureCountOf(*loaded.creatures); ++entry) entries.push_back(entry);
         view.title = "Set " + std::to_string(loaded.set.number) + " " + utf8Of(setTitleOf(loaded.set)) + ", as cards";
-        view.command = "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html --layout cards";
+        view.command =
+            "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html --layout cards";
         for (const int entry : entries) {
           view.names.push_back(entrySheet(*loaded.creatures, loaded.set, entry).name);
           view.addresses.push_back(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = entry}));
