@@ -125,11 +125,16 @@ std::string groupAddress(const GroupSteps& steps, std::string_view format, bool 
   return address;
 }
 
-std::string groupCommand(const GroupSteps& steps, std::string_view format, Paper paper) {
+std::string groupCardsAddress(const GroupSteps& steps) {
+  constexpr std::string_view groupPath = "/group";
+  return "/cards" + groupAddress(steps).substr(groupPath.size());
+}
+
+std::string groupCommand(const GroupSteps& steps, std::string_view format, Paper paper, Layout layout) {
   std::string command = commandOfCreature(steps.creature) + " --group";
   if (steps.size) command += " " + std::to_string(*steps.size);
   if (format != "text") command += " --format " + std::string(format);
-  if (format == "html") command += paper == Paper::letter ? " --paper letter" : " --paper a4";
+  if (format == "html") command += (paper == Paper::letter ? " --paper letter" : " --paper a4") + layoutOptionOf(layout);
   return command + " --seed " + std::to_string(steps.creature.seed);
 }
 
@@ -142,7 +147,8 @@ std::string groupPage(const SheetGroup& group, const GroupSteps& steps, Paper pa
     nav += pageLink("/table?seed=" + std::to_string(creature.seed) + "&habitat=" + std::to_string(creature.habitat),
                 "2D6 table");
   }
-  nav += "<button type=\"button\" data-print>Print</button>" + std::string(kClearMarksButton) + "</nav>\n";
+  nav += pageLink(groupCardsAddress(steps), "Cards to print") + "<button type=\"button\" data-print>Print</button>" +
+         std::string(kClearMarksButton) + "</nav>\n";
   std::string body = nav + "<h1>" + htmlText(group_lines::title(group)) + "</h1>\n<p>" +
                      htmlText(group_lines::origin(group)) + "</p>\n";
   if (!group.note.empty()) body += "<p>" + htmlText(group.note) + "</p>\n";

@@ -35,9 +35,16 @@ std::string link(const std::string& address, const std::string& text, bool downl
 
 // The booklet of the page's set or table, to print, with the command that
 // writes the same file.
+// The same as cards, four to a page, follows: /cards takes the booklet's
+// parameters, the command --layout cards.
 std::string bookletLink(const std::string& address, const std::string& command) {
+  constexpr std::string_view bookletPath = "/booklet";
+  constexpr std::string_view format = " --format html";
+  std::string cardsCommand = command;
+  cardsCommand.insert(cardsCommand.find(format) + format.size(), " --layout cards");
   return "<nav class=\"booklet\" aria-label=\"Booklet\">" + link(address, "Booklet to print") + " <code>" +
-         htmlText(command) + "</code></nav>\n";
+         htmlText(command) + "</code> " + link("/cards" + address.substr(bookletPath.size()), "Cards to print") +
+         " <code>" + htmlText(cardsCommand) + "</code></nav>\n";
 }
 
 std::string paperOption(Paper paper) { return paper == Paper::letter ? " --paper letter" : " --paper a4"; }

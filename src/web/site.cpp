@@ -25,6 +25,7 @@
 #include "formats/paper.h"
 #include "web/bad_request.h"
 #include "web/booklet_page.h"
+#include "web/cards_page.h"
 #include "web/group_page.h"
 #include "web/loaded_set_cache.h"
 #include "web/pages.h"
@@ -178,50 +179,103 @@ class Routes {
   // A group of one creature: of a set's entry, a habitat's animal or a
   // profile, as the command line's --group gives it.
   WebResponse group(const Asked& asked) const {
-    const Query& query = asked.query;
-    GroupSteps steps{stepsOf(asked), query.number("size", 1, kLargestGroup)};
-    SheetSteps& creature = steps.creature;
-    creature.rerolls = 0;
-    std::optional<LoadedSet> loaded;
-    std::function<std::optional<Sheet>(int)> sheetAfter;
-    if (query.text("set")) {
-      loaded = loadedSetOf(asked);
-      creature.set = loaded->set.number;
-      creature.entry = static_cast<int>(query.requiredNumber("entry", 1, creatureCountOf(*loaded->creatures)));
-      sheetAfter = [&](int rerolls) {
-        RandomGenerator random = loaded->random;
-        return setEntrySheet(*loaded->creatures, loaded->set, creature.entry, rerolls, random);
-      };
-    } else if (query.text("habitat")) {
-      creature.habitat = habitatOf(query);
-      creature.place = query.requiredNumber("animal", 1, kMostAnimals);
-      sheetAfter = animalSheetsAt(static_cast<float>(creature.habitat), creature.place, dice(asked.seed));
-    } else {
-      creature.profile = query.text("profile").value_or("");
-      if (!isProfileCode(creature.profile)) {
-        throw BadRequest("a group is of set=N&entry=N, habitat=N&animal=N or profile=CODE (six characters 0-9 or A-F)");
-      }
-      sheetAfter = [&](int rerolls) {
-        RandomGenerator random = dice(asked.seed);
-        return profileSheet(creature.profile, rerolls, random);
-      };
-    }
-    const std::optional<Sheet> first = sheetAfter(0);
-    if (!first) throw BadRequest(rerollRefusal("this creature", 0));
-    SheetGroup group;
-    const std::optional<int> size =
-        steps.size ? std::optional<int>(static_cast<int>(*steps.size)) : groupSizeOfNumberMet(*first, group.note);
-    if (!size) throw BadRequest("size is a whole number 1-" + std::to_string(kLargestGroup));
-    group.individuals = groupSheets(*size, sheetAfter);
-    group.seed = asked.seed;
-    group.paper = asked.paper;
-    const std::optional<std::string> formatName = query.text("format");
+    AskedGroup askedGroup = groupOf(asked);
+    const GroupSteps& steps = askedGroup.steps;
+    SheetGroup& group = askedGroup.group;
+    const std::optional<std::string> formatName = asked.query.text("format");
     if (!formatName) return htmlResponse(groupPage(group, steps, asked.paper));
     const GroupWriter writer = groupWriterOf(*formatName);
     if (!writer) throw BadRequest("format of a group is one of " + groupFormatNames());
     group.rollAgain = groupCommand(steps, *formatName, asked.paper);
-    return documentResponse(asked, *outputFormatNamed(*formatName),
-                            exportFileStem(first->name) + "-group-" + std::to_string(*size), writer(group));
+    return documentResponse(asked, *outputFormatNamed(*formatName), groupFileStem(group), writer(group));
+  }
+
+  // Cards to print, four to a page: of a set, of a habitat's 2D6 table, or
+  // of a group (with entry=, animal= or profile=), as --layout cards writes
+  // them; the page or its HTML file.
+  WebResponse cards(const Asked& asked) const {
+    const Query& query = asked.query;
+    const std::optional<std::string> formatName = query.text("format");
+    if (formatName && *formatName != "html") throw BadRequest("format of cards is html");
+    const OutputFormat& html = *outputFormatNamed("html");
+    const std::string paperOption = asked.paper == Paper::letter ? " --paper letter" : " --paper a4";
+    const std::string seedOption = " --seed " + std::to_string(asked.seed);
+    CardsView view;
+    std::string address;
+    std::string stem;
+    view.links.push_back(keyLink("/?seed=" + std::to_string(asked.seed), "R", "Menu", "R"));
+    if (query.text("entry") || query.text("animal") || query.text("profile")) {
+      AskedGroup askedGroup = groupOf(asked);
+      SheetGroup& group = askedGroup.group;
+      group.layout = Layout::cards;
+      group.rollAgain = groupCommand(askedGroup.steps, "html", asked.paper, Layout::cards);
+      view.document = groupWriterOf("html")(group);
+      view.title = group_lines::title(group);
+      view.explanation = "Print gives the group as cards, four to a page: the group's title and legend, then a card "
+                         "for each individual, its wound track to tick.";
+      view.command = group.rollAgain;
+      SheetSteps individual = askedGroup.steps.creature;
+      for (std::size_t i = 0; i < group.individuals.size(); ++i) {
+        individual.rerolls = group.individuals[i].origin.rerolls;
+        view.names.push_back(group_lines::heading(group.individuals[i], i));
+        view.addresses.push_back(sheetAddress(individual));
+      }
+      view.links.push_back("<a href=\"" + htmlText(groupAddress(askedGroup.steps)) + "\">Group</a>");
+      address = groupCardsAddress(askedGroup.steps);
+      if (!askedGroup.steps.creature.paper) address += asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
+      stem = groupFileStem(group) + "-cards";
+    } else {
+      if (query.text("size")) throw BadRequest("size is of a group's cards: with entry=N, animal=N or profile=CODE");
+      const std::string seedPart = "/cards?seed=" + std::to_string(asked.seed);
+      const ByteSink write = [&view](std::string_view piece) { view.document += piece; };
+      const StreamOptions options{std::nullopt, true, asked.paper, true, Layout::cards};
+      if (query.text("habitat")) {
+        const int habitat = habitatOf(query);
+        RandomGenerator random = dice(asked.seed);
+        const EncounterTable table =
+            encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
+        view.title = "Habitat " + std::to_string(habitat) + " " + table.habitat + ", " +
+                     std::to_string(table.rows.size()) + " animals, as cards";
+        view.command =
+            "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html --layout cards";
+        for (const EncounterTableRow& row : table.rows) {
+          view.names.push_back(row.sheet.name);
+          view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
+        }
+        writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed), options, html, write);
+        view.links.push_back("<a href=\"" + htmlText(tableAddress(asked.seed, habitat)) + "\">2D6 table</a>");
+        address = seedPart + "&habitat=" + std::to_string(habitat);
+        stem = "habitat-" + std::to_string(habitat) + "-cards";
+      } else {
+        if (!query.text("set")) {
+          throw BadRequest("cards are of set=N or habitat=N, or of a group: set=N&entry=N, habitat=N&animal=N or "
+                           "profile=CODE");
+        }
+        const LoadedSet loaded = loadedSetOf(asked);
+        std::vector<int> entries;
+        for (int entry = 1; entry <= creatureCountOf(*loaded.creatures); ++entry) entries.push_back(entry);
+        view.title = "Set " + std::to_string(loaded.set.number) + " " + utf8Of(setTitleOf(loaded.set)) + ", as cards";
+        view.command =
+            "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html --layout cards";
+        for (const int entry : entries) {
+          view.names.push_back(entrySheet(*loaded.creatures, loaded.set, entry).name);
+          view.addresses.push_back(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = entry}));
+        }
+        const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
+        writeSetBooklet(booklet, html, options, write);
+        view.links.push_back("<a href=\"" + htmlText(indexAddress(asked.seed, loaded.set.number)) + "\">Index</a>");
+        address = seedPart + "&set=" + std::to_string(loaded.set.number);
+        stem = setBookletFileName(loaded.set, html);
+        stem.resize(stem.size() - html.fileExtension.size());
+      }
+      view.command += paperOption + seedOption;
+      view.explanation = "Print gives the cards, four to a page: the title, contents and legend, then a card for "
+                         "each creature, its wound track to tick.";
+      address += asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
+    }
+    if (formatName) return documentResponse(asked, html, stem, std::move(view.document));
+    view.htmlDownload = address + "&format=html&download=1";
+    return htmlResponse(cardsPage(view, asked.paper));
   }
 
   // A set's or a habitat's booklet: a page to print, or the file the
@@ -287,6 +341,57 @@ class Routes {
   }
 
  private:
+  struct AskedGroup {
+    GroupSteps steps;
+    SheetGroup group;
+  };
+
+  // The group an address asks for, its individuals rolled.
+  AskedGroup groupOf(const Asked& asked) const {
+    const Query& query = asked.query;
+    GroupSteps steps{stepsOf(asked), query.number("size", 1, kLargestGroup)};
+    SheetSteps& creature = steps.creature;
+    creature.rerolls = 0;
+    std::optional<LoadedSet> loaded;
+    std::function<std::optional<Sheet>(int)> sheetAfter;
+    if (query.text("set")) {
+      loaded = loadedSetOf(asked);
+      creature.set = loaded->set.number;
+      creature.entry = static_cast<int>(query.requiredNumber("entry", 1, creatureCountOf(*loaded->creatures)));
+      sheetAfter = [&](int rerolls) {
+        RandomGenerator random = loaded->random;
+        return setEntrySheet(*loaded->creatures, loaded->set, creature.entry, rerolls, random);
+      };
+    } else if (query.text("habitat")) {
+      creature.habitat = habitatOf(query);
+      creature.place = query.requiredNumber("animal", 1, kMostAnimals);
+      sheetAfter = animalSheetsAt(static_cast<float>(creature.habitat), creature.place, dice(asked.seed));
+    } else {
+      creature.profile = query.text("profile").value_or("");
+      if (!isProfileCode(creature.profile)) {
+        throw BadRequest("a group is of set=N&entry=N, habitat=N&animal=N or profile=CODE (six characters 0-9 or A-F)");
+      }
+      sheetAfter = [&](int rerolls) {
+        RandomGenerator random = dice(asked.seed);
+        return profileSheet(creature.profile, rerolls, random);
+      };
+    }
+    const std::optional<Sheet> first = sheetAfter(0);
+    if (!first) throw BadRequest(rerollRefusal("this creature", 0));
+    SheetGroup group;
+    const std::optional<int> size =
+        steps.size ? std::optional<int>(static_cast<int>(*steps.size)) : groupSizeOfNumberMet(*first, group.note);
+    if (!size) throw BadRequest("size is a whole number 1-" + std::to_string(kLargestGroup));
+    group.individuals = groupSheets(*size, sheetAfter);
+    group.seed = asked.seed;
+    group.paper = asked.paper;
+    return {steps, std::move(group)};
+  }
+
+  static std::string groupFileStem(const SheetGroup& group) {
+    return exportFileStem(group.individuals.front().name) + "-group-" + std::to_string(group.individuals.size());
+  }
+
   // A document in a format, shown or saved as sheets' are.
   static WebResponse documentResponse(const Asked& asked, const OutputFormat& format, const std::string& stem,
                                       std::string bytes) {
@@ -414,6 +519,8 @@ const Route kRoutes[] = {
     {"/group", {"seed", "set", "entry", "habitat", "animal", "profile", "size", "format", "download", "paper"},
      &Routes::group},
     {"/booklet", {"seed", "set", "habitat", "format", "download", "paper"}, &Routes::booklet},
+    {"/cards", {"seed", "set", "entry", "habitat", "animal", "profile", "size", "format", "download", "paper"},
+     &Routes::cards},
 };
 
 // A file every page loads. Under the address its pages name (its version

@@ -2,6 +2,7 @@
 
 #include "formats/html_sheet.h"
 #include "formats/html_style.h"
+#include "web/cards_page.h"
 #include "web/content_policy.h"
 #include "web/site_resources.h"
 
@@ -56,8 +57,11 @@ constexpr std::size_t kPageRoom = 16 << 10;
 }  // namespace
 
 const std::string& sitePolicy() {
+  // The cards' grid depends on the paper and is made at run time, once.
   static const std::string policy =
-      contentSecurityPolicy({kA4PageSizeSource, kLetterPageSizeSource}, {}, OwnFiles::allowed);
+      contentSecurityPolicy({kA4PageSizeSource, kLetterPageSizeSource, hashSource(sha256({cardsPageStyle(Paper::a4)})),
+                             hashSource(sha256({cardsPageStyle(Paper::letter)}))},
+                            {}, OwnFiles::allowed);
   return policy;
 }
 

@@ -17,8 +17,8 @@ namespace {
 constexpr std::string_view kSiteStyle = R"(
 @media screen {
   body { max-width: 72rem; font-size: 1.125rem; line-height: 1.45; padding: 0 1rem; }
-  main > h1, article.view h1 { font-size: 1.9rem; margin: 0.4rem 0; }
-  section.sheet { display: none; }
+  main > h1, article.view h1, .cards-view h1 { font-size: 1.9rem; margin: 0.4rem 0; }
+  section.sheet, .printed-cards { display: none; }
   article.view h2 { font-size: 1.3rem; }
   article.view table { font-size: 1.05rem; margin: 0 0 1rem 0; }
   article.view th, article.view td { padding: 0.2rem 0.6rem; border: 1px solid #000; }
@@ -74,7 +74,7 @@ li { margin: 0.15rem 0; break-inside: avoid; }
 ol.entries a { display: inline-block; min-height: 1.5rem; padding: 0.1rem 0; }
 ol.habitats a + a { margin-left: 0.5rem; }
 form { margin: 1rem 0; }
-@media print { nav, p.keys, form, .find, article.view { display: none; } }
+@media print { nav, p.keys, form, .find, article.view, .cards-view { display: none; } }
 )";
 
 // Follows the link marked with a key, or jumps to the first creature whose

@@ -245,6 +245,17 @@ TEST(Site, EveryPageLoadsOnlyTheSitesOwnFilesAndTheBlocksThePolicyNames) {
     EXPECT_EQ(attributeAfter(response.body, "<link rel=\"stylesheet\"", "href").rfind("/style.css?v=", 0), 0u) << target;
     EXPECT_EQ(attributeAfter(response.body, "<script src=", "src").rfind("/script.js?v=", 0), 0u) << target;
   }
+  // A cards page carries its paper's grid of four cards as well.
+  for (const char* target : {"/cards?seed=1&set=2", "/cards?seed=1&profile=777777&size=2&paper=letter"}) {
+    const WebResponse response = get(site, target);
+    EXPECT_EQ(header(response, "Content-Security-Policy"), policy) << target;
+    const std::vector<std::string> blocks = inlineBlocks(response.body);
+    for (const std::string& block : blocks) {
+      EXPECT_NE(policy.find("'" + sha256Source(block) + "'"), std::string::npos)
+          << target << ": a block the policy does not name:\n" << block;
+    }
+    EXPECT_EQ(blocks.size(), 2u) << target;
+  }
 }
 
 TEST(Site, TheStyleSheetAndScriptAreKeptForAYearUnderTheAddressesThePagesName) {
@@ -344,7 +355,8 @@ UserSet hostileSet() {
 TEST(Site, TextsFromASetFileAreEscapedOnEveryPage) {
   const std::vector<UserSet> sets = {hostileSet()};
   const Site site(sets, std::nullopt, Paper::a4, kNoon);
-  for (const char* target : {"/?seed=3", "/set?seed=3&set=10", "/sheet?seed=3&set=10&entry=1"}) {
+  for (const char* target : {"/?seed=3", "/set?seed=3&set=10", "/sheet?seed=3&set=10&entry=1", "/cards?seed=3&set=10",
+                             "/cards?seed=3&set=10&entry=1&size=2"}) {
     const WebResponse response = get(site, target);
     ASSERT_EQ(response.status, 200) << target;
     EXPECT_EQ(response.body.find("<script>alert"), std::string::npos) << target;

@@ -42,25 +42,47 @@ for group in "set=2&entry=1&size=3" "habitat=5&animal=3" "profile=7A3F21&size=4&
   done
 done
 
-for page in "/set?seed=42&set=3" "/set?seed=42&set=2&paper=letter" "/table?seed=42&habitat=5"; do
-  fetch "$page" page.html
-  link=$(sed -n 's|.*<nav class="booklet" aria-label="Booklet"><a href="\([^"]*\)">Booklet to print</a>.*|\1|p' page.html |
-    sed 's/&amp;/\&/g')
-  [[ -n $link ]] || fail "$page links no booklet"
-  fetch "$link" booklet.html
-  command=$(shown_command booklet.html '<footer class="origin">')
-  download=$(sed -n 's|.*<a href="\([^"]*\)" download>HTML</a>.*|\1|p' booklet.html | sed 's/&amp;/\&/g')
-  [[ -n $command && -n $download ]] || fail "$link shows no command or no HTML download"
+# A group's cards: the page the group page links, its HTML download and the
+# command in its footer.
+for group in "set=2&entry=1&size=3" "profile=7A3F21&size=5&paper=letter" "habitat=15&animal=7"; do
+  fetch "/group?$group" page.html
+  link=$(sed -n 's|.*<a href="\([^"]*\)">Cards to print</a>.*|\1|p' page.html | sed 's/&amp;/\&/g')
+  [[ -n $link ]] || fail "/group?$group links no cards"
+  fetch "$link" cards.html
+  command=$(shown_command cards.html '<footer class="origin">')
+  download=$(sed -n 's|.*<a href="\([^"]*\)" download>HTML</a>.*|\1|p' cards.html | sed 's/&amp;/\&/g')
+  [[ $command == *" --layout cards "* && -n $download ]] || fail "$link shows [$command] and download [$download]"
   fetch "$download" web.out
-  if [[ $command == "bestiary export "* ]]; then
-    rm -rf exported
-    run_shown "$command --dir exported" names
-    cli=$(head -1 names)
-  else
-    run_shown "$command" cli.out
-    cli=cli.out
-  fi
-  cmp -s web.out "$cli" || fail "$download differs from [$command]"
+  run_shown "$command" cli.out
+  cmp -s web.out cli.out || fail "$download differs from [$command]"
   ((++checked))
+done
+
+# A set's or a table's booklet and cards, each linked from its page.
+for page in "/set?seed=42&set=3" "/set?seed=42&set=2&paper=letter" "/table?seed=42&habitat=5" \
+  "/table?seed=42&habitat=9&paper=letter"; do
+  fetch "$page" page.html
+  booklet=$(sed -n 's|.*<nav class="booklet" aria-label="Booklet"><a href="\([^"]*\)">Booklet to print</a>.*|\1|p' page.html |
+    sed 's/&amp;/\&/g')
+  cards=$(sed -n 's|.*<a href="\([^"]*\)">Cards to print</a>.*|\1|p' page.html | sed 's/&amp;/\&/g')
+  [[ -n $booklet && -n $cards ]] || fail "$page links no booklet or no cards"
+  for link in "$booklet" "$cards"; do
+    fetch "$link" booklet.html
+    command=$(shown_command booklet.html '<footer class="origin">')
+    download=$(sed -n 's|.*<a href="\([^"]*\)" download>HTML</a>.*|\1|p' booklet.html | sed 's/&amp;/\&/g')
+    [[ -n $command && -n $download ]] || fail "$link shows no command or no HTML download"
+    [[ $link != /cards* || $command == *" --layout cards "* ]] || fail "$link shows [$command]"
+    fetch "$download" web.out
+    if [[ $command == "bestiary export "* ]]; then
+      rm -rf exported
+      run_shown "$command --dir exported" names
+      cli=$(head -1 names)
+    else
+      run_shown "$command" cli.out
+      cli=cli.out
+    fi
+    cmp -s web.out "$cli" || fail "$download differs from [$command]"
+    ((++checked))
+  done
 done
 echo "web downloads test passed: $checked downloads equal their commands' bytes"

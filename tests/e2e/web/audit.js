@@ -27,11 +27,14 @@ const kinds = {
   group: `/group?seed=${seed}&habitat=3&animal=2&size=3`,
   'set booklet': `/booklet?seed=${seed}&set=2`,
   'table booklet': `/booklet?seed=${seed}&habitat=3`,
+  'set cards': `/cards?seed=${seed}&set=3`,
+  'group cards': `/cards?seed=${seed}&habitat=3&animal=2&size=3&paper=letter`,
   'bad request': `/sheet?seed=${seed}&set=2&entry=99`,
   'not found': `/nothing?seed=${seed}`,
 };
 // Lighthouse audits only pages answered 200; axe covers the error pages.
-const lighthousePages = ['menu', 'index', 'sheet', 'table', 'animal', 'group', 'set booklet', 'table booklet'];
+const lighthousePages = ['menu', 'index', 'sheet', 'table', 'animal', 'group', 'set booklet', 'table booklet',
+  'set cards', 'group cards'];
 const errorPages = [kinds['bad request'], kinds['not found']].map(address);
 const wcagTags = ['wcag2a', 'wcag2aa', 'wcag21aa', 'wcag22aa'];
 

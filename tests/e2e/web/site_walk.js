@@ -217,6 +217,25 @@ async function printedSheet(page) {
   }
 }
 
+// A cards page shows on screen what prints and prints the cards alone, four
+// to a page after the cover and the legend.
+async function printedCards(page) {
+  await page.goto(address(`/cards?seed=${seed}&set=3&paper=letter`));
+  const listed = await page.locator('.cards-view ol.entries li').count();
+  check(listed > 0 && await page.locator('.cards-view').isVisible(), `the cards page lists ${listed} creatures`);
+  check(!(await page.locator('article.card').first().isVisible()), 'the cards page shows its cards on screen');
+  const file = path.join(outputDir, 'cards.pdf');
+  const bytes = await page.pdf({ path: file, preferCSSPageSize: true });
+  const { pages, size } = pdfPages(file, bytes);
+  check(pages === Math.ceil((listed + 2) / 4), `${listed} cards print on ${pages} pages`);
+  if (size !== undefined) check(/\(letter\)/.test(size), `the printed cards' page is ${size}`);
+  const text = pdfText(file);
+  if (text === undefined) return;
+  for (const word of ['Download', 'Print gives']) check(!text.includes(word), `the cards page prints "${word}"`);
+  const first = await page.locator('.cards-view ol.entries a').first().textContent();
+  check(text.includes(first), `the printed cards lack "${first}"`);
+}
+
 // Wound boxes ticked by a click, a tap and the Space key keep their marks in
 // the browser for the page's address across a reload, print ticked, clear
 // with "Clear marks", and show untickable without the script.
@@ -322,6 +341,8 @@ async function smallScreens(browser) {
     `/animal?seed=${seed}&habitat=${habitat}&place=1`,
     `/table?seed=${seed}&habitat=${habitat}`,
     `/habitats?seed=${seed}`,
+    `/cards?seed=${seed}&set=2`,
+    `/cards?seed=${seed}&habitat=${habitat}&animal=1`,
     `/sheet?seed=${seed}&set=2&entry=99`,
   ];
   for (const width of [360, 390, 768]) {
@@ -406,6 +427,7 @@ async function main() {
   await inSection('keys', () => keys(page));
   saved.push(await inSection('profile form', () => profileForm(page)));
   await inSection('printing', () => printedSheet(page));
+  await inSection('printing cards', () => printedCards(page));
   await inSection('find by name', () => findByName(page));
   await inSection('read in the browser', () => readInBrowser(page));
   await browser.close();
