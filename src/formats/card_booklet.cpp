@@ -25,9 +25,9 @@ std::string cardAnchorOf(std::size_t index) { return "creature-" + std::to_strin
 // The printed page is a fixed grid of four cells a little shorter than the
 // page's room (its height less the margins), so that rounding never pushes
 // a grid onto a page of its own.
-std::string cardStyle(Paper paper) {
+std::string cardStyleRules(Paper paper) {
   const char* height = paper == Paper::letter ? "258mm" : "276mm";
-  return std::string("<style>\n@page { margin: 10mm; }\n"
+  return std::string("\n@page { margin: 10mm; }\n"
                      ".cell { box-sizing: border-box; padding: 2.5mm 3mm; overflow: hidden; font-size: 7pt; "
                      "line-height: 1.2; }\n"
                      ".cell h1 { font-size: 12pt; margin: 0 0 1mm 0; }\n"
@@ -59,8 +59,10 @@ std::string cardStyle(Paper paper) {
          "  section.cards { display: grid; grid-template-columns: repeat(auto-fill, minmax(19rem, 1fr)); gap: 1rem; "
          "margin: 1rem 0; }\n"
          "  .cell { border: 0.1rem dashed #555; font-size: 10pt; overflow-x: auto; }\n"
-         "}\n</style>\n";
+         "}\n";
 }
+
+std::string cardStyle(Paper paper) { return "<style>" + cardStyleRules(paper) + "</style>\n"; }
 
 // The cells of the printed pages, four to a page: which page a cell opens
 // and where it stands, for its cut lines.
@@ -102,8 +104,9 @@ class HtmlCardBooklet final : public SheetStreamWriter {
  public:
   HtmlCardBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover)
       : sink_(std::move(sink)), options_(options) {
-    std::string html =
-        htmlPageHead(cover.title, options.paper, htmlLegendStyle(options.legend) + cardStyle(options.paper));
+    std::string html = options.cellsOnly ? std::string()
+                                         : htmlPageHead(cover.title, options.paper,
+                                                        htmlLegendStyle(options.legend) + cardStyle(options.paper));
     const bool wide = !cover.frontMatter.empty();
     const bool inCell = cover.contentsCount <= (wide ? kWideCellContents : kCellContents);
     if (inCell) {
@@ -142,7 +145,8 @@ class HtmlCardBooklet final : public SheetStreamWriter {
   void finish() override {
     std::string html;
     pages_.close(html);
-    sink_(html + htmlPageTail());
+    if (!options_.cellsOnly) html += htmlPageTail();
+    sink_(html);
   }
 
  private:
@@ -156,6 +160,8 @@ class HtmlCardBooklet final : public SheetStreamWriter {
 
 std::string htmlCardStyle(Paper paper) { return cardStyle(paper); }
 
+std::string htmlCardStyleRules(Paper paper) { return cardStyleRules(paper); }
+
 std::unique_ptr<SheetStreamWriter> openHtmlCardBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover) {
   return std::make_unique<HtmlCardBooklet>(std::move(sink), options, std::move(cover));
 }
@@ -167,9 +173,9 @@ void writeCardBooklet(const ByteSink& sink, std::span<const Sheet> sheets, const
   booklet->finish();
 }
 
-std::string groupCardsHtml(const SheetGroup& group) {
+std::string groupCardCells(const SheetGroup& group) {
   const std::string title = group_lines::title(group);
-  std::string html = htmlPageHead(title, group.paper, htmlLegendStyle(group.legend) + cardStyle(group.paper));
+  std::string html;
   CardPages pages;
   openCell(html, pages, 1, "cover ");
   html += "<h1>" + htmlText(title) + "</h1><p>" +
@@ -186,7 +192,12 @@ std::string groupCardsHtml(const SheetGroup& group) {
     html += htmlCard(sheet, card, classes);
   }
   pages.close(html);
-  return html + htmlPageTail();
+  return html;
+}
+
+std::string groupCardsHtml(const SheetGroup& group) {
+  return htmlPageHead(group_lines::title(group), group.paper, htmlLegendStyle(group.legend) + cardStyle(group.paper)) +
+         groupCardCells(group) + htmlPageTail();
 }
 
 }  // namespace bestiary

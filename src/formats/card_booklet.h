@@ -24,8 +24,12 @@ void writeCardBooklet(const ByteSink& sink, std::span<const Sheet> sheets, const
 // A group as cards: a cell with the group's title, origin, note, command and
 // legend, then a card per individual, headed by its place and rerolls.
 std::string groupCardsHtml(const SheetGroup& group);
+// The same cells without the document around them, for a page of its own.
+std::string groupCardCells(const SheetGroup& group);
 
 // The style element of card pages on that paper, for a page head.
 std::string htmlCardStyle(Paper paper);
+// Its rules alone, for a page that writes its own style element.
+std::string htmlCardStyleRules(Paper paper);
 
 }  // namespace bestiary

@@ -50,6 +50,9 @@ struct StreamOptions {
   Paper paper = Paper::a4;
   bool legend = true;
   Layout layout = Layout::sheets;
+  // Cards only: the cells without the document's head and tail, for a page
+  // that has its own (the web's cards pages print what their download does).
+  bool cellsOnly = false;
 };
 
 // A booklet: one document for a whole set or encounter, to print or read as

@@ -19,14 +19,10 @@ struct CardsView {
   std::vector<std::string> names;      // UTF-8, a creature or an individual each
   std::vector<std::string> addresses;  // each one's own page
   std::string htmlDownload;
-  std::string document;  // the card document, whose cells the page prints
+  std::string cells;  // the cards as the download prints them, without its head and tail
   std::vector<std::string> links;  // the page's navigation besides the menu, as anchors
 };
 
 std::string cardsPage(const CardsView& cards, Paper paper);
-
-// The style block a cards page carries on that paper (the cards' own grid),
-// without its <style> tags: for the site's policy to allow it.
-std::string cardsPageStyle(Paper paper);
 
 }  // namespace bestiary::web

@@ -168,7 +168,7 @@ namespace {
 template <typename AppendSheet>
 std::string sheetPageAround(std::string_view name, bool rerollable, const SheetSteps& steps,
                             const SheetNeighbours& neighbours, Paper paper, AppendSheet appendSheet) {
-  std::string page = openSitePageOfSheetText(name, paper);
+  std::string page = openSitePage(name, paper);
   page += "<nav";
   if (!neighbours.jump.empty()) {
     page += " data-jump=\"";

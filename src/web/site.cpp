@@ -15,6 +15,7 @@
 #include "core/start_up_dice.h"
 #include "formats/booklet.h"
 #include "formats/booklet_documents.h"
+#include "formats/card_booklet.h"
 #include "formats/encounter_table.h"
 #include "formats/sheet_writing.h"
 #include "sets/set_sources.h"
@@ -201,6 +202,8 @@ class Routes {
     const std::string paperOption = asked.paper == Paper::letter ? " --paper letter" : " --paper a4";
     const std::string seedOption = " --seed " + std::to_string(asked.seed);
     CardsView view;
+    // The download is the document; the page prints its cells alone.
+    std::string document;
     std::string address;
     std::string stem;
     view.links.push_back(keyLink("/?seed=" + std::to_string(asked.seed), "R", "Menu", "R"));
@@ -209,7 +212,8 @@ class Routes {
       SheetGroup& group = askedGroup.group;
       group.layout = Layout::cards;
       group.rollAgain = groupCommand(askedGroup.steps, "html", asked.paper, Layout::cards);
-      view.document = groupWriterOf("html")(group);
+      if (formatName) return documentResponse(asked, html, groupFileStem(group) + "-cards", groupWriterOf("html")(group));
+      view.cells = groupCardCells(group);
       view.title = group_lines::title(group);
       view.explanation = "Print gives the group as cards, four to a page: the group's title and legend, then a card "
                          "for each individual, its wound track to tick.";
@@ -227,8 +231,9 @@ class Routes {
     } else {
       if (query.text("size")) throw BadRequest("size is of a group's cards: with entry=N, animal=N or profile=CODE");
       const std::string seedPart = "/cards?seed=" + std::to_string(asked.seed);
-      const ByteSink write = [&view](std::string_view piece) { view.document += piece; };
-      const StreamOptions options{std::nullopt, true, asked.paper, true, Layout::cards};
+      const ByteSink write = [&](std::string_view piece) { (formatName ? document : view.cells) += piece; };
+      StreamOptions options{std::nullopt, true, asked.paper, true, Layout::cards};
+      options.cellsOnly = !formatName;
       if (query.text("habitat")) {
         const int habitat = habitatOf(query);
         RandomGenerator random = dice(asked.seed);
@@ -273,7 +278,7 @@ class Routes {
                          "each creature, its wound track to tick.";
       address += asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
     }
-    if (formatName) return documentResponse(asked, html, stem, std::move(view.document));
+    if (formatName) return documentResponse(asked, html, stem, std::move(document));
     view.htmlDownload = address + "&format=html&download=1";
     return htmlResponse(cardsPage(view, asked.paper));
   }

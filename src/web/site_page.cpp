@@ -1,8 +1,8 @@
 #include "web/site_page.h"
 
+#include "formats/card_booklet.h"
 #include "formats/html_sheet.h"
 #include "formats/html_style.h"
-#include "web/cards_page.h"
 #include "web/content_policy.h"
 #include "web/site_resources.h"
 
@@ -23,7 +23,9 @@ constexpr std::string_view kHeadToTitle =
     "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
 
-// What follows the title, made once for each paper.
+constexpr std::string_view kHeadEndToMain = "</head>\n<body>\n<main>\n";
+
+// What follows the title in the head, made once for each paper.
 std::string headAfterTitle(Paper paper) {
   const SiteResource& style = siteStyleSheet();
   const auto size = htmlStyleSheetParts(paper);
@@ -31,7 +33,7 @@ std::string headAfterTitle(Paper paper) {
   appendHtmlEscaped(head, resourceAddress(style));
   head.append("\" integrity=\"").append(style.integrity).append("\">\n<style>");
   head.append(size[0]).append(size[1]).append(size[2]);
-  return head.append("</style>\n</head>\n<body>\n<main>\n");
+  return head.append("</style>\n");
 }
 
 const std::string& headAfterTitleOf(Paper paper) {
@@ -59,34 +61,28 @@ constexpr std::size_t kPageRoom = 16 << 10;
 const std::string& sitePolicy() {
   // The cards' grid depends on the paper and is made at run time, once.
   static const std::string policy =
-      contentSecurityPolicy({kA4PageSizeSource, kLetterPageSizeSource, hashSource(sha256({cardsPageStyle(Paper::a4)})),
-                             hashSource(sha256({cardsPageStyle(Paper::letter)}))},
+      contentSecurityPolicy({kA4PageSizeSource, kLetterPageSizeSource,
+                             hashSource(sha256({htmlCardStyleRules(Paper::a4)})),
+                             hashSource(sha256({htmlCardStyleRules(Paper::letter)}))},
                             {}, OwnFiles::allowed);
   return policy;
 }
 
-std::string openSitePage(std::string_view title, Paper paper) {
+std::string openSitePage(std::string_view title, Paper paper, std::string_view headStyle) {
   std::string page;
   page.reserve(kPageRoom);
   page.append(kHeadToTitle);
   appendHtmlEscaped(page, title);
   page.append(headAfterTitleOf(paper));
-  return page;
-}
-
-std::string openSitePageOfSheetText(std::string_view sheetTitle, Paper paper) {
-  std::string page;
-  page.reserve(kPageRoom);
-  page.append(kHeadToTitle);
-  appendHtmlEscaped(page, sheetTitle);
-  page.append(headAfterTitleOf(paper));
+  if (!headStyle.empty()) page.append("<style>").append(headStyle).append("</style>\n");
+  page.append(kHeadEndToMain);
   return page;
 }
 
 void closeSitePage(std::string& page) { page.append(pageClose()); }
 
-std::string sitePage(std::string_view title, Paper paper, std::string_view body) {
-  std::string page = openSitePage(title, paper);
+std::string sitePage(std::string_view title, Paper paper, std::string_view body, std::string_view headStyle) {
+  std::string page = openSitePage(title, paper, headStyle);
   page.append(body);
   closeSitePage(page);
   return page;

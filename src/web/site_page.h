@@ -11,17 +11,17 @@ namespace bestiary::web {
 // (web/site_resources.h) and holds only the paper's page size inline; the
 // body goes inside <main>. An element of the body with a data-jump
 // attribute names where a letter key leads once the letter is appended.
-std::string sitePage(std::string_view title, Paper paper, std::string_view body);
+// headStyle, when not empty, is a style block of the page's own (the cards'
+// grid, which depends on the paper); the site's policy must name it.
+std::string sitePage(std::string_view title, Paper paper, std::string_view body, std::string_view headStyle = {});
 
 // The same written in place, for pages built into one string: the head and
 // the opening of <main>, then the body appended, then the close.
-std::string openSitePage(std::string_view title, Paper paper);
-// The same titled with a sheet's own text, its name.
-std::string openSitePageOfSheetText(std::string_view sheetTitle, Paper paper);
+std::string openSitePage(std::string_view title, Paper paper, std::string_view headStyle = {});
 void closeSitePage(std::string& page);
 
 // The policy every response of the site is sent with: only the site's own
-// style sheet and script, and the page size blocks, apply.
+// style sheet and script, the page size blocks and the cards' grids apply.
 const std::string& sitePolicy();
 
 // A link the key script follows on a key ("Enter", " ", "R"): as the
