@@ -6,6 +6,7 @@
 
 #include "text/fault.h"
 #include "text/test_fault.h"
+#include "text/test_case_name.h"
 
 namespace bestiary {
 namespace {
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"3.4028234E38", 3.4028234e38f},
                     NumberCase{"1E-400", 0.0f}, NumberCase{"1E-50", 0.0f},
                     NumberCase{"-1E-50", 0.0f}, NumberCase{"-1E-330", 0.0f},
-                    NumberCase{"1E-45", 1.4e-45f}));
+                    NumberCase{"1E-45", 1.4e-45f}),
+    [](const auto& info) { return testing::caseName(info.index, info.param.item); });
 
 // Only 17 significant digits are used. Here the dropped "86413" lifts the full
 // value just past the midpoint between the doubles around 1 + 2^-24 (itself the
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SyntaxErrorCase{"7,16.3*50,", 2}, SyntaxErrorCase{"\"12\",", 0},
                     SyntaxErrorCase{"1.2.3,", 0}, SyntaxErrorCase{"1 2,", 0},
                     SyntaxErrorCase{"1-2,", 0}, SyntaxErrorCase{"12X,", 0},
-                    SyntaxErrorCase{"+-1,", 0}, SyntaxErrorCase{"1E2.5,", 0}));
+                    SyntaxErrorCase{"+-1,", 0}, SyntaxErrorCase{"1E2.5,", 0}),
+    [](const auto& info) { return testing::caseName(info.index, info.param.text); });
 
 TEST(CatalogueReader, RaisesOverflowBeyondTheFloatRange) {
   for (const char* text : {"3.5E38,", "-1E39,", "1E99999999999,"}) {

@@ -12,6 +12,7 @@
 
 #include "text/fault.h"
 #include "text/test_fault.h"
+#include "text/test_case_name.h"
 
 namespace bestiary {
 namespace {
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpansionCase{0.1f, "100000001490116119384765625", 0, false},
                     ExpansionCase{99999.99f, "999999921875", 5, false},
                     ExpansionCase{1e20f, "100000002004087734272", 21, false},
-                    ExpansionCase{0x1p-126, "11754943508222875079687365372222456778186655567720875215087517062784172594547271728515625", -37, false}));
+                    ExpansionCase{0x1p-126, "11754943508222875079687365372222456778186655567720875215087517062784172594547271728515625", -37, false}),
+    [](const auto& info) { return testing::caseName(info.index, std::string(info.param.negative ? "-" : "") + info.param.digits); });
 
 TEST(ExactDecimal, ReachesTheExtremesOfTheDoubleRange) {
   const DecimalExpansion smallest = exactDecimal(std::numeric_limits<double>::denorm_min());
