@@ -175,6 +175,27 @@ void appendHtmlAttacks(std::string& html, const Sheet& sheet) {
   html += "</tr></table></div>";
 }
 
+void appendHtmlFooter(std::string& html, const Sheet& sheet, std::optional<int> seed) {
+  html += "<footer class=\"origin\">";
+  const std::string origin = originText(sheet);
+  if (origin.empty()) {
+    html += "Profile ";
+    appendHtmlEscaped(html, sheet.profileCode);
+  } else {
+    appendHtmlEscaped(html, origin);
+  }
+  if (seed) html += " &middot; seed " + std::to_string(*seed);
+  const std::string again = rollAgainCommand(sheet, seed);
+  if (!again.empty()) {
+    html += " &middot; <code>";
+    appendHtmlEscaped(html, again);
+    html += "</code>";
+  }
+  html += "</footer>";
+}
+
+}  // namespace
+
 // The animal's line or the skills, the abilities and the description.
 void appendHtmlNotes(std::string& html, const Sheet& sheet) {
   if (sheet.animal) {
@@ -208,27 +229,6 @@ void appendHtmlNotes(std::string& html, const Sheet& sheet) {
     html += "</p>";
   }
 }
-
-void appendHtmlFooter(std::string& html, const Sheet& sheet, std::optional<int> seed) {
-  html += "<footer class=\"origin\">";
-  const std::string origin = originText(sheet);
-  if (origin.empty()) {
-    html += "Profile ";
-    appendHtmlEscaped(html, sheet.profileCode);
-  } else {
-    appendHtmlEscaped(html, origin);
-  }
-  if (seed) html += " &middot; seed " + std::to_string(*seed);
-  const std::string again = rollAgainCommand(sheet, seed);
-  if (!again.empty()) {
-    html += " &middot; <code>";
-    appendHtmlEscaped(html, again);
-    html += "</code>";
-  }
-  html += "</footer>";
-}
-
-}  // namespace
 
 void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional<int> seed, std::string_view anchor,
                             bool legend) {

@@ -21,6 +21,10 @@ std::unique_ptr<SheetStreamWriter> openHtmlStream(ByteSink sink, const StreamOpt
 std::string htmlSheetSection(const Sheet& sheet, std::optional<int> seed, const std::string& anchor,
                              bool legend = false);
 
+// The animal's line or the skills, then the abilities and the description,
+// as paragraphs: the play sheet's and the web's screen view of a sheet.
+void appendHtmlNotes(std::string& html, const Sheet& sheet);
+
 // The same, appended to a page being written.
 void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional<int> seed, std::string_view anchor,
                             bool legend = false);

@@ -140,39 +140,6 @@ void appendAttacks(std::string& html, const Sheet& sheet) {
   html += "</tr></tbody></table></div>";
 }
 
-void appendNotes(std::string& html, const Sheet& sheet) {
-  if (sheet.animal) {
-    const AnimalDetails& animal = *sheet.animal;
-    html += "<p><b>";
-    appendHtmlEscaped(html, animal.type);
-    html += " ";
-    appendHtmlEscaped(html, animal.subtype);
-    html += "</b>, ";
-    appendHtmlEscaped(html, animal.movement.empty() ? std::string_view("walker") : std::string_view(animal.movement));
-    html += "; ";
-    appendHtmlEscaped(html, animal.social);
-    html += "; encounter ";
-    appendPlainNumber(html, animal.encounterNumber);
-    html += "- in ";
-    appendHtmlEscaped(html, animal.habitat);
-    html += "</p>";
-  } else if (!sheet.skills.empty()) {
-    html += "<p><b>Skills:</b> ";
-    appendHtmlEscaped(html, sheet.skills);
-    html += "</p>";
-  }
-  if (!sheet.abilities.empty()) {
-    html += "<p><b>Abilities:</b> ";
-    appendHtmlEscaped(html, sheet.abilities);
-    html += "</p>";
-  }
-  if (!sheet.description.empty()) {
-    html += "<h2>Description</h2><p class=\"description\">";
-    appendHtmlEscaped(html, sheet.description);
-    html += "</p>";
-  }
-}
-
 }  // namespace
 
 void appendSheetView(std::string& html, const Sheet& sheet) {
@@ -193,7 +160,7 @@ void appendSheetView(std::string& html, const Sheet& sheet) {
   html += "</div><div class=\"pane wide\">";
   appendWoundEffects(html, sheet);
   html += "</div></div>";
-  appendNotes(html, sheet);
+  appendHtmlNotes(html, sheet);
   // The legend's own words, folded away until asked for.
   html += "<details class=\"legend-view\"><summary>How to read this sheet</summary>";
   html.append(htmlSheetLegend()).append("</details>");
