@@ -148,11 +148,13 @@ void BM_ExportToMemory(benchmark::State& state) {
   const testing::FixedClock clock(43200);
   Session session(console, clock, directory);
   session.channels.openChannel(kScreenDevice, kScreenChannel);
-  loadSet(3, session.sheets.creatures, session.sheets.random, session.console.screen());
-  const int count = static_cast<int>(session.sheets.creatures.creatureCount);
+  auto creatures = std::make_unique<CreatureTable>();
+  RandomGenerator random;
+  loadSet(3, *creatures, random, session.console.screen());
+  const int count = static_cast<int>(creatures->creatureCount);
   int entry = 0;
   for (auto _ : state) {
-    CreatureRecord& creature = session.sheets.creatures.at(static_cast<float>(entry % count + 1));
+    const CreatureRecord& creature = creatures->at(static_cast<float>(entry % count + 1));
     session.exportName = creature.name;
     startExport(session);
     if (!writeExport(session, buildSheet(creature, "A"))) state.SkipWithError("the export failed");

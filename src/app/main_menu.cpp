@@ -96,8 +96,8 @@ void loadSet(Session& session, float choice) {
     screen.printText(name, false);
     screen.nextZone();
   }
-  printCountLine(session.console.screen(), session.sheets.creatures.creatureCount);
-  if (session.sheets.creatures.creatureCount == 0) throw Restart{};
+  printCountLine(session.console.screen(), loadedSet(session.sheets).creatureCount);
+  if (loadedSet(session.sheets).creatureCount == 0) throw Restart{};
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ bool showSheet(Session& session, float index) {
   // Entry 0 is the creature the profile or the animal step put there; an
   // entry of the set is a step of its own, once its name passes a jump.
   if (index != 0) {
-    const CreatureRecord& candidate = session.sheets.creatures.at(index);
+    const CreatureRecord& candidate = loadedSet(session.sheets).at(index);
     if (session.browse.jumpPending && !beginsWith(candidate.name, session.browse.jumpLetter)) return false;
     takeStep(session, step::Entry{index});
   } else if (session.browse.jumpPending && !beginsWith(shownCreature(session.sheets).name, session.browse.jumpLetter)) {

@@ -20,7 +20,8 @@ namespace {
 SheetState loadedState(const CreatureTable& loaded, const ChosenSet& set, RandomGenerator random) {
   SheetState state;
   state.random = random;
-  state.creatures = loaded;
+  // The caller's table outlives the state: shared without an owner.
+  state.loaded = std::shared_ptr<const CreatureTable>(std::shared_ptr<const CreatureTable>(), &loaded);
   state.set = set;
   state.modeLetter = modeLetterOfSet(set);
   return state;

@@ -28,11 +28,12 @@ std::optional<ChosenSet> chosenSetOf(const step::LoadSet& load) {
   return std::nullopt;
 }
 
-// The creature shown, of a state that may be changed or not.
-template <typename State>
-auto& shownOf(State& state) {
-  if (state.entry == 0 && state.animals) return state.animals->animal();
-  return state.creatures.at(state.entry);
+// The creature SPACE rolls: the animal, the profile's creature, or the
+// entry shown, copied from the loaded set the first time.
+CreatureRecord& rolledCreature(SheetState& state) {
+  if (state.entry == 0) return state.animals ? state.animals->animal() : state.profileCreature;
+  const CreatureRecord& loaded = loadedSet(state).at(state.entry);
+  return state.rolled.try_emplace(roundToWhole(state.entry), loaded).first->second;
 }
 
 struct StepTaker {
@@ -46,18 +47,22 @@ struct StepTaker {
   bool operator()(const step::LoadSet& load) {
     state.set = chosenSetOf(load);
     state.modeLetter = load.user ? load.user->modeLetter : std::string(modeLetterOf(load.choice));
+    auto table = std::make_shared<CreatureTable>();
     if (load.user) {
-      state.loadedNames = loadUserSet(*load.user, state.creatures, state.random);
+      state.loadedNames = loadUserSet(*load.user, *table, state.random);
     } else {
       CatalogueReader reader(builtinCatalogue());
-      state.loadedNames = loadMenuSet(reader, state.creatures, state.random, load.choice);
+      state.loadedNames = loadMenuSet(reader, *table, state.random, load.choice);
     }
+    state.loaded = std::move(table);
+    state.rolled.clear();
     return true;
   }
   bool operator()(const step::Profile& profile) {
     state.modeLetter = modeLetterOf(kProfileChoice);
     state.profileCode = profile.code;
-    convertCharacterProfile(profile.code, state.creatures.at(0), state.random);
+    state.profileCreature = CreatureRecord{};
+    convertCharacterProfile(profile.code, state.profileCreature, state.random);
     state.entry = 0;
     state.rerolls = 0;
     return true;
@@ -68,6 +73,7 @@ struct StepTaker {
     return true;
   }
   bool operator()(const step::Entry& entry) {
+    loadedSet(state).at(entry.entry);  // an entry the table has, or its fault
     state.entry = entry.entry;
     state.rerolls = 0;
     return true;
@@ -81,8 +87,8 @@ struct StepTaker {
   bool operator()(const step::Reroll& reroll) {
     // Rolling keeps the strength below its top: what SPACE allows depends on
     // the creature as it first came, so one look decides for every press.
-    CreatureRecord& creature = shownOf(state);
-    if (reroll.count > 0 && !isRerollable(creature)) return false;
+    if (reroll.count > 0 && !isRerollable(shownCreature(state))) return false;
+    CreatureRecord& creature = rolledCreature(state);
     for (long i = 0; i < reroll.count; ++i) rollCreature(creature, state.random);
     state.rerolls += static_cast<int>(reroll.count);
     return true;
@@ -123,7 +129,16 @@ void appendStep(StepPath& path, const SheetStep& taken) {
   path.push_back(taken);
 }
 
-const CreatureRecord& shownCreature(const SheetState& state) { return shownOf(state); }
+const CreatureTable& loadedSet(const SheetState& state) {
+  static const CreatureTable kNoSet;
+  return state.loaded ? *state.loaded : kNoSet;
+}
+
+const CreatureRecord& shownCreature(const SheetState& state) {
+  if (state.entry == 0) return state.animals ? state.animals->animal() : state.profileCreature;
+  const auto rolled = state.rolled.find(roundToWhole(state.entry));
+  return rolled != state.rolled.end() ? rolled->second : loadedSet(state).at(state.entry);
+}
 
 Sheet shownSheet(const SheetState& state) {
   if (state.entry == 0 && state.animals) {

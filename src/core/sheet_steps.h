@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,7 +62,11 @@ using StepPath = std::vector<SheetStep>;
 // keep what SPACE did to them when another entry is shown and this one again.
 struct SheetState {
   RandomGenerator random;
-  CreatureTable creatures;  // the loaded set from entry 1; entry 0 a profile's creature
+  // The set as loaded, shared by copies of the state (nothing changes it),
+  // and the entries SPACE rolled since, by entry.
+  std::shared_ptr<const CreatureTable> loaded;
+  std::map<std::int64_t, CreatureRecord> rolled;
+  CreatureRecord profileCreature;
   std::optional<ChosenSet> set;  // the set loaded, when it is one a sheet can name
   std::optional<EncounterSheets> animals;  // a habitat's animals, once begun
   std::string profileCode;
@@ -79,6 +86,9 @@ bool applyStep(SheetState& state, const SheetStep& taken);
 // path kept while keys come so grows only with what changed the creatures.
 void appendStep(StepPath& path, const SheetStep& taken);
 
+// The set as loaded, for its count and its names (SPACE changes neither);
+// an empty table before a set is loaded.
+const CreatureTable& loadedSet(const SheetState& state);
 // The creature whose sheet is shown.
 const CreatureRecord& shownCreature(const SheetState& state);
 // Its sheet, with where it came from.

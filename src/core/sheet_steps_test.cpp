@@ -10,14 +10,14 @@ namespace {
 
 // A set of two: entry 1 has a strength range, entry 2 none.
 SheetState twoCreatures() {
+  auto table = std::make_shared<CreatureTable>();
+  table->creatureCount = 2;
+  table->at(1) = {.name = "Boar", .strength = 10, .strengthMax = 14, .strengthMin = 10, .hitPoints = 9,
+                  .hitPointsMax = 12, .hitPointsMin = 8, .weight = 90, .weightMax = 120, .weightMin = 80, .legs = 4};
+  table->at(2) = {.name = "Stone", .strength = 12, .strengthMax = 12, .hitPoints = 9, .weight = 90, .legs = 0};
   SheetState state;
   state.random = startUpDice(StartSeed{42}).random;
-  state.creatures.creatureCount = 2;
-  state.creatures.at(1) = {.name = "Boar", .strength = 10, .strengthMax = 14, .strengthMin = 10, .hitPoints = 9,
-                           .hitPointsMax = 12, .hitPointsMin = 8, .weight = 90, .weightMax = 120, .weightMin = 80,
-                           .legs = 4};
-  state.creatures.at(2) = {.name = "Stone", .strength = 12, .strengthMax = 12, .hitPoints = 9, .weight = 90,
-                           .legs = 0};
+  state.loaded = std::move(table);
   state.modeLetter = "A";
   return state;
 }
@@ -35,7 +35,9 @@ TEST(SheetSteps, SpaceOnACreatureWithoutARangeIsRefusedAndChangesNothing) {
 TEST(SheetSteps, AnEntryKeepsWhatSpaceDidToItWhenShownAgain) {
   SheetState state = twoCreatures();
   for (const SheetStep& taken : StepPath{step::Entry{1}, step::Reroll{}}) ASSERT_TRUE(applyStep(state, taken));
-  const float rolled = state.creatures.at(1).strength;
+  const float rolled = shownCreature(state).strength;
+  EXPECT_NE(rolled, 10);
+  EXPECT_EQ(loadedSet(state).at(1).strength, 10);  // the set as loaded stays
   const std::uint32_t dice = state.random.state();
   EXPECT_NE(dice, twoCreatures().random.state());
   // Another entry and back: no dice drawn, the rolled creature shown, its
