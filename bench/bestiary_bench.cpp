@@ -148,14 +148,16 @@ void BM_ExportToMemory(benchmark::State& state) {
   const testing::FixedClock clock(43200);
   Session session(console, clock, directory);
   session.channels.openChannel(kScreenDevice, kScreenChannel);
-  loadSet(3, session.creatures, session.random, session.console.screen());
-  const int count = static_cast<int>(session.creatures.creatureCount);
+  auto creatures = std::make_unique<CreatureTable>();
+  RandomGenerator random;
+  loadSet(3, *creatures, random, session.console.screen());
+  const int count = static_cast<int>(creatures->creatureCount);
   int entry = 0;
   for (auto _ : state) {
-    CreatureRecord& creature = session.creatures.at(static_cast<float>(entry % count + 1));
+    const CreatureRecord& creature = creatures->at(static_cast<float>(entry % count + 1));
     session.exportName = creature.name;
     startExport(session);
-    if (!writeExport(session, creature)) state.SkipWithError("the export failed");
+    if (!writeExport(session, buildSheet(creature, "A"))) state.SkipWithError("the export failed");
     ++entry;
   }
   std::filesystem::remove_all(directory);

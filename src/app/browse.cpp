@@ -25,10 +25,10 @@ void runBrowse(Session& session) {
   bool shownInLastPass = true;
   bool shownInThisPass = false;
   for (;;) {
-    const int count = static_cast<int>(roundToWhole(session.creatures.creatureCount));
+    const int count = static_cast<int>(roundToWhole(loadedSet(session.sheets).creatureCount));
     const BrowsePosition from{static_cast<int>(roundToWhole(session.browse.currentIndex)),
                               session.browse.character};
-    const std::optional<BrowsePosition> next = nextInBrowse(session.creatures, count, from);
+    const std::optional<BrowsePosition> next = nextInBrowse(loadedSet(session.sheets), count, from);
     if (!next) {
       // Two passes in a row without a sheet: no name of the set can be
       // browsed, and walking on would never show anything.

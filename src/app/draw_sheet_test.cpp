@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/test_scripted_port.h"
+#include "app/test_screen_catcher.h"
 #include "sheet/creature_sheet.h"
 #include "sheet/sheet_builder.h"
-#include "sheet/test_sheet_output.h"
 
 namespace bestiary {
 namespace {

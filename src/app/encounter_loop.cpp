@@ -6,7 +6,6 @@
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/habitat_table.h"
 #include "console/line_entry.h"
-#include "core/encounter_sheets.h"
 
 namespace bestiary {
 
@@ -20,11 +19,10 @@ void runEncounterGenerator(Session& session) {
   const float habitatNumber = readNumberLine(session.console);
   if (habitatNumber == 0) throw Restart{};
   // The same sequence of animals the command line and the web pages draw.
-  EncounterSheets animals(habitats, habitatNumber);
+  takeStep(session, step::Habitat{habitatNumber});
   for (;;) {
     session.step = "Animal encounters";
-    animals.skip(session.random);
-    session.creatures.at(0) = animals.animal();
+    takeStep(session, step::NextAnimal{});
     showSheet(session, 0);
   }
 }

@@ -2,7 +2,6 @@
 
 #include "app/fault_report.h"
 #include "sheet/export_document.h"
-#include "sheet/sheet_builder.h"
 #include "text/fault.h"
 
 namespace bestiary {
@@ -18,13 +17,12 @@ void startExport(Session& session) {
   }
 }
 
-bool writeExport(Session& session, const CreatureRecord& creature) {
+bool writeExport(Session& session, const Sheet& sheet) {
   OutputChannels& channels = session.channels;
   session.step = "Export: write " + exportFileName(session.exportName);
   try {
     // The screen is cleared as the sheet begins, also when exporting.
     session.console.screen().clearScreen();
-    const Sheet sheet = buildSheet(creature, session.modeLetter);
     std::string bytes;
     appendExportDocument(bytes, sheet);
     channels.printToChannel(kFileChannel, bytes, false);

@@ -13,10 +13,10 @@ namespace bestiary {
 // screen stays the current channel.
 void startExport(Session& session);
 
-// Writes the sheet of the creature, its description box and the closing
+// Writes the sheet, its description box and the closing
 // record into the export file and completes the file. Returns false when a
 // fault stopped the export and the user chose to continue: nothing is left on
 // disk and the screen is the current channel again.
-bool writeExport(Session& session, const CreatureRecord& creature);
+bool writeExport(Session& session, const Sheet& sheet);
 
 }  // namespace bestiary

@@ -46,12 +46,12 @@ void printIndex(Session& session) {
   screen.printText(inCapitals(title), true);
   screen.printText("", true);
 
-  const float count = session.creatures.creatureCount;
+  const float count = loadedSet(session.sheets).creatureCount;
   const IndexLayout layout = session.userSet ? userSetLayoutFor(count) : layoutFor(count);
   const int total = static_cast<int>(roundToWhole(count));
   for (int i = 1; i <= total; ++i) {
     screen.writeScreen(formatTemplate(" ##.", {static_cast<float>(i)}), false);
-    const std::string name = session.creatures.at(static_cast<float>(i)).name.substr(0, layout.nameWidth);
+    const std::string name = loadedSet(session.sheets).at(static_cast<float>(i)).name.substr(0, layout.nameWidth);
     screen.printText(name, false);
     screen.printText(std::string(layout.nameWidth - name.size(), ' '), false);
     screen.printText(" ", false);
@@ -90,7 +90,7 @@ void showIndexScreen(Session& session) {
     const float chosen = session.browse.currentIndex;
     if (chosen == 0) throw Restart{};
     // Entry 0 and negative entries hold no creature of the set.
-    if (chosen > session.creatures.creatureCount || chosen < 0 || roundToWhole(chosen) == 0) continue;
+    if (chosen > loadedSet(session.sheets).creatureCount || chosen < 0 || roundToWhole(chosen) == 0) continue;
     session.step = "Creature sheet";
     // A pending jump that skips the chosen creature hands over to the browse,
     // which goes on from that entry.

@@ -89,17 +89,15 @@ const UserSet* userSetOf(const Session& session, float choice) {
 
 void loadSet(Session& session, float choice) {
   session.step = "Loading creature set";
-  const std::vector<std::string> names =
-      session.userSet ? loadUserSet(*session.userSet, session.creatures, session.random)
-                      : loadMenuSet(session.catalogue, session.creatures, session.random, choice);
+  takeStep(session, step::LoadSet{choice, session.userSet});
   // Each name as read, in 14-column zones.
   TextScreen& screen = session.console.screen();
-  for (const std::string& name : names) {
+  for (const std::string& name : session.sheets.loadedNames) {
     screen.printText(name, false);
     screen.nextZone();
   }
-  printCountLine(session.console.screen(), session.creatures.creatureCount);
-  if (session.creatures.creatureCount == 0) throw Restart{};
+  printCountLine(session.console.screen(), loadedSet(session.sheets).creatureCount);
+  if (loadedSet(session.sheets).creatureCount == 0) throw Restart{};
 }
 
 }  // namespace
@@ -109,10 +107,11 @@ void startUp(Session& session) {
   TextScreen& screen = session.console.screen();
   screen.setPaletteEntry(1, kOpaqueWhite);
   screen.setColours(0, 1);
-  session.random = startUpDice(session.startSeed, session.clock).random;
+  // A fresh state: the start-up dice, no creature loaded.
+  session.steps.clear();
+  takeStep(session, step::StartUp{startUpDice(session.startSeed, session.clock).seed});
   session.channels.openChannel(kScreenDevice, kScreenChannel);
   session.channels.setCurrent(kScreenChannel);
-  session.creatures.clear();
   screen.clearScreen();
 }
 
@@ -132,9 +131,7 @@ float readMenuChoice(Session& session) {
 
 void runChoice(Session& session, float choice) {
   session.setChoice = choice == 0 ? 2.0f : choice;
-  session.modeLetter = modeLetterOf(session.setChoice);
   session.userSet = userSetOf(session, session.setChoice);
-  if (session.userSet) session.modeLetter = session.userSet->modeLetter;
   if (session.setChoice == 9) runCharacterProfile(session);
   if (session.setChoice == 7) runEncounterGenerator(session);
   loadSet(session, session.setChoice);

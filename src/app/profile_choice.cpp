@@ -3,7 +3,6 @@
 #include "app/program.h"
 #include "app/sheet_step.h"
 #include "console/line_entry.h"
-#include "encounter/character_profile.h"
 
 namespace bestiary {
 
@@ -12,7 +11,7 @@ void runCharacterProfile(Session& session) {
   session.console.screen().writeScreen("SDEIES", false);
   session.console.screen().writeScreen("? ", false);
   const std::string profile = readTextLine(session.console);
-  convertCharacterProfile(profile, session.creatures.at(0), session.random);
+  takeStep(session, step::Profile{profile});
   showSheet(session, 0);
   // The profile's sheet has no list to return to.
   throw Restart{};

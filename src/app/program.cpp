@@ -11,11 +11,12 @@ namespace {
 
 // One run from start-up until it restarts (returns) or ends (throws).
 void runOnce(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory,
-             StartSeed startSeed, const std::vector<UserSet>& userSets) {
+             StartSeed startSeed, const std::vector<UserSet>& userSets, const SheetWatcher& watcher) {
   console.screen().reset();
   Session session(console, clock, exportDirectory);
   session.startSeed = startSeed;
   session.userSets = userSets;
+  session.watcher = watcher;
   try {
     startUp(session);
     runChoice(session, readMenuChoice(session));
@@ -33,10 +34,10 @@ void runOnce(Console& console, const Clock& clock, const std::filesystem::path& 
 }  // namespace
 
 int runProgram(ConsolePort& port, const Clock& clock, const std::filesystem::path& exportDirectory,
-               StartSeed startSeed, const std::vector<UserSet>& userSets) {
+               StartSeed startSeed, const std::vector<UserSet>& userSets, const SheetWatcher& watcher) {
   Console console(port);
   try {
-    for (;;) runOnce(console, clock, exportDirectory, startSeed, userSets);
+    for (;;) runOnce(console, clock, exportDirectory, startSeed, userSets, watcher);
   } catch (const EndOfProgram& end) {
     return end.status;
   }

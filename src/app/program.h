@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/session.h"
 #include "console/console.h"
 #include "sets/user_set.h"
 #include "sources/clock.h"
@@ -21,9 +22,9 @@ struct EndOfProgram {
 // more key) and returns the exit status. Restarts unwind to here. Exceptions
 // of the port (a closed terminal, an exhausted test script) pass through.
 // With a start seed every start-up takes it instead of the time of day; user
-// sets join the menu from number 10.
+// sets join the menu from number 10. A watcher is told of every sheet shown.
 int runProgram(ConsolePort& port, const Clock& clock,
                const std::filesystem::path& exportDirectory = ".", StartSeed startSeed = std::nullopt,
-               const std::vector<UserSet>& userSets = {});
+               const std::vector<UserSet>& userSets = {}, const SheetWatcher& watcher = {});
 
 }  // namespace bestiary

@@ -10,4 +10,10 @@ Session::Session(Console& console, const Clock& clock, const std::filesystem::pa
       channels(console.screen(), exportDirectory),
       catalogue(builtinCatalogue()) {}
 
+bool takeStep(Session& session, SheetStep taken) {
+  if (!applyStep(session.sheets, taken)) return false;
+  appendStep(session.steps, taken);
+  return true;
+}
+
 }  // namespace bestiary

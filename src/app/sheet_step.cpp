@@ -6,8 +6,6 @@
 #include "app/fault_report.h"
 #include "app/key_wait.h"
 #include "app/program.h"
-#include "catalogue/creature_loader.h"
-#include "sheet/sheet_builder.h"
 #include "text/conversions.h"
 #include "text/fault.h"
 #include "text/cp437.h"
@@ -35,19 +33,27 @@ void printPrompt(Session& session, const Sheet& sheet) {
 
 bool showSheet(Session& session, float index) {
   session.browse.currentIndex = index;
+  // Entry 0 is the creature the profile or the animal step put there; an
+  // entry of the set is a step of its own, once its name passes a jump.
+  if (index != 0) {
+    const CreatureRecord& candidate = loadedSet(session.sheets).at(index);
+    if (session.browse.jumpPending && !beginsWith(candidate.name, session.browse.jumpLetter)) return false;
+    takeStep(session, step::Entry{index});
+  } else if (session.browse.jumpPending && !beginsWith(shownCreature(session.sheets).name, session.browse.jumpLetter)) {
+    return false;
+  }
+  session.browse.jumpPending = false;
   for (;;) {
-    CreatureRecord& creature = session.creatures.at(session.browse.currentIndex);
-    if (session.browse.jumpPending && !beginsWith(creature.name, session.browse.jumpLetter)) return false;
-    session.browse.jumpPending = false;
-    session.exportName = utf8Of(creature.name);
+    const Sheet sheet = shownSheet(session.sheets);
+    session.exportName = utf8Of(shownCreature(session.sheets).name);
 
     if (session.channels.currentIsFile()) {
-      if (writeExport(session, creature)) throw Restart{};
+      if (writeExport(session, sheet)) throw Restart{};
       continue;  // the export was abandoned: the same sheet again, on the screen
     }
-    const Sheet sheet = buildSheet(creature, session.modeLetter);
     drawSheet(session.console.screen(), sheet);
     printPrompt(session, sheet);
+    if (session.watcher) session.watcher(session.steps, sheet);
 
     const std::string key = waitForKeyEndOrRestart(session);
     if (key == "P") {
@@ -65,7 +71,7 @@ bool showSheet(Session& session, float index) {
       session.browse.currentIndex = 0;
     }
     if (key == " " && sheet.rerollable) {
-      rollCreature(creature, session.random);
+      takeStep(session, step::Reroll{});
       continue;
     }
     return true;

@@ -7,7 +7,8 @@ namespace bestiary::testing {
 std::optional<int> TestSession::run(std::string_view keys) {
   port_.type(keys);
   try {
-    return runProgram(port_, clock_, directory_.path(), startSeed_, userSets_);
+    return runProgram(port_, clock_, directory_.path(), startSeed_, userSets_,
+                      [this](const StepPath& steps, const Sheet& sheet) { shown_.push_back({steps, sheet}); });
   } catch (const testing::ScriptExhausted&) {
     return std::nullopt;
   }

@@ -16,6 +16,12 @@
 
 namespace bestiary::testing {
 
+// A sheet the program showed, with the steps since start-up that led to it.
+struct ShownSheet {
+  StepPath steps;
+  Sheet sheet;
+};
+
 class TestSession {
  public:
   // Noon: a fixed seed for every start-up.
@@ -38,6 +44,8 @@ class TestSession {
   // The bytes of a file in the export directory; empty when absent.
   std::string file(std::string_view name) const { return directory_.file(std::string(name)); }
   std::vector<std::string> files() const { return directory_.files(); }
+  // Every sheet shown on the screen so far, in order.
+  const std::vector<ShownSheet>& shownSheets() const { return shown_; }
 
  private:
   testing::ScriptedPort port_;
@@ -45,6 +53,7 @@ class TestSession {
   StartSeed startSeed_;
   std::vector<UserSet> userSets_;
   ScratchDirectory directory_;
+  std::vector<ShownSheet> shown_;
 };
 
 // An export file cut at its CR LF pairs, each line in UTF-8. A stray CR or LF,

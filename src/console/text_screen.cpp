@@ -96,6 +96,59 @@ void TextScreen::lineEnd() {
   }
 }
 
+bool TextScreen::actOnControl(unsigned char code) {
+  switch (code) {
+    case 7:
+      if (onPause) onPause(kBellPause);
+      return true;
+    case 10:
+    case 13:
+      lineEnd();
+      return true;
+    case 11:
+      row_ = regionTop_;
+      column_ = 1;
+      return true;
+    case 12:
+      clearScreen();
+      return true;
+    case 28:
+      if (column_ < kColumns) ++column_;
+      return true;
+    case 29:
+      if (column_ > 1) --column_;
+      return true;
+    case 30:
+      if (row_ > regionTop_) --row_;
+      return true;
+    case 31:
+      if (row_ < regionBottom_) ++row_;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TextScreen::storeCharacter(unsigned char code, bool wrapNow) {
+  // A tab is spaces up to the next column 8k + 1; each space obeys the wrap rule.
+  const bool tab = code == 9;
+  bool wrapped = false;
+  do {
+    store(tab ? ' ' : code);
+    if (column_ > kColumns) {
+      // Column 81 is itself a tab stop, so a tab never runs on past the wrap.
+      if (!wrapNow) {
+        column_ = kColumns;
+        lineEndPending_ = true;
+        return false;
+      }
+      lineEnd();
+      wrapped = true;
+    }
+  } while (tab && (column_ - 1) % kTabWidth != 0);
+  return wrapped;
+}
+
 void TextScreen::writeScreen(std::string_view text, bool lineEndRequested) {
   if (lineEndPending_ && (!text.empty() || lineEndRequested)) {
     // The wrap held back after column 80 happens only when more output follows;
@@ -108,52 +161,8 @@ void TextScreen::writeScreen(std::string_view text, bool lineEndRequested) {
     const auto code = static_cast<unsigned char>(text[i]);
     const bool moreFollows = i + 1 < text.size();
     lastCharacterWrapped = false;
-    switch (code) {
-      case 7:
-        if (onPause) onPause(kBellPause);
-        continue;
-      case 10:
-      case 13:
-        lineEnd();
-        continue;
-      case 11:
-        row_ = regionTop_;
-        column_ = 1;
-        continue;
-      case 12:
-        clearScreen();
-        continue;
-      case 28:
-        if (column_ < kColumns) ++column_;
-        continue;
-      case 29:
-        if (column_ > 1) --column_;
-        continue;
-      case 30:
-        if (row_ > regionTop_) --row_;
-        continue;
-      case 31:
-        if (row_ < regionBottom_) ++row_;
-        continue;
-      default:
-        break;
-    }
-    // A tab is spaces up to the next column 8k + 1; each space obeys the wrap rule.
-    const bool tab = code == 9;
-    do {
-      store(tab ? ' ' : code);
-      if (column_ > kColumns) {
-        // Column 81 is itself a tab stop, so a tab never runs on past the wrap.
-        if (lineEndRequested || moreFollows) {
-          lineEnd();
-          lastCharacterWrapped = !moreFollows;
-        } else {
-          column_ = kColumns;
-          lineEndPending_ = true;
-          break;
-        }
-      }
-    } while (tab && (column_ - 1) % kTabWidth != 0);
+    if (actOnControl(code)) continue;
+    lastCharacterWrapped = storeCharacter(code, lineEndRequested || moreFollows) && !moreFollows;
   }
   if (lineEndRequested && !lastCharacterWrapped) lineEnd();
 }

@@ -87,6 +87,11 @@ class TextScreen {
  private:
   void fillGrid(Cell blank);
   void store(unsigned char code);
+  // Acts on a control code; false for a code that is stored as a character.
+  bool actOnControl(unsigned char code);
+  // Stores one character (a tab as spaces to the next stop); past column 80
+  // wraps at once when wrapNow, or holds the wrap back. True when it wrapped.
+  bool storeCharacter(unsigned char code, bool wrapNow);
   void scrollRegion();
 
   Grid cells_;

@@ -3,6 +3,7 @@
 #include "catalogue/builtin_catalogue.h"
 #include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
+#include "core/sheet_steps.h"
 #include "sheet/sheet_builder.h"
 #include "text/cp437.h"
 
@@ -39,9 +40,15 @@ Sheet EncounterSheets::sheet() const {
 
 std::vector<Sheet> encounterTableSheets(float habitatNumber, RandomGenerator& random) {
   constexpr int kRolls = 11;
-  EncounterSheets sheets(builtinHabitatTable(), habitatNumber);
+  SheetState state;
+  state.random = random;
+  applyStep(state, step::Habitat{habitatNumber});
   std::vector<Sheet> rolled;
-  for (int i = 0; i < kRolls; ++i) rolled.push_back(sheets.next(random));
+  for (int i = 0; i < kRolls; ++i) {
+    applyStep(state, step::NextAnimal{});
+    rolled.push_back(shownSheet(state));
+  }
+  random = state.random;
   return rolled;
 }
 

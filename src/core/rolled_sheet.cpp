@@ -7,6 +7,7 @@
 #include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
 #include "core/encounter_sheets.h"
+#include "core/sheet_steps.h"
 #include "encounter/character_profile.h"
 #include "sheet/sheet_builder.h"
 
@@ -14,49 +15,48 @@ namespace bestiary {
 
 namespace {
 
-constexpr float kProfileChoice = 9;
-
-// The creature after so many presses of SPACE, each rolling it again in
-// place; false once one cannot be. Only the last is made a sheet: what a
-// press allows depends on the creature alone.
-bool rolledAgain(CreatureRecord& creature, int rerolls, RandomGenerator& random) {
-  for (int i = 0; i < rerolls; ++i) {
-    if (!isRerollable(creature)) return false;
-    rollCreature(creature, random);
-  }
-  return true;
+// A state that shows an entry of a loaded set, the dice where the loading
+// left them.
+SheetState loadedState(const CreatureTable& loaded, const ChosenSet& set, RandomGenerator random) {
+  SheetState state;
+  state.random = random;
+  // The caller's table outlives the state: shared without an owner.
+  state.loaded = std::shared_ptr<const CreatureTable>(std::shared_ptr<const CreatureTable>(), &loaded);
+  state.set = set;
+  state.modeLetter = modeLetterOfSet(set);
+  return state;
 }
 
-std::optional<Sheet> rerolled(CreatureRecord& creature, std::string_view modeLetter, int rerolls,
-                              RandomGenerator& random) {
-  if (!rolledAgain(creature, rerolls, random)) return std::nullopt;
-  Sheet sheet = buildSheet(creature, modeLetter);
-  sheet.origin.rerolls = rerolls;
-  return sheet;
+// The sheet after the steps that show a creature, then so many presses of
+// SPACE; the dice are left where the steps took them.
+std::optional<Sheet> shownThenRerolled(SheetState state, const SheetStep& shown, int rerolls,
+                                       RandomGenerator& random) {
+  StepPath steps{shown};
+  if (rerolls > 0) steps.push_back(step::Reroll{rerolls});
+  bool taken = true;
+  for (const SheetStep& next : steps) taken = taken && applyStep(state, next);
+  random = state.random;
+  if (!taken) return std::nullopt;
+  return shownSheet(state);
 }
 
 }  // namespace
 
 Sheet entrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry) {
-  Sheet sheet = buildSheet(loaded.at(static_cast<float>(entry)), modeLetterOfSet(set));
-  sheet.origin = setOrigin(set, entry);
-  return sheet;
+  RandomGenerator unused;
+  return *shownThenRerolled(loadedState(loaded, set, unused), step::Entry{static_cast<float>(entry)}, 0, unused);
 }
 
 std::optional<Sheet> setEntrySheet(const CreatureTable& loaded, const ChosenSet& set, int entry, int rerolls,
                                    RandomGenerator& random) {
-  CreatureRecord creature = loaded.at(static_cast<float>(entry));
-  std::optional<Sheet> sheet = rerolled(creature, modeLetterOfSet(set), rerolls, random);
-  if (sheet) sheet->origin = setOrigin(set, entry, rerolls);
-  return sheet;
+  return shownThenRerolled(loadedState(loaded, set, random), step::Entry{static_cast<float>(entry)}, rerolls,
+                           random);
 }
 
 std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGenerator& random) {
-  CreatureRecord creature;
-  convertCharacterProfile(code, creature, random);
-  std::optional<Sheet> sheet = rerolled(creature, modeLetterOf(kProfileChoice), rerolls, random);
-  if (sheet) sheet->origin = SheetOrigin{0, "", 0, code, rerolls};
-  return sheet;
+  SheetState state;
+  state.random = random;
+  return shownThenRerolled(std::move(state), step::Profile{code}, rerolls, random);
 }
 
 std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random) {
@@ -64,11 +64,12 @@ std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomG
 }
 
 std::optional<Sheet> animalSheetFrom(EncounterSheets drawn, long place, int rerolls, RandomGenerator& random) {
-  while (drawn.place() < place) drawn.skip(random);
-  if (!rolledAgain(drawn.animal(), rerolls, random)) return std::nullopt;
-  Sheet sheet = drawn.sheet();
-  sheet.origin.rerolls = rerolls;
-  return sheet;
+  SheetState state;
+  state.random = random;
+  state.modeLetter = modeLetterOf(kEncounterChoice);
+  const long ahead = place - drawn.place();
+  state.animals = std::move(drawn);
+  return shownThenRerolled(std::move(state), step::NextAnimal{ahead > 0 ? ahead : 0}, rerolls, random);
 }
 
 std::function<std::optional<Sheet>(int rerolls)> animalSheetsAt(float habitat, long place, RandomGenerator random) {

@@ -64,7 +64,7 @@ void drawEverySheet(const UserSet& set) {
   ASSERT_EQ(table.creatureCount, static_cast<float>(set.creatureCount()));
   for (int entry = 1; entry <= set.creatureCount(); ++entry) {
     const Sheet sheet = buildSheet(table.at(static_cast<float>(entry)), set.modeLetter);
-    testing::ScreenCatcher onScreen;
+    testing::ScreenPiecesCatcher onScreen;
     printCreatureSheet(onScreen, sheet);
     std::string bytes;
     appendExportDocument(bytes, sheet);

@@ -303,7 +303,7 @@ TEST(SetFile, RowsTheChecksTakeLoadAndRollAtBothEndsAndTheirBoundsHold) {
     for (const float r : {0.0f, 0.5f, std::nextafter(1.0f, 0.0f)}) {
       CreatureRecord creature = table.at(1);
       EXPECT_NO_THROW(rollCreatureWith(creature, r)) << label << r;
-      testing::ScreenCatcher screen;
+      testing::ScreenPiecesCatcher screen;
       EXPECT_NO_THROW(printCreatureSheet(screen, buildSheet(creature, "A"))) << label << r;
     }
   }

@@ -122,15 +122,5 @@ TEST(AttackTable, UnknownDamageTypeHasNoLabel) {
   EXPECT_EQ(sheet.attackLabel, "");
 }
 
-TEST(AttackTable, ScreenRowsEndOnTheBottomRule) {
-  testing::ScreenCatcher test;
-  printAttackTable(test, tableOf(attacker(13, 1, 2, "cut")));
-  const std::vector<std::string> rows = test.lines();
-  EXPECT_EQ(rows[3], "│   Claws    │     1    │     3    │     5    │     6    │     8    │    10    │");
-  EXPECT_EQ(rows[4], kOneDieBottom);
-  EXPECT_EQ(test.screen.row(), 5);
-  EXPECT_TRUE(test.screen.lineEndPending());
-}
-
 }  // namespace
 }  // namespace bestiary

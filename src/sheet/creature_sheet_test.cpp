@@ -66,41 +66,6 @@ const std::vector<std::string> kAttack = {
     "└────────────┴──────────┴──────────┴──────────┴──────────┴──────────┴──────────┘",
 };
 
-// The screen rows of the wolf's sheet, the last one empty.
-std::vector<std::string> wolfScreen() {
-  std::vector<std::string> expected = {
-      spaces(33) + "Wolf - 89A300" + spaces(34),
-      "┌────────────────┬──┬────────────────┬──┬────────────────┬──┬───────────────┬──┐",
-      kAttributes,
-      "├────────────────┴──┼────────────────┴──┼────────────────┴──┼───────────────┴──┤",
-      kSecondRow,
-      "├─────────┬────┬────┴────────────┬──────┼─────────┬────┬────┴───────────┬──────┤",
-  };
-  expected.insert(expected.end(), kLocations.begin(), kLocations.end());
-  for (const std::string& row : {
-           std::string("├─────────┼────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┤"),
-           kMinor,
-           kWounded,
-           kSerious,
-           std::string("├─────────┴────────────────────────────────────────────────────────────────────┤"),
-           kSkills,
-           kAbilities,
-           kTextClose,
-       }) {
-    expected.push_back(row);
-  }
-  expected.insert(expected.end(), kAttack.begin(), kAttack.end());
-  expected.push_back(spaces(80));
-  return expected;
-}
-
-TEST(CreatureSheet, ScreenSheetWithSkillsFillsTwentyFourRows) {
-  testing::ScreenCatcher test;
-  printCreatureSheet(test, wolfSheet());
-  EXPECT_EQ(test.lines(), wolfScreen());
-  EXPECT_EQ(test.screen.row(), 24);  // the bottom rule waits for what follows
-}
-
 TEST(CreatureSheet, FileSheetHasTheFileOnlyRows) {
   testing::FileCatcher test;
   printCreatureSheet(test, wolfSheet());

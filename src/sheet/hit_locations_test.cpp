@@ -11,11 +11,6 @@
 namespace bestiary {
 namespace {
 
-const std::string kScreenOpen =
-    "├─────────┬────┬────┴────────────┬──────┼─────────┬────┬────┴───────────┬──────┤";
-const std::string kScreenClose =
-    "├─────────┼────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┤";
-
 const std::vector<std::string> kHumanoidRows = {
     "│   3,4   │- 5 │ Skull           │  35  │    12   │- 1 │ Left Arm       │  11  │",
     "│    5    │- 3 │ Face            │  35  │  13,14  │- 1 │ Left Leg       │  14  │",
@@ -55,31 +50,15 @@ Sheet locationsOf(const CreatureRecord& creature) {
   return sheet;
 }
 
-std::vector<std::string> screenTable(const CreatureRecord& creature) {
-  testing::ScreenCatcher test;
+// The five rows of the table as the export file holds them, between the
+// header's close and the table's own top and bottom rules.
+std::vector<std::string> locationRows(const CreatureRecord& creature) {
+  testing::FileCatcher test;
   printHitLocations(test, locationsOf(creature));
-  const std::vector<std::string> rows = test.lines();
-  EXPECT_EQ(rows[7], std::string(80, ' '));  // seven rows on screen
-  return {rows.begin(), rows.begin() + 7};
-}
-
-std::vector<std::string> withScreenRules(const std::vector<std::string>& rows) {
-  std::vector<std::string> table = {kScreenOpen};
-  table.insert(table.end(), rows.begin(), rows.end());
-  table.push_back(kScreenClose);
-  return table;
-}
-
-TEST(HitLocations, HumanoidTableOnScreen) {
-  EXPECT_EQ(screenTable(creatureNamed("Troll", 2)), withScreenRules(kHumanoidRows));
-}
-
-TEST(HitLocations, QuadrupedTableOnScreen) {
-  EXPECT_EQ(screenTable(creatureNamed("Wolf", 4)), withScreenRules(kQuadrupedRows));
-}
-
-TEST(HitLocations, LeglessTableOnScreen) {
-  EXPECT_EQ(screenTable(creatureNamed("Pike", 0)), withScreenRules(kLeglessRows));
+  const std::vector<std::string> lines = test.lines();
+  EXPECT_EQ(lines.size(), 9u);
+  if (lines.size() < 7) return {};
+  return {lines.begin() + 2, lines.begin() + 7};
 }
 
 TEST(HitLocations, FileGetsAClosedBoxOfItsOwn) {
@@ -103,7 +82,7 @@ struct BodyPlanCase {
 class BodyPlan : public ::testing::TestWithParam<BodyPlanCase> {};
 
 TEST_P(BodyPlan, ChoosesTheTableByLegsAndName) {
-  EXPECT_EQ(screenTable(creatureNamed(GetParam().name, GetParam().legs))[3], GetParam().thirdRow);
+  EXPECT_EQ(locationRows(creatureNamed(GetParam().name, GetParam().legs)).at(2), GetParam().thirdRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, BodyPlan,
@@ -140,7 +119,7 @@ TEST(HitLocations, CorePointsRoundTiesToEven) {
   creature.strength = 12.5f;
   creature.dexterity = 10;
   creature.hitPoints = 12;
-  EXPECT_EQ(screenTable(creature)[1],
+  EXPECT_EQ(locationRows(creature).at(0),
             "│   3,4   │- 5 │ Skull           │  34  │    12   │- 1 │ Left Arm       │  12  │");
 }
 
@@ -150,17 +129,19 @@ TEST(HitLocations, LimbsShowTheFlooredAttributesAndTheCoreTheUnflooredSum) {
   creature.dexterity = 10.6f;
   creature.hitPoints = 11.8f;
   // Limbs 14 and 11 and extremities 10 as the header shows them; core 37.1 -> 37.
-  const std::vector<std::string> rows = screenTable(creature);
-  EXPECT_EQ(rows[1], "│   3,4   │- 5 │ Skull           │  37  │    12   │- 1 │ Left Arm       │  11  │");
-  EXPECT_EQ(rows[3], "│   6,7   │- 1 │ Right Leg       │  14  │    15   │- 3 │ Hand           │  10  │");
+  const std::vector<std::string> rows = locationRows(creature);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0], "│   3,4   │- 5 │ Skull           │  37  │    12   │- 1 │ Left Arm       │  11  │");
+  EXPECT_EQ(rows[2], "│   6,7   │- 1 │ Right Leg       │  14  │    15   │- 3 │ Hand           │  10  │");
 }
 
 TEST(HitLocations, SizeShiftsThePenalties) {
   CreatureRecord creature = creatureNamed("Troll", 2);
   creature.weight = 10000;  // size 3: Face -2/1.5, Torso 3/1.5
-  const std::vector<std::string> rows = screenTable(creature);
-  EXPECT_EQ(rows[2], "│    5    │- 1 │ Face            │  35  │  13,14  │+ 1 │ Left Leg       │  14  │");
-  EXPECT_EQ(rows[5], "│   9-11  │+ 2 │ Torso 11 = Groin│  35  │  17,18  │- 1 │ Neck           │  35  │");
+  const std::vector<std::string> rows = locationRows(creature);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[1], "│    5    │- 1 │ Face            │  35  │  13,14  │+ 1 │ Left Leg       │  14  │");
+  EXPECT_EQ(rows[4], "│   9-11  │+ 2 │ Torso 11 = Groin│  35  │  17,18  │- 1 │ Neck           │  35  │");
 }
 
 TEST(SizeModifier, StepsAtItsWeightThresholds) {

@@ -66,21 +66,6 @@ TEST(SheetHeader, WritesTitleAndAttributeBoxToTheFile) {
   EXPECT_EQ(fileLinesOf(sheet), expected);
 }
 
-TEST(SheetHeader, FillsSixScreenRows) {
-  testing::ScreenCatcher test;
-  printSheetHeader(test, headerOf(wolf()));
-
-  const std::vector<std::string> rows = test.lines();
-  EXPECT_EQ(rows[0], std::string(33, ' ') + "Wolf - 99C200" + std::string(34, ' '));
-  EXPECT_EQ(rows[1], kTopRule);
-  EXPECT_EQ(rows[2], "│ STRENGTH   : 13│ 2│ DEXTERITY  :  9│ 1│ ENDURANCE  : 12│ 2│ INTELLIGENCE 9│ 0│");
-  EXPECT_EQ(rows[3], kSeparator);
-  EXPECT_EQ(rows[4], "│ ARMOR      :  3   │ Move       :  7   │ Weight:    4.51 kg│ Range:         C │");
-  EXPECT_EQ(rows[5], std::string(80, ' '));
-  EXPECT_EQ(test.screen.row(), 6);
-  EXPECT_EQ(test.screen.column(), 1);
-}
-
 struct TitleCase {
   std::string name;  // the title adds " - " and six characters
   int leadingSpaces;

@@ -4,15 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "console/test_scripted_port.h"
-#include "console/text_screen.h"
 #include "sheet/sheet_printer.h"
 #include "text/cp437.h"
 
 namespace bestiary::testing {
 
-// What sheet sections print, caught for a test: the export file's bytes, or
-// an 80 x 25 screen.
+// What sheet sections print, caught for a test: the export file's bytes.
 class FileCatcher final : public SheetPrinter {
  public:
   FileCatcher() : SheetPrinter(true) {}
@@ -37,16 +34,19 @@ class FileCatcher final : public SheetPrinter {
   std::string bytes;
 };
 
-class ScreenCatcher final : public SheetPrinter {
+// The pieces a sheet prints for the screen, kept as they come: for tests that
+// need the screen's path through the sections but not the screen itself
+// (the screen's own drawing is tested where the program draws it).
+class ScreenPiecesCatcher final : public SheetPrinter {
  public:
-  ScreenCatcher() : SheetPrinter(false) {}
+  ScreenPiecesCatcher() : SheetPrinter(false) {}
   using SheetPrinter::print;
-  void print(std::string_view text, bool lineEnd) override { screen.writeScreen(text, lineEnd); }
+  void print(std::string_view text, bool lineEnd) override {
+    bytes += text;
+    if (lineEnd) bytes += '\n';
+  }
 
-  // The 25 screen rows in UTF-8, 80 characters each.
-  std::vector<std::string> lines() const { return screenRows(screen); }
-
-  TextScreen screen;
+  std::string bytes;
 };
 
 }  // namespace bestiary::testing

@@ -18,8 +18,6 @@ namespace {
 const std::string kBar = "│";
 const std::string kFileTop = "┌─────────┬────────────────────────────────────────────────────────────────────┐";
 const std::string kSeparator = "├─────────┼────────────────────────────────────────────────────────────────────┤";
-const std::string kScreenTextOpen =
-    "├─────────┴────────────────────────────────────────────────────────────────────┤";
 const std::string kFileWoundClose =
     "└─────────┴────────────────────────────────────────────────────────────────────┘";
 const std::string kTextBoxTop = "┌──────────────────────────────────────────────────────────────────────────────┐";
@@ -78,13 +76,6 @@ class WoundSection : public ::testing::Test {
     return file.lines();
   }
 
-  std::vector<std::string> screenLines() {
-    buildWoundSection(creature, sheet);
-    testing::ScreenCatcher screen;
-    printWoundSection(screen, sheet);
-    return screen.lines();
-  }
-
   CreatureRecord creature;
   Sheet sheet;
 };
@@ -109,40 +100,14 @@ TEST_F(WoundSection, FileGetsArmourRowSeparatorsTextBoxAndEffectGrid) {
   EXPECT_EQ(fileLines(), expected);
 }
 
-TEST_F(WoundSection, ScreenIsPackedWithoutArmourRowOrGrid) {
-  creature.abilities = "Pack hunter";
-  const std::vector<std::string> rows = screenLines();
-  const std::vector<std::string> expected = {
-      kMinorRow, kWoundedRow, kSeriousRow, kScreenTextOpen, kTrackingRow,
-      kBar + spaces(34) + "Pack hunter" + spaces(33) + kBar,
-      kClose,
-      spaces(80),
-  };
-  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 8), expected);
-}
-
 TEST_F(WoundSection, DescriptionAloneOpensAnEmptyTextBox) {
   creature.skills.clear();
-  const std::vector<std::string> rows = screenLines();
-  EXPECT_EQ(rows[3], kScreenTextOpen);
-  EXPECT_EQ(rows[4], kClose);
-  EXPECT_EQ(rows[5], spaces(80));
-
   sheet.armourPoints = 0;
   std::vector<std::string> expected = {kFileTop,   kMinorRow,       kSeparator,  kWoundedRow, kSeparator,
                                        kSeriousRow, kFileWoundClose, kTextBoxTop, kClose};
   expected.insert(expected.end(), kEffectGrid.begin(), kEffectGrid.end());
   expected.push_back("");
   EXPECT_EQ(fileLines(), expected);
-}
-
-TEST_F(WoundSection, NoTextsCloseTheWoundBoxDirectly) {
-  creature.skills.clear();
-  creature.description.clear();
-  const std::vector<std::string> rows = screenLines();
-  EXPECT_EQ(rows[2], kSeriousRow);
-  EXPECT_EQ(rows[3], kClose);
-  EXPECT_EQ(rows[4], spaces(80));
 }
 
 // A row holds 68 marks: the wound rows and the effect grid count at most 68
