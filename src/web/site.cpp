@@ -187,7 +187,7 @@ class Routes {
     if (!formatName) return htmlResponse(groupPage(group, steps, asked.paper));
     const GroupWriter writer = groupWriterOf(*formatName);
     if (!writer) throw BadRequest("format of a group is one of " + groupFormatNames());
-    group.rollAgain = groupCommand(steps, *formatName, asked.paper);
+    group.rollAgain = groupDownloadCommand(group, steps, *formatName, asked.paper);
     return documentResponse(asked, *outputFormatNamed(*formatName), groupFileStem(group), writer(group));
   }
 
@@ -211,7 +211,7 @@ class Routes {
       AskedGroup askedGroup = groupOf(asked);
       SheetGroup& group = askedGroup.group;
       group.layout = Layout::cards;
-      group.rollAgain = groupCommand(askedGroup.steps, "html", asked.paper, Layout::cards);
+      group.rollAgain = groupDownloadCommand(group, askedGroup.steps, "html", asked.paper, Layout::cards);
       if (formatName) return documentResponse(asked, html, groupFileStem(group) + "-cards", groupWriterOf("html")(group));
       view.cells = groupCardCells(group);
       view.title = group_lines::title(group);
