@@ -37,12 +37,12 @@ std::string setBookletFileName(const ChosenSet& set, const OutputFormat& format)
 // animals the booklet has sheets for (the table holds those rows alone);
 // nothing for the whole table's booklet (--table --booklet). The options'
 // seed is the dice's.
+void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed,
+                           const StreamOptions& options, const OutputFormat& format, const ByteSink& write);
 // Its cover, of the table given (the table's rows cut to count): title, the
 // command, the table as front matter and the contents' count; the caller
 // names the animals of the contents (nextContentsName), whose sheets it has.
 BookletCover encounterBookletCover(long habitat, std::optional<long> count, EncounterTable table, int seed,
                                    const OutputFormat& format, const StreamOptions& options);
-void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed,
-                           const StreamOptions& options, const OutputFormat& format, const ByteSink& write);
 
 }  // namespace bestiary
