@@ -151,7 +151,7 @@ Output sheetOutput(const Invocation& invocation, const std::vector<UserSet>& use
     return groupOutput(invocation, [&, start = dice.random](int rerolls) {
       RandomGenerator random = start;
       return setEntrySheet(*table, set, entry, rerolls, random);
-    }, "bestiary sheet " + std::to_string(set.number) + " " + std::to_string(entry), dice.seed, paper);
+    }, dice.seed, paper);
   }
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(setEntrySheet(*table, set, entry, rerolls, dice.random),
@@ -216,7 +216,7 @@ Output animalOutput(const Invocation& invocation) {
     return groupOutput(invocation, [&, start = dice.random](int rerolls) {
       RandomGenerator random = start;
       return animalSheet(static_cast<float>(habitat), place, rerolls, random);
-    }, "bestiary encounter " + std::to_string(habitat) + " --animal " + std::to_string(place), dice.seed, paper);
+    }, dice.seed, paper);
   }
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(animalSheet(static_cast<float>(habitat), place, rerolls, dice.random),
@@ -273,7 +273,7 @@ Output profileOutput(const Invocation& invocation) {
     return groupOutput(invocation, [&, start = dice.random](int rerolls) {
       RandomGenerator random = start;
       return profileSheet(invocation.profileCode, rerolls, random);
-    }, "bestiary profile " + invocation.profileCode, dice.seed, paper);
+    }, dice.seed, paper);
   }
   const int rerolls = rerollsOf(invocation);
   const Sheet sheet = rerolledOrRefused(profileSheet(invocation.profileCode, rerolls, dice.random),

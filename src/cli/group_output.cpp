@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/layout_choice.h"
 #include "cli/usage_error.h"
+#include "formats/group_command.h"
 #include "formats/sheet_group.h"
 #include "core/group_sheets.h"
 
@@ -24,8 +25,8 @@ int groupSizeOf(const std::string& given, const Sheet& first, std::string& note)
 
 }  // namespace
 
-std::function<void(OutputTarget&)> groupOutput(const Invocation& invocation, const SheetAfter& sheetAfter,
-                                               const std::string& command, int seed, Paper paper) {
+std::function<void(OutputTarget&)> groupOutput(const Invocation& invocation, const SheetAfter& sheetAfter, int seed,
+                                               Paper paper) {
   const GroupWriter writer = groupWriterOf(invocation.format);
   if (!writer) {
     throw UsageError("format \"" + invocation.format + "\" has no group; group formats: " + groupFormatNames());
@@ -39,11 +40,13 @@ std::function<void(OutputTarget&)> groupOutput(const Invocation& invocation, con
   group.paper = paper;
   group.legend = !invocation.noLegend;
   group.layout = layoutOf(invocation);
-  group.rollAgain = command + " --group" + (invocation.group->empty() ? "" : " " + std::to_string(size)) +
-                    (invocation.format == "text" ? "" : " --format " + invocation.format) +
-                    (invocation.format == "html" ? std::string(paper == Paper::letter ? " --paper letter" : " --paper a4")
-                                                 : "") +
-                    layoutOptionOf(group.layout) + (invocation.noLegend ? " --no-legend" : "") + " --seed " + std::to_string(seed);
+  group.rollAgain = groupCommand(group.individuals.front(),
+                                 {.size = invocation.group->empty() ? std::nullopt : std::optional<int>(size),
+                                  .format = invocation.format,
+                                  .paper = paper,
+                                  .layout = group.layout,
+                                  .legend = group.legend,
+                                  .seed = seed});
   return [group = std::move(group), writer](OutputTarget& out) { out.write(writer(group)); };
 }
 

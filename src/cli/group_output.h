@@ -16,8 +16,8 @@ using SheetAfter = std::function<std::optional<Sheet>(int rerolls)>;
 
 // What writes the group --group asks for, its arguments checked first: the
 // size (1-50, or the animal's number met when none is given, capped), the
-// format. command is what rolls the creature again without its options.
-std::function<void(OutputTarget&)> groupOutput(const Invocation& invocation, const SheetAfter& sheetAfter,
-                                               const std::string& command, int seed, Paper paper);
+// format.
+std::function<void(OutputTarget&)> groupOutput(const Invocation& invocation, const SheetAfter& sheetAfter, int seed,
+                                               Paper paper);
 
 }  // namespace bestiary::cli

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "formats/card_booklet.h"
+#include "formats/html_booklet_cover.h"
 #include "formats/html_sheet.h"
 #include "formats/markdown_sheet.h"
 #include "text/blanks_trimmed.h"
@@ -21,7 +22,7 @@ void sendPiece(const ByteSink& sink, std::string& made) {
   made.clear();
 }
 
-std::string anchorOf(std::size_t index) { return "creature-" + std::to_string(index + 1); }
+std::string anchorOf(std::size_t index) { return bookletAnchorOf(index); }
 
 // A contents line: the name without the blanks a stored name may carry.
 std::string entryText(const std::string& name) { return std::string(blanksTrimmed(name)); }
@@ -31,16 +32,7 @@ class HtmlBooklet final : public SheetStreamWriter {
   HtmlBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover)
       : sink_(std::move(sink)), options_(options) {
     std::string html = htmlPageHead(cover.title, options.paper, htmlLegendStyle(options.legend));
-    // Title, contents and table share the first page as far as they fit.
-    html += "<section class=\"page\"><h1>" + htmlText(cover.title) + "</h1>";
-    if (options.seed) html += "<p>Seed " + std::to_string(*options.seed) + "</p>";
-    if (!cover.rollAgain.empty()) html += "<p>Rolled again with <code>" + htmlText(cover.rollAgain) + "</code></p>";
-    html += "<h2>Contents</h2><ol>";
-    for (std::size_t i = 0; i < cover.contentsCount; ++i) {
-      html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(entryText(cover.nextContentsName())) + "</a></li>";
-      sendPiece(sink_, html);
-    }
-    html += "</ol>" + cover.frontMatter + "</section>\n";
+    appendHtmlBookletCover(html, cover, options.seed, sink_);
     sink_(html);
   }
   void add(const Sheet& sheet) override { sink_(htmlSheetSection(sheet, options_.seed, anchorOf(written_++), options_.legend)); }

@@ -6,6 +6,7 @@
 
 #include "core/chosen_set.h"
 #include "core/start_up_dice.h"
+#include "formats/encounter_table.h"
 #include "formats/output_format.h"
 #include "rules/creature_record.h"
 
@@ -24,6 +25,9 @@ struct SetBooklet {
   int seed = 0;
   std::string setArgument;
 };
+// Its cover: title, the command that writes it again, the contents' names
+// (read from booklet, which must outlive the cover).
+BookletCover setBookletCover(const SetBooklet& booklet, std::string_view formatName, const StreamOptions& options);
 void writeSetBooklet(const SetBooklet& booklet, const OutputFormat& format, const StreamOptions& options,
                      const ByteSink& write);
 // The name export gives the set's booklet file: "3-Monsters.html".
@@ -35,5 +39,10 @@ std::string setBookletFileName(const ChosenSet& set, const OutputFormat& format)
 // seed is the dice's.
 void writeEncounterBooklet(long habitat, std::optional<long> count, const StartSeed& seed,
                            const StreamOptions& options, const OutputFormat& format, const ByteSink& write);
+// Its cover, of the table given (the table's rows cut to count): title, the
+// command, the table as front matter and the contents' count; the caller
+// names the animals of the contents (nextContentsName), whose sheets it has.
+BookletCover encounterBookletCover(long habitat, std::optional<long> count, EncounterTable table, int seed,
+                                   const OutputFormat& format, const StreamOptions& options);
 
 }  // namespace bestiary

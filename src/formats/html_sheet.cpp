@@ -12,6 +12,7 @@
 #include "formats/wound_boxes.h"
 #include "formats/wound_effect_rows.h"
 #include "text/blanks_trimmed.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 

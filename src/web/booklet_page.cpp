@@ -1,5 +1,6 @@
 #include "web/booklet_page.h"
 
+#include "formats/html_booklet_cover.h"
 #include "formats/html_sheet.h"
 #include "text/cp437.h"
 #include "web/site_page.h"
@@ -12,20 +13,12 @@ std::string anchorLink(const std::string& address, const std::string& text, bool
   return "<a href=\"" + htmlText(address) + "\"" + (download ? " download" : "") + ">" + htmlText(text) + "</a>";
 }
 
-std::string anchorOf(std::size_t index) { return "creature-" + std::to_string(index + 1); }
-
-// The booklet's pages as the command line's HTML booklet lays them out.
+// The booklet's pages as the command line's HTML booklet lays them out: its
+// cover, then the sheets the contents link to.
 std::string printedPages(const BookletView& booklet) {
-  std::string html = "<section class=\"page\"><h1>" + htmlText(booklet.title) + "</h1><p>Seed " +
-                     std::to_string(booklet.seed) + "</p><p>Rolled again with <code>" + htmlText(booklet.command) +
-                     "</code></p></section>\n<section class=\"page\"><h1>Contents</h1><ol>";
+  std::string html = booklet.cover;
   for (std::size_t i = 0; i < booklet.sheets.size(); ++i) {
-    html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(booklet.sheets[i].name) + "</a></li>";
-  }
-  html += "</ol></section>\n";
-  if (!booklet.frontMatter.empty()) html += "<section class=\"page\">" + booklet.frontMatter + "</section>\n";
-  for (std::size_t i = 0; i < booklet.sheets.size(); ++i) {
-    html += htmlSheetSection(booklet.sheets[i], booklet.seed, anchorOf(i), true);
+    html += htmlSheetSection(booklet.sheets[i], booklet.seed, bookletAnchorOf(i), true);
   }
   return html;
 }
@@ -36,7 +29,7 @@ std::string bookletPage(const BookletView& booklet, Paper paper) {
   std::string body = "<nav>" + keyLink("/?seed=" + std::to_string(booklet.seed), "R", "Menu", "R") +
                      "<button type=\"button\" data-print>Print</button></nav>\n<div class=\"booklet-view\"><h1>" +
                      htmlText(booklet.title) + "</h1>\n<p>Seed " + std::to_string(booklet.seed) +
-                     ". Print gives the booklet: a title page, the contents, then a sheet a page.</p>\n"
+                     ". Print gives the booklet: a page of its title and contents, then a sheet a page.</p>\n"
                      "<h2>Contents</h2><ol class=\"entries\">\n";
   for (std::size_t i = 0; i < booklet.sheets.size(); ++i) {
     body += "<li>" + anchorLink(booklet.addresses[i], booklet.sheets[i].name) + "</li>\n";

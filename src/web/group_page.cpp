@@ -1,6 +1,7 @@
 #include "web/group_page.h"
 
 #include "core/group_sheets.h"
+#include "formats/group_command.h"
 #include "formats/html_sheet.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_legend.h"
@@ -98,14 +99,6 @@ std::string individualPart(const Sheet& sheet, std::size_t index, bool penalties
   return html + "</tbody></table><p class=\"notes\">Notes:</p></section>\n";
 }
 
-std::string commandOfCreature(const SheetSteps& creature) {
-  if (creature.set > 0) return "bestiary sheet " + std::to_string(creature.set) + " " + std::to_string(creature.entry);
-  if (creature.habitat > 0) {
-    return "bestiary encounter " + std::to_string(creature.habitat) + " --animal " + std::to_string(creature.place);
-  }
-  return "bestiary profile " + creature.profile;
-}
-
 }  // namespace
 
 std::string groupAddress(const GroupSteps& steps, std::string_view format, bool download) {
@@ -130,12 +123,10 @@ std::string groupCardsAddress(const GroupSteps& steps) {
   return "/cards" + groupAddress(steps).substr(groupPath.size());
 }
 
-std::string groupCommand(const GroupSteps& steps, std::string_view format, Paper paper, Layout layout) {
-  std::string command = commandOfCreature(steps.creature) + " --group";
-  if (steps.size) command += " " + std::to_string(*steps.size);
-  if (format != "text") command += " --format " + std::string(format);
-  if (format == "html") command += (paper == Paper::letter ? " --paper letter" : " --paper a4") + layoutOptionOf(layout);
-  return command + " --seed " + std::to_string(steps.creature.seed);
+std::string groupDownloadCommand(const SheetGroup& group, const GroupSteps& steps, std::string_view format, Paper paper,
+                                 Layout layout) {
+  return groupCommand(group.individuals.front(),
+                      {.size = steps.size, .format = format, .paper = paper, .layout = layout, .seed = steps.creature.seed});
 }
 
 std::string groupPage(const SheetGroup& group, const GroupSteps& steps, Paper paper) {
@@ -167,7 +158,7 @@ std::string groupPage(const SheetGroup& group, const GroupSteps& steps, Paper pa
     downloads += pageLink(groupAddress(steps, format.name, true), label, true);
   }
   body += reading + "</nav>\n" + downloads + "</nav>\n";
-  body += "<footer class=\"origin\"><code>" + htmlText(groupCommand(steps, "html", paper)) + "</code></footer>\n";
+  body += "<footer class=\"origin\"><code>" + htmlText(groupDownloadCommand(group, steps, "html", paper)) + "</code></footer>\n";
   return sitePage(first.name + ", a group of " + std::to_string(group.individuals.size()), paper, body);
 }
 

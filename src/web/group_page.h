@@ -23,8 +23,8 @@ std::string groupCardsAddress(const GroupSteps& steps);
 
 // The command line that writes the same group in the format (and layout, for
 // HTML): what the page's downloads are, byte for byte.
-std::string groupCommand(const GroupSteps& steps, std::string_view format, Paper paper,
-                         Layout layout = Layout::sheets);
+std::string groupDownloadCommand(const SheetGroup& group, const GroupSteps& steps, std::string_view format, Paper paper,
+                                 Layout layout = Layout::sheets);
 
 // The page of a group to run a fight from: what the individuals share once,
 // then each with its wound track to tick and a line for notes; a field to

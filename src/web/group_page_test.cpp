@@ -152,6 +152,12 @@ std::string sheetSections(const std::string& html, const std::string& end) {
   return first == std::string::npos ? "" : html.substr(first, html.find(end, first) - first);
 }
 
+// A booklet's printed cover: from its first page to its first sheet.
+std::string printedCover(const std::string& html) {
+  const std::size_t first = html.find("<section class=\"page\">");
+  return first == std::string::npos ? "" : html.substr(first, html.find("<section class=\"sheet\"", first) - first);
+}
+
 TEST(GroupPage, ABookletPagePrintsTheSheetsOfItsDownloadAndShowsItsCommand) {
   const WebResponse page = get("/booklet?seed=42&set=2&paper=letter");
   ASSERT_EQ(page.status, 200);
@@ -165,9 +171,12 @@ TEST(GroupPage, ABookletPagePrintsTheSheetsOfItsDownloadAndShowsItsCommand) {
   EXPECT_NE(saved.body.find("size: letter"), std::string::npos);
   EXPECT_EQ(count(saved.body, "<section class=\"sheet\""), 17u);
   EXPECT_EQ(sheetSections(page.body, "</main>"), sheetSections(saved.body, "</body>"));
+  EXPECT_NE(printedCover(page.body).find("<h2>Contents</h2>"), std::string::npos);
+  EXPECT_EQ(printedCover(page.body), printedCover(saved.body));
   const WebResponse table = get("/booklet?seed=42&habitat=5");
-  EXPECT_EQ(sheetSections(table.body, "</main>"),
-            sheetSections(get("/booklet?seed=42&habitat=5&format=html").body, "</body>"));
+  const std::string tableDownload = get("/booklet?seed=42&habitat=5&format=html").body;
+  EXPECT_EQ(sheetSections(table.body, "</main>"), sheetSections(tableDownload, "</body>"));
+  EXPECT_EQ(printedCover(table.body), printedCover(tableDownload));
   EXPECT_NE(table.body.find("<code>bestiary encounter 5 --table --booklet --format html --paper a4 --seed 42</code>"),
             std::string::npos);
   const WebResponse markdown = get("/booklet?seed=42&habitat=5&format=markdown");

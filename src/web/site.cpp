@@ -17,6 +17,7 @@
 #include "formats/booklet_documents.h"
 #include "formats/card_booklet.h"
 #include "formats/encounter_table.h"
+#include "formats/html_booklet_cover.h"
 #include "formats/sheet_writing.h"
 #include "sets/set_sources.h"
 #include "sheet/export_document.h"
@@ -187,7 +188,7 @@ class Routes {
     if (!formatName) return htmlResponse(groupPage(group, steps, asked.paper));
     const GroupWriter writer = groupWriterOf(*formatName);
     if (!writer) throw BadRequest("format of a group is one of " + groupFormatNames());
-    group.rollAgain = groupCommand(steps, *formatName, asked.paper);
+    group.rollAgain = groupDownloadCommand(group, steps, *formatName, asked.paper);
     return documentResponse(asked, *outputFormatNamed(*formatName), groupFileStem(group), writer(group));
   }
 
@@ -211,7 +212,7 @@ class Routes {
       AskedGroup askedGroup = groupOf(asked);
       SheetGroup& group = askedGroup.group;
       group.layout = Layout::cards;
-      group.rollAgain = groupCommand(askedGroup.steps, "html", asked.paper, Layout::cards);
+      group.rollAgain = groupDownloadCommand(group, askedGroup.steps, "html", asked.paper, Layout::cards);
       if (formatName) return documentResponse(asked, html, groupFileStem(group) + "-cards", groupWriterOf("html")(group));
       view.cells = groupCardCells(group);
       view.title = group_lines::title(group);
@@ -302,14 +303,16 @@ class Routes {
       if (!formatName) {
         RandomGenerator random = dice(asked.seed);
         const EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
-        view.title = "Habitat " + std::to_string(habitat) + " " + table.habitat + ", " +
-                     std::to_string(table.rows.size()) + " animals";
         view.command = "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html";
-        view.frontMatter = format->writeBookletTable(table);
         for (const EncounterTableRow& row : table.rows) {
           view.sheets.push_back(row.sheet);
           view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
         }
+        // The printed cover is the HTML booklet's own.
+        BookletCover cover = encounterBookletCover(habitat, std::nullopt, table, asked.seed, *format, {});
+        cover.nextContentsName = [&view, next = std::size_t{0}]() mutable { return view.sheets[next++].name; };
+        view.title = cover.title;
+        view.cover = htmlBookletCover(cover, asked.seed);
         name = seedPart + "&habitat=" + std::to_string(habitat);
       } else {
         writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed),
@@ -321,8 +324,11 @@ class Routes {
       const LoadedSet loaded = loadedSetOf(asked);
       std::vector<int> entries;
       for (int entry = 1; entry <= creatureCountOf(*loaded.creatures); ++entry) entries.push_back(entry);
+      const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
       if (!formatName) {
-        view.title = "Set " + std::to_string(loaded.set.number) + " " + utf8Of(setTitleOf(loaded.set));
+        const BookletCover cover = setBookletCover(booklet, format->name, {});
+        view.title = cover.title;
+        view.cover = htmlBookletCover(cover, asked.seed);
         view.command = "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html";
         for (const int entry : entries) {
           view.sheets.push_back(entrySheet(*loaded.creatures, loaded.set, entry));
@@ -330,7 +336,6 @@ class Routes {
         }
         name = seedPart + "&set=" + std::to_string(loaded.set.number);
       } else {
-        const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
         writeSetBooklet(booklet, *format, StreamOptions{std::nullopt, true, asked.paper}, write);
         name = setBookletFileName(loaded.set, *format);
         name.resize(name.size() - format->fileExtension.size());

@@ -78,7 +78,7 @@ base=$(sed -n 's|^Open \(http://[^/]*\)/$|\1|p' server.out)
 [[ -n $base ]] || fail "the server did not start: $(cat server.out server.err)"
 
 mkdir downloads
-CHROMIUM=$chromium NODE_PATH=$driver timeout 90 node "$here/web/site_walk.js" \
+CHROMIUM=$chromium NODE_PATH=$driver timeout 170 node "$here/web/site_walk.js" \
   "$base" "$seed" "$BINARY" "$WORK/downloads" || fail "the browser walk failed"
 
 terminal_doc=$(cd "$E2E_WORK" && ls -- *.DOC 2>/dev/null)

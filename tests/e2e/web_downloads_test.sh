@@ -25,6 +25,14 @@ run_shown() {
   "$BINARY" "${words[@]:1}" >"$2" 2>err || fail "[$1] failed: $(cat err)"
 }
 
+# A booklet's printed cover: from its first page to its first sheet.
+printed_cover() {
+  python3 -c 'import sys
+text = open(sys.argv[1], encoding="utf-8").read()
+start = text.find("<section class=\"page\">")
+print(text[start:text.find("<section class=\"sheet", start)] if start >= 0 else "")' "$1"
+}
+
 checked=0
 for group in "set=2&entry=1&size=3" "habitat=5&animal=3" "profile=7A3F21&size=4&paper=letter" "habitat=15&animal=7"; do
   fetch "/group?$group" page.html
@@ -82,6 +90,10 @@ for page in "/set?seed=42&set=3" "/set?seed=42&set=2&paper=letter" "/table?seed=
       cli=cli.out
     fi
     cmp -s web.out "$cli" || fail "$download differs from [$command]"
+    if [[ $link == /booklet* ]]; then
+      [[ -n $(printed_cover booklet.html) && $(printed_cover booklet.html) == "$(printed_cover web.out)" ]] ||
+        fail "$link prints a cover other than its download's: [$(printed_cover booklet.html)]"
+    fi
     ((++checked))
   done
 done

@@ -14,10 +14,21 @@ function launchBrowser() {
   });
 }
 
+// A browser whose profile (its local storage among it) lives in dir, so that
+// a browser launched again on dir is the same browser restarted.
+function launchKeptBrowser(dir) {
+  return chromium.launchPersistentContext(dir, {
+    executablePath: process.env.CHROMIUM || 'chromium', chromiumSandbox: false, timeout: 20000,
+  }).then(watched);
+}
+
 // Chromium logs a violation on the console as well; the page's own event is
 // listened to in case a build of it stops doing so.
 async function watchedContext(browser, options = {}) {
-  const context = await browser.newContext(options);
+  return watched(await browser.newContext(options));
+}
+
+async function watched(context) {
   await context.exposeBinding('reportPolicyViolation', ({ page }, text) => {
     reported.push(`${page.url()}: content policy: ${text}`);
   });
@@ -61,4 +72,4 @@ async function downloadBy(page, action) {
 
 const download = (page, link) => downloadBy(page, () => link.click());
 
-module.exports = { reported, visited, launchBrowser, watchedContext, watchedPage, follow, download, downloadBy };
+module.exports = { reported, visited, launchBrowser, launchKeptBrowser, watchedContext, watchedPage, follow, download, downloadBy };

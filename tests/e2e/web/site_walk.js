@@ -11,7 +11,7 @@ const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const {
-  reported, visited, launchBrowser, watchedContext, watchedPage, follow, download, downloadBy,
+  reported, visited, launchBrowser, launchKeptBrowser, watchedContext, watchedPage, follow, download, downloadBy,
 } = require('./browser_session');
 const { boxesOutsideScreen, pdfPages, pdfText } = require('./page_checks');
 
@@ -294,6 +294,53 @@ async function woundMarks(browser) {
   await bare.close();
 }
 
+// Marks outlive the browser: ticked on a group's and a profile's page, the
+// browser closed and launched again on its profile, they are still there and
+// the sheet prints them; "Clear marks" clears the group's alone, and so it
+// stays after the next restart.
+async function marksAcrossRestarts() {
+  const profile = fs.mkdtempSync(path.join(outputDir, 'profile-'));
+  const group = `/group?seed=${seed}&habitat=5&animal=3&size=3`;
+  const code = `/profile?seed=${seed}&code=777777`;
+  const tickedOn = async (page, target) => {
+    await page.goto(address(target));
+    return page.$$eval('input.tick', (all) => all.flatMap((box, at) => (box.checked ? [at] : [])));
+  };
+  let context = await launchKeptBrowser(profile);
+  let page = await watchedPage(context);
+  await page.goto(address(group));
+  await page.locator('input.tick').nth(0).click();
+  await page.locator('input.tick').nth(7).click();
+  await page.goto(address(code));
+  await page.locator('input.tick').nth(2).click();
+  await context.close();
+
+  context = await launchKeptBrowser(profile);
+  page = await watchedPage(context);
+  let marks = JSON.stringify(await tickedOn(page, group));
+  check(marks === '[0,7]', `after a restart the group's ticked boxes are ${marks}, expected [0,7]`);
+  marks = JSON.stringify(await tickedOn(page, code));
+  check(marks === '[2]', `after a restart the profile's ticked boxes are ${marks}, expected [2]`);
+  const file = path.join(outputDir, 'restarted-profile.pdf');
+  await page.pdf({ path: file, format: 'Letter', preferCSSPageSize: true });
+  const text = pdfText(file);
+  if (text !== undefined) {
+    const printed = (text.match(/\u2612/g) || []).length;
+    check(printed === 1, `the profile's sheet printed after a restart shows ${printed} ticked boxes, expected 1`);
+  }
+  await page.goto(address(group));
+  await page.getByRole('button', { name: 'Clear marks' }).click();
+  await context.close();
+
+  context = await launchKeptBrowser(profile);
+  page = await watchedPage(context);
+  marks = JSON.stringify(await tickedOn(page, group));
+  check(marks === '[]', `the group's marks came back after Clear marks and a restart: ${marks}`);
+  marks = JSON.stringify(await tickedOn(page, code));
+  check(marks === '[2]', `Clear marks on the group cleared the profile's too: ${marks}`);
+  await context.close();
+}
+
 // A saved address opened in a browser that never saw the site; and the same
 // pages without a seed, which the server sends to the address with its own.
 async function bookmarks(browser, saved) {
@@ -437,6 +484,7 @@ async function main() {
   await inSection('wound marks', () => woundMarks(browser));
   await inSection('small screens', () => smallScreens(browser));
   await browser.close();
+  await inSection('marks across restarts', () => marksAcrossRestarts());
 
   section = 'pages';
   for (const line of reported) check(false, line);
@@ -446,7 +494,7 @@ async function main() {
 setTimeout(() => {
   console.error(`FAIL: timed out in ${section}`);
   process.exit(1);
-}, 75000).unref();
+}, 150000).unref();
 
 main().then(
   () => {
