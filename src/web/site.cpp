@@ -122,13 +122,17 @@ class Routes {
     neighbours.jump = jumpAddress(asked.seed, steps.set);
     if (steps.entry > 1) neighbours.previous = steppedAddress(steps, -1);
     if (steps.entry < count) neighbours.next = steppedAddress(steps, 1);
-    if (steps.rerolls == 0 && !asked.query.text("format")) {
-      // The entry's page as it first comes: its sheet's parts depend on the
-      // set, the seed and the entry alone.
-      const long long key = static_cast<long long>(steps.set) << 40 | static_cast<long long>(asked.seed) << 16 |
-                            static_cast<unsigned short>(steps.entry);
+    if (!asked.query.text("format")) {
+      // The entry's page: its sheet's parts depend on the set, the seed, the
+      // entry and the rerolls alone.
+      const long long key = static_cast<long long>(steps.set) << 48 | static_cast<long long>(steps.rerolls) << 32 |
+                            static_cast<long long>(asked.seed) << 16 | static_cast<unsigned short>(steps.entry);
       const std::shared_ptr<const SheetPageParts> parts = sheetPageParts_.get(key, [&] {
-        return sheetPageParts(entrySheet(*loaded.creatures, loaded.set, steps.entry), asked.seed);
+        if (steps.rerolls == 0) return sheetPageParts(entrySheet(*loaded.creatures, loaded.set, steps.entry), asked.seed);
+        const std::optional<Sheet> sheet =
+            setEntrySheet(*loaded.creatures, loaded.set, steps.entry, steps.rerolls, loaded.random);
+        if (!sheet) throw BadRequest(rerollRefusal("this creature", steps.rerolls));
+        return sheetPageParts(*sheet, asked.seed);
       });
       return htmlResponse(sheetPage(*parts, steps, neighbours, asked.paper));
     }

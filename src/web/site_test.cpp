@@ -326,15 +326,17 @@ TEST(Site, ASheetPageIsTheSameWhetherItsPartsWereKeptOrMadeForIt) {
   const char* targets[] = {"/sheet?seed=1&set=2&entry=1",       "/sheet?seed=2&set=2&entry=1",
                            "/sheet?seed=1&set=3&entry=1",       "/sheet?seed=1&set=2&entry=2",
                            "/sheet?seed=1&set=2&entry=1&paper=letter", "/sheet?seed=1&set=2&entry=1&rerolls=1",
-                           "/sheet?seed=65535&set=1&entry=19",  "/sheet?seed=1&set=2&entry=1"};
+                           "/sheet?seed=65535&set=1&entry=19",  "/sheet?seed=1&set=2&entry=1",
+                           "/sheet?seed=1&set=2&entry=1&rerolls=2", "/sheet?seed=2&set=2&entry=1&rerolls=1"};
   const Site kept = plainSite();
   for (const char* target : targets) {
     const WebResponse page = get(kept, target);
     ASSERT_EQ(page.status, 200) << target;
     EXPECT_EQ(page.body, get(plainSite(), target).body) << target;
   }
-  // The rerolled page's sheet is another than the first one's.
+  // The rerolled pages' sheets are others than the first one's, and than each other's.
   EXPECT_NE(get(kept, targets[5]).body, get(kept, targets[0]).body);
+  EXPECT_NE(get(kept, targets[8]).body, get(kept, targets[5]).body);
 }
 
 TEST(Site, ALetterJumpsToTheFirstNameBeginningWithItOrBackToTheMenu) {
