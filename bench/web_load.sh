@@ -3,8 +3,10 @@
 # loopback for SECONDS (each wrk thread stops after MAX_RESPONSES answers
 # too), over the sheets, indexes, animals and downloads of web_load.lua.
 # Prints requests/s, latency percentiles, errors and the server's resident
-# memory, sampled every second from /proc; fails when any answer is not 2xx or
-# 3xx or any socket error happens. Figures: docs/performance.md.
+# memory, sampled every second from /proc, and the CPU time per request of the
+# server (from /proc) and of wrk (from GNU time, when installed); fails when any
+# answer is not 2xx or 3xx or any socket error happens. Figures:
+# docs/performance.md.
 # WEB_LOAD_MIX=sheets asks for sheet pages alone.
 # Usage: web_load.sh <program> [seconds] [clients]
 set -eu
@@ -41,6 +43,9 @@ free_port() {
 
 # kB of a /proc status field of the server.
 memory() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$SERVER/status"; }
+# The server's user and system time so far, in clock ticks (the command's
+# name, in brackets, may hold spaces: the fields are counted after it).
+cpu_ticks() { sed 's/.*) //' "/proc/$SERVER/stat" | awk '{ print $12 + $13 }'; }
 
 PORT=$(free_port)
 LANG=C.UTF-8 "$BINARY" serve --port "$PORT" --seed 1 >"$WORK/out" 2>"$WORK/err" &
@@ -61,12 +66,16 @@ rss_before=$(memory VmRSS)
 ) &
 SAMPLER=$!
 
-timeout $((SECONDS_OF_LOAD + 30)) wrk --threads "$THREADS" --connections "$CLIENTS" --duration "${SECONDS_OF_LOAD}s" \
+TIMED=()
+[ -x /usr/bin/time ] && TIMED=(/usr/bin/time -f '%U %S' -o "$WORK/time")
+ticks_before=$(cpu_ticks)
+"${TIMED[@]}" timeout $((SECONDS_OF_LOAD + 30)) wrk --threads "$THREADS" --connections "$CLIENTS" --duration "${SECONDS_OF_LOAD}s" \
   --timeout 5s --script "$HERE/web_load.lua" "http://127.0.0.1:$PORT/" -- "$MAX_RESPONSES" "$MIX" >"$WORK/wrk" 2>&1 || {
   cat "$WORK/wrk" >&2
   echo "web_load.sh: wrk failed" >&2
   exit 1
 }
+ticks_after=$(cpu_ticks)
 kill "$SAMPLER"
 wait "$SAMPLER" 2>/dev/null || true
 sleep 1
@@ -87,7 +96,15 @@ errors=0
 for name in unexpected connect read write timeout; do errors=$((errors + $(field "$name"))); done
 echo "errors: $errors (answers not 2xx/3xx $(field unexpected), connect $(field connect)," \
   "read $(field read), write $(field write), timeout $(field timeout))"
-if [ "$(field requests)" -eq 0 ] || [ "$errors" -ne 0 ]; then
+requests=$(field requests)
+if [ "$requests" -gt 0 ]; then
+  server_us=$(awk -v t=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" -v n="$requests" \
+    'BEGIN { printf "%.1f", t / hz * 1e6 / n }')
+  client_us=-
+  [ -s "$WORK/time" ] && client_us=$(awk -v n="$requests" '{ printf "%.1f", ($1 + $2) * 1e6 / n }' "$WORK/time")
+  echo "cpu us per request: server $server_us, wrk $client_us"
+fi
+if [ "$requests" -eq 0 ] || [ "$errors" -ne 0 ]; then
   echo "web_load.sh: FAILED" >&2
   exit 1
 fi

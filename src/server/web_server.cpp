@@ -35,6 +35,9 @@ constexpr int kBacklog = 1024;
 // Connections the library takes beyond the limit, only to be told 503;
 // beyond these it closes them without a word.
 constexpr unsigned kRefusedAtOnce = 32;
+// The room for the address asked for that a connection keeps between its
+// requests.
+constexpr std::size_t kTargetRoomKept = 256;
 // How often trickling requests are looked for.
 constexpr auto kWatchInterval = std::chrono::milliseconds(200);
 
@@ -234,10 +237,16 @@ struct WebServer::State {
       open->answered = true;
       count = state.connections.size();
     }
-    const web::WebResponse answer = state.answer(connection, method, open->target, count, ++open->requests);
-    MHD_Response* response =
-        MHD_create_response_from_buffer(answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
-    if (!response) return MHD_NO;
+    web::WebResponse answer = state.answer(connection, method, open->target, count, ++open->requests);
+    // The library sends the body from where the site wrote it, and frees it
+    // once sent, rather than copy it first.
+    auto* body = new std::string(std::move(answer.body));
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        body->size(), body->data(), [](void* sent) { delete static_cast<std::string*>(sent); }, body);
+    if (!response) {
+      delete body;
+      return MHD_NO;
+    }
     bool framed = MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str()) == MHD_YES;
     for (const auto& [name, value] : answer.headers) {
       framed = framed && MHD_add_response_header(response, name.c_str(), value.c_str()) == MHD_YES;
@@ -270,8 +279,9 @@ struct WebServer::State {
     const std::lock_guard lock(state.connectionsMutex);
     open->headed = false;
     open->answered = false;
+    // A long address's room goes back; a usual one's is kept for the next request.
     open->target.clear();
-    open->target.shrink_to_fit();
+    if (open->target.capacity() > kTargetRoomKept) open->target.shrink_to_fit();
     open->deadline = Clock::now() + std::chrono::seconds(state.limits.readSeconds);
   }
 

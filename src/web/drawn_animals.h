@@ -25,7 +25,7 @@ std::size_t memoryOf(const DrawnAnimals& drawn);
 // budget of bytes (KeptValues).
 class DrawnAnimalsCache {
  public:
-  static constexpr long kApart = 8;
+  static constexpr long kApart = 2;
 
   explicit DrawnAnimalsCache(std::size_t budget) : kept_(budget) {}
 

@@ -44,7 +44,7 @@ TEST(DrawnAnimalsCache, AnAnimalDrawnOnFromAKeptPlaceIsTheOneDrawnFromTheFirst) 
     }
   }
   EXPECT_EQ(starts, 1);
-  EXPECT_EQ(cache.keptCount(), 6u);  // drawn to places 0, 8, 16, 24, 32 and 40
+  EXPECT_EQ(cache.keptCount(), 21u);  // drawn to every other place, from 0 to 40
   // Another seed or habitat starts on its own.
   cache.before(kSeed + 1, kHabitat, 1, start);
   cache.before(kSeed, kHabitat + 1, 1, start);

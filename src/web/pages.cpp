@@ -8,7 +8,6 @@
 #include "sets/set_sources.h"
 #include "text/cp437.h"
 #include "web/group_page.h"
-#include "web/kept_values.h"
 #include "web/sheet_view.h"
 #include "web/site_page.h"
 #include "web/wound_marks.h"
@@ -228,23 +227,6 @@ void appendSheetParts(std::string& html, const Sheet& sheet, int seed) {
 std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper) {
   return sheetPageAround(sheet.name, sheet.rerollable, steps, neighbours, paper,
                          [&](std::string& page) { appendSheetParts(page, sheet, steps.seed); });
-}
-
-SheetPageParts sheetPageParts(const Sheet& sheet, int seed) {
-  SheetPageParts parts{sheet.name, sheet.rerollable, {}};
-  appendSheetParts(parts.html, sheet, seed);
-  parts.html.shrink_to_fit();
-  return parts;
-}
-
-std::size_t memoryOf(const SheetPageParts& parts) {
-  return sizeof(SheetPageParts) + heapBytesOf(parts.name) + heapBytesOf(parts.html);
-}
-
-std::string sheetPage(const SheetPageParts& parts, const SheetSteps& steps, const SheetNeighbours& neighbours,
-                      Paper paper) {
-  return sheetPageAround(parts.name, parts.rerollable, steps, neighbours, paper,
-                         [&](std::string& page) { page += parts.html; });
 }
 
 std::string errorPage(int status, const std::string& message, Paper paper, std::optional<int> seed) {

@@ -38,20 +38,6 @@ struct SheetNeighbours {
 
 std::string sheetPage(const Sheet& sheet, const SheetSteps& steps, const SheetNeighbours& neighbours, Paper paper);
 
-// What a sheet page takes from its sheet alone (the screen's view and the
-// printed play sheet, with the seed in its footer): made once for a set's
-// entry as it first comes, and kept.
-struct SheetPageParts {
-  std::string name;  // the sheet's own text
-  bool rerollable = false;
-  std::string html;
-};
-SheetPageParts sheetPageParts(const Sheet& sheet, int seed);
-std::size_t memoryOf(const SheetPageParts& parts);
-// The same page around parts made before.
-std::string sheetPage(const SheetPageParts& parts, const SheetSteps& steps, const SheetNeighbours& neighbours,
-                      Paper paper);
-
 // Its links keep the seed when the request held a valid one.
 std::string errorPage(int status, const std::string& message, Paper paper, std::optional<int> seed = std::nullopt);
 

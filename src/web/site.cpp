@@ -88,8 +88,8 @@ std::optional<Paper> namedPaperOf(const Query& query) {
 class Routes {
  public:
   Routes(std::span<const UserSet> userSets, LoadedSetCache& loadedSets, DrawnAnimalsCache& drawnAnimals,
-         KeptValues<SheetPageParts>& sheetPageParts)
-      : userSets_(userSets), loadedSets_(loadedSets), drawnAnimals_(drawnAnimals), sheetPageParts_(sheetPageParts) {}
+         KeptAnswers& sheetAnswers)
+      : userSets_(userSets), loadedSets_(loadedSets), drawnAnimals_(drawnAnimals), sheetAnswers_(sheetAnswers) {}
 
   WebResponse menu(const Asked& asked) const { return htmlResponse(menuPage(asked.seed, userSets_, asked.paper)); }
 
@@ -117,25 +117,22 @@ class Routes {
     SheetSteps steps = stepsOf(asked);
     steps.set = loaded.set.number;
     steps.entry = static_cast<int>(asked.query.requiredNumber("entry", 1, count));
-    SheetNeighbours neighbours;
-    neighbours.up = indexAddress(asked.seed, steps.set);
-    neighbours.upLabel = "Index";
-    neighbours.jump = jumpAddress(asked.seed, steps.set);
-    if (steps.entry > 1) neighbours.previous = steppedAddress(steps, -1);
-    if (steps.entry < count) neighbours.next = steppedAddress(steps, 1);
-    if (steps.rerolls == 0 && !asked.query.text("format")) {
-      // The entry's page as it first comes: its sheet's parts depend on the
-      // set, the seed and the entry alone.
-      const long long key = static_cast<long long>(steps.set) << 40 | static_cast<long long>(asked.seed) << 16 |
-                            static_cast<unsigned short>(steps.entry);
-      const std::shared_ptr<const SheetPageParts> parts = sheetPageParts_.get(key, [&] {
-        return sheetPageParts(entrySheet(*loaded.creatures, loaded.set, steps.entry), asked.seed);
-      });
-      return htmlResponse(sheetPage(*parts, steps, neighbours, asked.paper));
-    }
-    const std::optional<Sheet> sheet =
-        setEntrySheet(*loaded.creatures, loaded.set, steps.entry, steps.rerolls, loaded.random);
-    return sheetResponse(asked, sheet, steps, neighbours);
+    const auto answer = [&] {
+      SheetNeighbours neighbours;
+      neighbours.up = indexAddress(asked.seed, steps.set);
+      neighbours.upLabel = "Index";
+      neighbours.jump = jumpAddress(asked.seed, steps.set);
+      if (steps.entry > 1) neighbours.previous = steppedAddress(steps, -1);
+      if (steps.entry < count) neighbours.next = steppedAddress(steps, 1);
+      const std::optional<Sheet> sheet =
+          steps.rerolls == 0 && !asked.query.text("format")
+              ? std::optional<Sheet>(entrySheet(*loaded.creatures, loaded.set, steps.entry))
+              : setEntrySheet(*loaded.creatures, loaded.set, steps.entry, steps.rerolls, loaded.random);
+      return sheetResponse(asked, sheet, steps, neighbours);
+    };
+    const std::optional<KeptAnswers::Key> key = sheetAnswerKey(asked, steps);
+    if (!key) return answer();
+    return *sheetAnswers_.get(*key, answer);
   }
 
   WebResponse habitats(const Asked& asked) const { return htmlResponse(habitatsPage(asked.seed, asked.paper)); }
@@ -477,6 +474,32 @@ class Routes {
     return sheetAddress(steps);
   }
 
+  // What a set entry's answer depends on: its set, seed, entry, rerolls,
+  // format, download and paper, all in one number; nothing for an answer
+  // made for its request alone (a value to refuse, or one past the key's room).
+  static std::optional<KeptAnswers::Key> sheetAnswerKey(const Asked& asked, const SheetSteps& steps) {
+    long long format = 0;
+    if (const std::optional<std::string> name = asked.query.text("format")) {
+      const std::span<const OutputFormat> formats = outputFormats();
+      const auto found = std::find_if(formats.begin(), formats.end(),
+                                      [&](const OutputFormat& each) { return each.name == *name; });
+      if (found == formats.end() || formats.size() >= 16) return std::nullopt;
+      format = found - formats.begin() + 1;
+    }
+    long long download = 0;
+    if (const std::optional<std::string> downloadText = asked.query.text("download")) {
+      if (*downloadText != "1") return std::nullopt;
+      download = 1;
+    }
+    if (steps.set < 0 || steps.set >= 1 << 15 || steps.entry >= 1 << 16 || steps.rerolls >= 1 << 10 ||
+        asked.seed < 0 || asked.seed >= 1 << 16) {
+      return std::nullopt;
+    }
+    return static_cast<long long>(steps.set) << 48 | static_cast<long long>(asked.paper == Paper::letter) << 47 |
+           download << 46 | format << 42 | static_cast<long long>(steps.rerolls) << 32 |
+           static_cast<long long>(asked.seed) << 16 | steps.entry;
+  }
+
   WebResponse sheetResponse(const Asked& asked, const std::optional<Sheet>& sheet, const SheetSteps& steps,
                             const SheetNeighbours& neighbours) const {
     if (!sheet) throw BadRequest(rerollRefusal("this creature", steps.rerolls));
@@ -508,7 +531,7 @@ class Routes {
   std::span<const UserSet> userSets_;
   LoadedSetCache& loadedSets_;
   DrawnAnimalsCache& drawnAnimals_;
-  KeptValues<SheetPageParts>& sheetPageParts_;
+  KeptAnswers& sheetAnswers_;
 };
 
 struct Route {
@@ -608,7 +631,7 @@ WebResponse Site::respond(const WebRequest& request) const {
       const Query parameters(query, route->parameters);
       const std::optional<long> seed = parameters.number("seed", 0, kHighestSeed);
       const std::optional<Paper> namedPaper = namedPaperOf(parameters);
-      const Routes routes(userSets_, *loadedSets_, *drawnAnimals_, *sheetPageParts_);
+      const Routes routes(userSets_, *loadedSets_, *drawnAnimals_, *sheetAnswers_);
       if (seed) {
         response = (routes.*route->answer)(
             Asked{parameters, static_cast<int>(*seed), namedPaper, namedPaper.value_or(paper_)});

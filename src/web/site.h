@@ -9,6 +9,7 @@
 #include "sources/clock.h"
 #include "sources/random.h"
 #include "web/drawn_animals.h"
+#include "web/kept_answers.h"
 #include "web/kept_values.h"
 #include "web/loaded_set_cache.h"
 #include "web/pages.h"
@@ -21,20 +22,20 @@ namespace bestiary::web {
 // a seed is sent on to the same page with one: the fixed seed when there is
 // one, or else the one the clock gives, as a start-up would. Sets loaded for
 // a seed are kept, up to loadedSetBytes, for every request after, and so are
-// a habitat's encounters drawn every few places, and the parts of a set
-// entry's sheet page as it first comes.
+// a habitat's encounters drawn every few places, and a set entry's sheet
+// answers whole (its pages and downloads).
 class Site {
  public:
   static constexpr std::size_t kLoadedSetBytes = 32u << 20;
   static constexpr std::size_t kDrawnAnimalsBytes = 8u << 20;
-  static constexpr std::size_t kSheetPagePartsBytes = 16u << 20;
+  static constexpr std::size_t kSheetAnswersBytes = 16u << 20;
 
   Site(std::span<const UserSet> userSets, StartSeed fixedSeed, Paper paper, const Clock& clock,
        std::size_t loadedSetBytes = kLoadedSetBytes)
       : userSets_(userSets), fixedSeed_(fixedSeed), paper_(paper), clock_(clock),
         loadedSets_(std::make_shared<LoadedSetCache>(loadedSetBytes)),
         drawnAnimals_(std::make_shared<DrawnAnimalsCache>(kDrawnAnimalsBytes)),
-        sheetPageParts_(std::make_shared<KeptValues<SheetPageParts>>(kSheetPagePartsBytes)) {}
+        sheetAnswers_(std::make_shared<KeptAnswers>(kSheetAnswersBytes)) {}
 
   WebResponse respond(const WebRequest& request) const;
 
@@ -45,7 +46,7 @@ class Site {
   const Clock& clock_;
   std::shared_ptr<LoadedSetCache> loadedSets_;
   std::shared_ptr<DrawnAnimalsCache> drawnAnimals_;
-  std::shared_ptr<KeptValues<SheetPageParts>> sheetPageParts_;
+  std::shared_ptr<KeptAnswers> sheetAnswers_;
 };
 
 // The headers every response carries: its policy and the careful defaults.

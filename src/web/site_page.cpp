@@ -54,7 +54,7 @@ const std::string& pageClose() {
 }
 
 // Room for the largest page, a sheet, so that writing it never moves it.
-constexpr std::size_t kPageRoom = 16 << 10;
+constexpr std::size_t kPageRoom = 24 << 10;
 
 }  // namespace
 

@@ -320,21 +320,36 @@ TEST(Site, ASheetPageLinksItsStepsAndTheSameSheetInEveryFormat) {
   EXPECT_EQ(get(site, "/sheet?seed=42&set=2&entry=17").body.find("data-key=\"ArrowRight\""), std::string::npos);
 }
 
-TEST(Site, ASheetPageIsTheSameWhetherItsPartsWereKeptOrMadeForIt) {
-  // Pages whose sheets differ by set, seed, entry or paper, and rerolled
-  // ones, asked for in turn of one site and each of a fresh one.
+TEST(Site, ASheetAnswerIsTheSameWhetherItWasKeptOrMadeForIt) {
+  // Answers whose sheets differ by set, seed, entry, rerolls or paper, and
+  // downloads that differ by format or disposition, asked for in turn of one
+  // site and each of a fresh one.
   const char* targets[] = {"/sheet?seed=1&set=2&entry=1",       "/sheet?seed=2&set=2&entry=1",
                            "/sheet?seed=1&set=3&entry=1",       "/sheet?seed=1&set=2&entry=2",
                            "/sheet?seed=1&set=2&entry=1&paper=letter", "/sheet?seed=1&set=2&entry=1&rerolls=1",
-                           "/sheet?seed=65535&set=1&entry=19",  "/sheet?seed=1&set=2&entry=1"};
+                           "/sheet?seed=65535&set=1&entry=19",  "/sheet?seed=1&set=2&entry=1",
+                           "/sheet?seed=1&set=2&entry=1&rerolls=2", "/sheet?seed=2&set=2&entry=1&rerolls=1",
+                           "/sheet?seed=1&set=2&entry=1&format=text", "/sheet?seed=1&set=2&entry=1&format=markdown",
+                           "/sheet?seed=1&set=2&entry=1&format=text&download=1",
+                           "/sheet?seed=1&set=2&entry=1&format=doc&paper=letter", "/sheet?seed=1&set=2&entry=1&format=doc"};
   const Site kept = plainSite();
   for (const char* target : targets) {
-    const WebResponse page = get(kept, target);
-    ASSERT_EQ(page.status, 200) << target;
-    EXPECT_EQ(page.body, get(plainSite(), target).body) << target;
+    const WebResponse answer = get(kept, target);
+    const WebResponse made = get(plainSite(), target);
+    ASSERT_EQ(answer.status, 200) << target;
+    EXPECT_EQ(answer.body, made.body) << target;
+    EXPECT_EQ(answer.contentType, made.contentType) << target;
+    EXPECT_EQ(answer.headers, made.headers) << target;
   }
-  // The rerolled page's sheet is another than the first one's.
+  // The rerolled pages' sheets are others than the first one's, and than each other's.
   EXPECT_NE(get(kept, targets[5]).body, get(kept, targets[0]).body);
+  EXPECT_NE(get(kept, targets[8]).body, get(kept, targets[5]).body);
+  // Values refused are refused again, whatever was kept before.
+  for (const char* refused : {"/sheet?seed=1&set=2&entry=1&format=doc&download=2", "/sheet?seed=1&set=2&entry=1&format=pdf",
+                              "/sheet?seed=1&set=3&entry=5&rerolls=1"}) {
+    EXPECT_EQ(get(kept, refused).status, 400) << refused;
+    EXPECT_EQ(get(kept, refused).status, 400) << refused;
+  }
 }
 
 TEST(Site, ALetterJumpsToTheFirstNameBeginningWithItOrBackToTheMenu) {
