@@ -23,9 +23,6 @@ void sendPiece(const ByteSink& sink, std::string& made) {
 
 std::string anchorOf(std::size_t index) { return "creature-" + std::to_string(index + 1); }
 
-// A contents line: the name without the blanks a stored name may carry.
-std::string entryText(const std::string& name) { return std::string(blanksTrimmed(name)); }
-
 class HtmlBooklet final : public SheetStreamWriter {
  public:
   HtmlBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover)
@@ -37,7 +34,7 @@ class HtmlBooklet final : public SheetStreamWriter {
     if (!cover.rollAgain.empty()) html += "<p>Rolled again with <code>" + htmlText(cover.rollAgain) + "</code></p>";
     html += "<h2>Contents</h2><ol>";
     for (std::size_t i = 0; i < cover.contentsCount; ++i) {
-      html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(entryText(cover.nextContentsName())) + "</a></li>";
+      html += "<li><a href=\"#" + anchorOf(i) + "\">" + htmlText(std::string(blanksTrimmed(cover.nextContentsName()))) + "</a></li>";
       sendPiece(sink_, html);
     }
     html += "</ol>" + cover.frontMatter + "</section>\n";
@@ -61,7 +58,7 @@ class MarkdownBooklet final : public SheetStreamWriter {
     if (!cover.rollAgain.empty()) md += "Rolled again with `" + cover.rollAgain + "`\n\n";
     md += "---\n\n## Contents\n\n";
     for (std::size_t i = 0; i < cover.contentsCount; ++i) {
-      md += std::to_string(i + 1) + ". [" + markdownEscaped(entryText(cover.nextContentsName())) + "](#" + anchorOf(i) +
+      md += std::to_string(i + 1) + ". [" + markdownEscaped(std::string(blanksTrimmed(cover.nextContentsName()))) + "](#" + anchorOf(i) +
             ")\n";
       sendPiece(sink_, md);
     }

@@ -12,8 +12,6 @@ namespace bestiary {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) { return blanksTrimmed(text); }
-
 // Sheet texts are UTF-8, written without the blanks the sheet pads names
 // with.
 void text(JsonWriter& json, std::string_view key, std::string_view utf8) { writeJsonText(json, key, utf8); }
@@ -63,7 +61,7 @@ void range(JsonWriter& json, const Sheet& sheet) {
   // A code may end in a comma ("C,"): only the reaches between commas count.
   for (std::size_t start = 0; start < code.size();) {
     const auto comma = std::min(code.find(',', start), code.size());
-    const std::string_view reach = trimmed(code.substr(start, comma - start));
+    const std::string_view reach = blanksTrimmed(code.substr(start, comma - start));
     if (!reach.empty()) json.string(reach);
     start = comma + 1;
   }
@@ -152,7 +150,7 @@ class JsonStream final : public DocumentStream {
 
 void writeJsonText(JsonWriter& json, std::string_view key, std::string_view utf8) {
   json.key(key);
-  json.string(trimmed(utf8));
+  json.string(blanksTrimmed(utf8));
 }
 
 void writeJsonSeed(JsonWriter& json, std::optional<int> seed) {

@@ -1,6 +1,7 @@
 #include "formats/json_writer.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,19 +13,47 @@
 
 namespace bestiary {
 
+namespace {
+
+// A comma, the line end and the indent of sheets' few levels.
+constexpr std::string_view kBreak = ",\n                                ";
+constexpr std::size_t kBreakBlanks = kBreak.size() - 2;
+
+// Keys and short strings are put together with the line break before them
+// in a piece this long, and appended in one copy.
+constexpr std::size_t kPieceRoom = 160;
+
+// The bytes that need an escape in a JSON string: a quote, a backslash and
+// the control characters, as a table by byte.
+constexpr auto kJsonEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (int c = 0; c < 0x20; ++c) escaped[static_cast<std::size_t>(c)] = true;
+  escaped['"'] = true;
+  escaped['\\'] = true;
+  return escaped;
+}();
+
+constexpr bool jsonNeedsEscape(char c) { return kJsonEscaped[static_cast<unsigned char>(c)]; }
+
+bool hasEscape(std::string_view utf8) {
+  for (const char c : utf8) {
+    if (jsonNeedsEscape(c)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void JsonWriter::breakLine(bool comma) {
-  // A comma, the line end and the indent of sheets' few levels in one copy;
-  // a deeper level pads on in steps.
-  static constexpr std::string_view kBreak = ",\n                                ";
-  constexpr std::size_t kBlanks = kBreak.size() - 2;
+  // A deeper level than kBreak holds pads on in steps.
   std::size_t blanks = static_cast<std::size_t>(depth_) * 2;
   const std::size_t from = comma ? 0 : 1;
-  if (blanks <= kBlanks) {
+  if (blanks <= kBreakBlanks) {
     out_.append(kBreak.data() + from, 2 - from + blanks);
     return;
   }
   out_.append(kBreak, from, 2 - from);
-  for (; blanks > kBlanks; blanks -= kBlanks) out_.append(kBreak, 2, kBlanks);
+  for (; blanks > kBreakBlanks; blanks -= kBreakBlanks) out_.append(kBreak, 2, kBreakBlanks);
   out_.append(kBreak, 2, blanks);
 }
 
@@ -35,6 +64,33 @@ void JsonWriter::beginValue() {
   }
   if (counts_.empty()) return;
   breakLine(counts_.back()++ > 0);
+}
+
+// The line break due before the next value, the quoted text and the tail
+// appended in one copy; false, with nothing written, when they do not fit
+// the piece or the text needs an escape.
+bool JsonWriter::appendQuoted(std::string_view utf8, std::string_view tail) {
+  const bool breaks = !afterKey_ && !counts_.empty();
+  const bool comma = breaks && counts_.back() > 0;
+  const std::size_t blanks = breaks ? static_cast<std::size_t>(depth_) * 2 : 0;
+  if (blanks > kBreakBlanks || utf8.size() + blanks + tail.size() + 4 > kPieceRoom || hasEscape(utf8)) return false;
+  char piece[kPieceRoom];
+  std::size_t length = 0;
+  if (breaks) {
+    const std::size_t from = comma ? 0 : 1;
+    length = 2 - from + blanks;
+    std::memcpy(piece, kBreak.data() + from, length);
+    ++counts_.back();
+  }
+  afterKey_ = false;
+  piece[length++] = '"';
+  std::memcpy(piece + length, utf8.data(), utf8.size());
+  length += utf8.size();
+  piece[length++] = '"';
+  std::memcpy(piece + length, tail.data(), tail.size());
+  length += tail.size();
+  out_.append(piece, length);
+  return true;
 }
 
 void JsonWriter::open(char bracket) {
@@ -57,6 +113,10 @@ void JsonWriter::beginArray() { open('['); }
 void JsonWriter::endArray() { close(']'); }
 
 void JsonWriter::key(std::string_view name) {
+  if (appendQuoted(name, ": ")) {
+    afterKey_ = true;
+    return;
+  }
   beginValue();
   appendJsonString(out_, name);
   out_ += ": ";
@@ -64,13 +124,32 @@ void JsonWriter::key(std::string_view name) {
 }
 
 void JsonWriter::string(std::string_view utf8) {
+  if (appendQuoted(utf8, {})) return;
   beginValue();
   appendJsonString(out_, utf8);
 }
 
 void JsonWriter::number(float value) {
   beginValue();
+  if (std::floor(value) == value && std::fabs(value) < 1e15f) {
+    appendJsonNumber(out_, value);
+    return;
+  }
+  // A fraction's shortest digits cost a conversion there and back; a run of
+  // sheets repeats few of them, so each is kept by its bits once written.
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  WrittenNumber& kept = written_[(bits ^ (bits >> 11) ^ (bits >> 22)) % written_.size()];
+  if (kept.length > 0 && kept.bits == bits) {
+    out_.append(kept.text.data(), kept.length);
+    return;
+  }
+  const std::size_t start = out_.size();
   appendJsonNumber(out_, value);
+  const std::size_t length = out_.size() - start;
+  if (length > kept.text.size()) return;
+  kept.bits = bits;
+  kept.length = static_cast<unsigned char>(length);
+  out_.copy(kept.text.data(), length, start);
 }
 
 void JsonWriter::integer(long long value) {
@@ -90,18 +169,6 @@ void JsonWriter::null() {
 }
 
 namespace {
-
-// The bytes that need an escape in a JSON string: a quote, a backslash and
-// the control characters, as a table by byte.
-constexpr auto kJsonEscaped = [] {
-  std::array<bool, 256> escaped{};
-  for (int c = 0; c < 0x20; ++c) escaped[static_cast<std::size_t>(c)] = true;
-  escaped['"'] = true;
-  escaped['\\'] = true;
-  return escaped;
-}();
-
-constexpr bool jsonNeedsEscape(char c) { return kJsonEscaped[static_cast<unsigned char>(c)]; }
 
 void appendJsonEscape(std::string& out, char c) {
   switch (c) {

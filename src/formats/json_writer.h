@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +39,19 @@ class JsonWriter {
   void close(char bracket);
   // A line end (after a comma where one is due) and the current depth's indent.
   void breakLine(bool comma);
+  bool appendQuoted(std::string_view utf8, std::string_view tail);
 
   std::string& out_;
   int depth_;
   std::vector<int> counts_;  // values written so far in each open container
   bool afterKey_ = false;
+  // Fractions written before, by their bits.
+  struct WrittenNumber {
+    std::uint32_t bits = 0;
+    unsigned char length = 0;  // 0: none kept
+    std::array<char, 27> text;
+  };
+  std::array<WrittenNumber, 64> written_{};
 };
 
 // A UTF-8 text as a JSON string, quotes included.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "formats/json_number.h"
+
 namespace bestiary {
 namespace {
 
@@ -56,6 +60,60 @@ TEST(JsonWriter, DeepNestingKeepsTwoBlanksALevel) {
     for (int level = depth - 1; level >= 0; --level) expected += "\n" + std::string(2 * level, ' ') + "]";
     EXPECT_EQ(out, expected) << depth;
   }
+}
+
+// Keys and strings are written with the line break before them in one copy
+// unless they are long, need an escape or stand deeper than that copy's
+// indent; every way gives the same layout.
+TEST(JsonWriter, KeysAndStringsBreakAndIndentAtEveryDepth) {
+  const std::string longText(200, 'x');
+  for (const int depth : {1, 2, 15, 16, 17, 40}) {
+    std::string out;
+    JsonWriter json(out);
+    for (int level = 0; level < depth; ++level) json.beginArray();
+    json.string("short");
+    json.string(longText);
+    json.string("a\"b");
+    json.beginObject();
+    json.key("key");
+    json.string("v");
+    json.key(longText);
+    json.integer(1);
+    json.key("q\"");
+    json.string("");
+    json.endObject();
+    for (int level = 0; level < depth; ++level) json.endArray();
+
+    const auto indent = [](int level) { return "\n" + std::string(2 * level, ' '); };
+    std::string expected;
+    for (int level = 0; level < depth; ++level) expected += "[" + indent(level + 1);
+    expected += "\"short\"," + indent(depth) + "\"" + longText + "\"," + indent(depth) + "\"a\\\"b\"," + indent(depth) +
+                "{" + indent(depth + 1) + "\"key\": \"v\"," + indent(depth + 1) + "\"" + longText + "\": 1," +
+                indent(depth + 1) + "\"q\\\"\": \"\"" + indent(depth) + "}";
+    for (int level = depth - 1; level >= 0; --level) expected += indent(level) + "]";
+    EXPECT_EQ(out, expected) << depth;
+  }
+}
+
+// Fractions written again come out as the first time, however many others
+// came between.
+TEST(JsonWriter, RepeatedFractionsAreWrittenAsTheFirstTime) {
+  std::string out;
+  std::string expected;
+  JsonWriter json(out);
+  json.beginArray();
+  expected += "[";
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 1; i <= 500; ++i) {
+      const float value = static_cast<float>(i) / 7.0f * (i % 2 == 0 ? 1.0f : -1.0f) + (i % 5 == 0 ? 0.0f : 1e-4f);
+      json.number(value);
+      expected += expected.size() > 1 ? ",\n  " : "\n  ";
+      appendJsonNumber(expected, value);
+    }
+  }
+  json.endArray();
+  expected += "\n]";
+  EXPECT_EQ(out, expected);
 }
 
 }  // namespace
