@@ -35,9 +35,28 @@ constexpr auto kJsonEscaped = [] {
 
 constexpr bool jsonNeedsEscape(char c) { return kJsonEscaped[static_cast<unsigned char>(c)]; }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// Whether some byte of eight is zero: only there does the subtraction borrow
+// into a clear high bit.
+constexpr bool hasZeroByte(std::uint64_t eight) { return ((eight - kEveryByte) & ~eight & kHighBits) != 0; }
+
+// Eight bytes at a time: a control character, a quote or a backslash. A
+// borrow may also flag a byte after one that needs nothing; such a text only
+// takes the slow path, which escapes exactly.
 bool hasEscape(std::string_view utf8) {
-  for (const char c : utf8) {
-    if (jsonNeedsEscape(c)) return true;
+  std::size_t at = 0;
+  for (; at + 8 <= utf8.size(); at += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, utf8.data() + at, 8);
+    // Bytes below 0x20 borrow when 0x20 is taken from them, unless their
+    // high bit is set (UTF-8 bytes), which the mask leaves out.
+    const bool control = ((eight - kEveryByte * 0x20) & ~eight & kHighBits) != 0;
+    if (control || hasZeroByte(eight ^ (kEveryByte * '"')) || hasZeroByte(eight ^ (kEveryByte * '\\'))) return true;
+  }
+  for (; at < utf8.size(); ++at) {
+    if (jsonNeedsEscape(utf8[at])) return true;
   }
   return false;
 }

@@ -95,6 +95,26 @@ TEST(JsonWriter, KeysAndStringsBreakAndIndentAtEveryDepth) {
   }
 }
 
+// Every escape at every place of a text longer than the blocks it is
+// scanned in, next to plain ASCII and UTF-8 bytes, is written as the string
+// alone escapes it.
+TEST(JsonWriter, StringsEscapeAtEveryPlace) {
+  for (const char escaped : {'"', '\\', '\n', '\x01', '\x1f'}) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      std::string text = "abc\xc3\xbc\xe2\x94\x82 defghijklmn";
+      text[at] = escaped;
+      std::string out;
+      JsonWriter json(out);
+      json.beginArray();
+      json.string(text);
+      json.endArray();
+      std::string expected = "[\n  ";
+      appendJsonString(expected, text);
+      EXPECT_EQ(out, expected + "\n]") << at << " " << static_cast<int>(escaped);
+    }
+  }
+}
+
 // Fractions written again come out as the first time, however many others
 // came between.
 TEST(JsonWriter, RepeatedFractionsAreWrittenAsTheFirstTime) {

@@ -28,6 +28,15 @@ class DocumentPrinter final : public SheetPrinter {
     bytes_ += text;
     if (lineEnd) bytes_ += lineEnd_;
   }
+  // Straight into the bytes, without a piece of its own.
+  void print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd) override {
+    if (encoding() == SheetEncoding::utf8) {
+      layout.appendUtf8To(bytes_, values);
+    } else {
+      layout.appendTo(bytes_, values);
+    }
+    if (lineEnd) bytes_ += lineEnd_;
+  }
 
  private:
   std::string& bytes_;

@@ -34,7 +34,7 @@ class SheetPrinter {
   virtual void print(std::string_view text, bool lineEnd) = 0;
   void print(const LayoutText& text, bool lineEnd) { print(text.in(encoding_), lineEnd); }
   // A template with the values formatted into its fields.
-  void print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd);
+  virtual void print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd);
   // A piece put together in code page 437, in the printer's encoding.
   void printCp437(std::string_view cp437Text, bool lineEnd);
   bool toFile() const { return toFile_; }

@@ -93,11 +93,15 @@ std::optional<std::uint64_t> roundedMagnitude(float value) {
   return static_cast<std::uint64_t>(whole) + (magnitude - static_cast<double>(whole) >= 0.5 ? 1 : 0);
 }
 
+// The digits of the exact decimal expansion rounded, without the short cuts.
+[[gnu::noinline]] RoundedDecimal exactlyRounded(float value, int decimals) {
+  return roundedDecimalOfExpansion(exactDecimalByLongMultiplication(static_cast<double>(value)), decimals);
+}
+
 // Sheets format thousands of values, so the field is written straight into
 // the output. Its digits come from whole-number arithmetic where they fit;
-// kExact takes them from the exact decimal expansion alone.
-template <bool kExact = false>
-void appendField(const NumericField& field, float value, std::string& output) {
+// exact takes them from the exact decimal expansion alone.
+void appendField(const NumericField& field, float value, std::string& output, bool exact = false) {
   // Infinity and NaN have no digits; they only arise from an overflowing computation.
   if (!std::isfinite(value)) throw Fault(fault::kOverflow);
   const bool negative = std::signbit(value);
@@ -114,8 +118,8 @@ void appendField(const NumericField& field, float value, std::string& output) {
   std::array<char, 20> wholeDigits;
   RoundedDecimal rounded;
   std::string_view integerDigits;
-  if (kExact) {
-    rounded = roundedDecimalOfExpansion(exactDecimalByLongMultiplication(static_cast<double>(value)), field.decimals);
+  if (exact) {
+    rounded = exactlyRounded(value, field.decimals);
     integerDigits = rounded.integerDigits;
   } else if (const auto whole = field.decimals == 0 ? roundedMagnitude(value) : std::nullopt) {
     const auto end = std::to_chars(wholeDigits.data(), wholeDigits.data() + wholeDigits.size(), *whole).ptr;
@@ -170,7 +174,7 @@ void appendFieldText(std::string& output, const NumericField& field, float value
 }
 
 void appendFieldTextExactly(std::string& output, const NumericField& field, float value) {
-  appendField<true>(field, value, output);
+  appendField(field, value, output, true);
 }
 
 std::size_t formatValue(std::string_view numericTemplate, float value, std::size_t position,
