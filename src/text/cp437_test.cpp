@@ -142,14 +142,14 @@ TEST(Cp437, EveryCharacterTakesTheLowestCodeThatShowsIt) {
     return -1;
   };
   for (char32_t value = 0x80; value < 0x2800; ++value) {
-    if (value >= 0xD800 && value < 0xE000) continue;  // no character
     std::string utf8;
     if (value < 0x800) {
-      utf8 = {static_cast<char>(0xC0 | (value >> 6)), static_cast<char>(0x80 | (value & 0x3F))};
+      utf8 += static_cast<char>(0xC0 | (value >> 6));
     } else {
-      utf8 = {static_cast<char>(0xE0 | (value >> 12)), static_cast<char>(0x80 | ((value >> 6) & 0x3F)),
-              static_cast<char>(0x80 | (value & 0x3F))};
+      utf8 += static_cast<char>(0xE0 | (value >> 12));
+      utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
     }
+    utf8 += static_cast<char>(0x80 | (value & 0x3F));
     const int code = expectedCode(value);
     std::string appended;
     if (code < 0) {
