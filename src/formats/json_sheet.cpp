@@ -16,10 +16,7 @@ namespace {
 // with.
 void text(JsonWriter& json, std::string_view key, std::string_view utf8) { writeJsonText(json, key, utf8); }
 
-void number(JsonWriter& json, std::string_view key, float value) {
-  json.key(key);
-  json.number(value);
-}
+void number(JsonWriter& json, std::string_view key, float value) { json.member(key, value); }
 
 void wholeOrNull(JsonWriter& json, std::string_view key, long long value) {
   json.key(key);
@@ -149,8 +146,7 @@ class JsonStream final : public DocumentStream {
 }  // namespace
 
 void writeJsonText(JsonWriter& json, std::string_view key, std::string_view utf8) {
-  json.key(key);
-  json.string(blanksTrimmed(utf8));
+  json.member(key, blanksTrimmed(utf8));
 }
 
 void writeJsonSeed(JsonWriter& json, std::optional<int> seed) {

@@ -85,14 +85,17 @@ void JsonWriter::beginValue() {
   breakLine(counts_.back()++ > 0);
 }
 
-// The line break due before the next value, the quoted text and the tail
-// appended in one copy; false, with nothing written, when they do not fit
-// the piece or the text needs an escape.
-bool JsonWriter::appendQuoted(std::string_view utf8, std::string_view tail) {
+// The line break due before the next value, the quoted text, the tail and
+// then the value (quoted or as it is) appended in one copy; false, with
+// nothing written, when they do not fit the piece or a text needs an escape.
+bool JsonWriter::appendQuoted(std::string_view utf8, std::string_view tail, std::string_view value, bool quoteValue) {
   const bool breaks = !afterKey_ && !counts_.empty();
   const bool comma = breaks && counts_.back() > 0;
   const std::size_t blanks = breaks ? static_cast<std::size_t>(depth_) * 2 : 0;
-  if (blanks > kBreakBlanks || utf8.size() + blanks + tail.size() + 4 > kPieceRoom || hasEscape(utf8)) return false;
+  if (blanks > kBreakBlanks || utf8.size() + blanks + tail.size() + value.size() + 6 > kPieceRoom ||
+      hasEscape(utf8) || (quoteValue && hasEscape(value))) {
+    return false;
+  }
   char piece[kPieceRoom];
   std::size_t length = 0;
   if (breaks) {
@@ -108,8 +111,33 @@ bool JsonWriter::appendQuoted(std::string_view utf8, std::string_view tail) {
   piece[length++] = '"';
   std::memcpy(piece + length, tail.data(), tail.size());
   length += tail.size();
+  if (quoteValue) piece[length++] = '"';
+  std::memcpy(piece + length, value.data(), value.size());
+  length += value.size();
+  if (quoteValue) piece[length++] = '"';
   out_.append(piece, length);
   return true;
+}
+
+void JsonWriter::member(std::string_view name, std::string_view utf8) {
+  if (appendQuoted(name, ": ", utf8, true)) return;
+  key(name);
+  string(utf8);
+}
+
+void JsonWriter::member(std::string_view name, float value) {
+  char digits[32];
+  std::string_view text;
+  if (std::floor(value) == value && std::fabs(value) < 1e15f) {
+    text = std::string_view(digits, static_cast<std::size_t>(
+                                        std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr -
+                                        digits));
+  } else if (const WrittenNumber* kept = keptNumber(value)) {
+    text = std::string_view(kept->text.data(), kept->length);
+  }
+  if (!text.empty() && appendQuoted(name, ": ", text, false)) return;
+  key(name);
+  number(value);
 }
 
 void JsonWriter::open(char bracket) {
@@ -132,7 +160,7 @@ void JsonWriter::beginArray() { open('['); }
 void JsonWriter::endArray() { close(']'); }
 
 void JsonWriter::key(std::string_view name) {
-  if (appendQuoted(name, ": ")) {
+  if (appendQuoted(name, ": ", {}, false)) {
     afterKey_ = true;
     return;
   }
@@ -143,7 +171,7 @@ void JsonWriter::key(std::string_view name) {
 }
 
 void JsonWriter::string(std::string_view utf8) {
-  if (appendQuoted(utf8, {})) return;
+  if (appendQuoted(utf8, {}, {}, false)) return;
   beginValue();
   appendJsonString(out_, utf8);
 }
@@ -156,12 +184,12 @@ void JsonWriter::number(float value) {
   }
   // A fraction's shortest digits cost a conversion there and back; a run of
   // sheets repeats few of them, so each is kept by its bits once written.
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  WrittenNumber& kept = written_[(bits ^ (bits >> 11) ^ (bits >> 22)) % written_.size()];
-  if (kept.length > 0 && kept.bits == bits) {
-    out_.append(kept.text.data(), kept.length);
+  if (const WrittenNumber* known = keptNumber(value)) {
+    out_.append(known->text.data(), known->length);
     return;
   }
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  WrittenNumber& kept = written_[keptSlot(bits)];
   const std::size_t start = out_.size();
   appendJsonNumber(out_, value);
   const std::size_t length = out_.size() - start;
@@ -169,6 +197,14 @@ void JsonWriter::number(float value) {
   kept.bits = bits;
   kept.length = static_cast<unsigned char>(length);
   out_.copy(kept.text.data(), length, start);
+}
+
+std::size_t JsonWriter::keptSlot(std::uint32_t bits) const { return (bits ^ (bits >> 11) ^ (bits >> 22)) % written_.size(); }
+
+const JsonWriter::WrittenNumber* JsonWriter::keptNumber(float value) const {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const WrittenNumber& kept = written_[keptSlot(bits)];
+  return kept.length > 0 && kept.bits == bits ? &kept : nullptr;
 }
 
 void JsonWriter::integer(long long value) {

@@ -32,6 +32,10 @@ class JsonWriter {
   void integer(long long value);
   void boolean(bool value);
   void null();
+  // A member of the object being written: its key and value, as key() and
+  // then string() or number() write them.
+  void member(std::string_view name, std::string_view utf8);
+  void member(std::string_view name, float value);
 
  private:
   void beginValue();
@@ -39,7 +43,7 @@ class JsonWriter {
   void close(char bracket);
   // A line end (after a comma where one is due) and the current depth's indent.
   void breakLine(bool comma);
-  bool appendQuoted(std::string_view utf8, std::string_view tail);
+  bool appendQuoted(std::string_view utf8, std::string_view tail, std::string_view value, bool quoteValue);
 
   std::string& out_;
   int depth_;
@@ -52,6 +56,8 @@ class JsonWriter {
     std::array<char, 27> text;
   };
   std::array<WrittenNumber, 64> written_{};
+  std::size_t keptSlot(std::uint32_t bits) const;
+  const WrittenNumber* keptNumber(float value) const;
 };
 
 // A UTF-8 text as a JSON string, quotes included.

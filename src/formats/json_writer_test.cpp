@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "formats/json_number.h"
 
@@ -112,6 +114,42 @@ TEST(JsonWriter, StringsEscapeAtEveryPlace) {
       appendJsonString(expected, text);
       EXPECT_EQ(out, expected + "\n]") << at << " " << static_cast<int>(escaped);
     }
+  }
+}
+
+// A member is written in one copy where it fits; every member, however
+// long, escaped, deep or repeated, reads as its key and then its value.
+TEST(JsonWriter, MembersAreTheirKeyAndValue) {
+  const std::string longText(150, 'y');
+  const std::vector<std::string> names = {"a", "plain key", "q\"uote", longText};
+  const std::vector<std::string> texts = {"", "v", "\xe2\x94\x82 box", "tab\tin", longText};
+  const std::vector<float> numbers = {0, -3, 12345678, 2.5f, 360.8f, 360.8f, -0.1f, 1e20f, std::nanf(""), 1e-7f};
+  for (const int depth : {1, 3, 20}) {
+    std::string members;
+    std::string pairs;
+    JsonWriter byMember(members);
+    JsonWriter byPair(pairs);
+    for (JsonWriter* json : {&byMember, &byPair}) {
+      for (int level = 1; level < depth; ++level) json->beginArray();
+      json->beginObject();
+    }
+    for (const std::string& name : names) {
+      for (const std::string& text : texts) {
+        byMember.member(name, text);
+        byPair.key(name);
+        byPair.string(text);
+      }
+      for (const float number : numbers) {
+        byMember.member(name, number);
+        byPair.key(name);
+        byPair.number(number);
+      }
+    }
+    for (JsonWriter* json : {&byMember, &byPair}) {
+      json->endObject();
+      for (int level = 1; level < depth; ++level) json->endArray();
+    }
+    EXPECT_EQ(members, pairs) << depth;
   }
 }
 
