@@ -24,9 +24,6 @@ void sendPiece(const ByteSink& sink, std::string& made) {
 
 std::string anchorOf(std::size_t index) { return bookletAnchorOf(index); }
 
-// A contents line: the name without the blanks a stored name may carry.
-std::string entryText(const std::string& name) { return std::string(blanksTrimmed(name)); }
-
 class HtmlBooklet final : public SheetStreamWriter {
  public:
   HtmlBooklet(ByteSink sink, const StreamOptions& options, BookletCover cover)
@@ -53,7 +50,7 @@ class MarkdownBooklet final : public SheetStreamWriter {
     if (!cover.rollAgain.empty()) md += "Rolled again with `" + cover.rollAgain + "`\n\n";
     md += "---\n\n## Contents\n\n";
     for (std::size_t i = 0; i < cover.contentsCount; ++i) {
-      md += std::to_string(i + 1) + ". [" + markdownEscaped(entryText(cover.nextContentsName())) + "](#" + anchorOf(i) +
+      md += std::to_string(i + 1) + ". [" + markdownEscaped(std::string(blanksTrimmed(cover.nextContentsName()))) + "](#" + anchorOf(i) +
             ")\n";
       sendPiece(sink_, md);
     }

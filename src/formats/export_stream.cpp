@@ -15,11 +15,7 @@ using Encoding = void (*)(const Sheet& sheet, std::string& scratch, std::string&
 
 void asDoc(const Sheet& sheet, std::string&, std::string& out) { appendExportDocument(out, sheet); }
 
-void asText(const Sheet& sheet, std::string& scratch, std::string& out) {
-  scratch.clear();
-  appendExportDocument(scratch, sheet);
-  appendUtf8LinesOf(out, scratch);
-}
+void asText(const Sheet& sheet, std::string&, std::string& out) { appendExportText(out, sheet); }
 
 // Sheets are rendered into one buffer handed on in large pieces, so a long
 // stream makes few writes and keeps no more than a piece in memory.

@@ -10,9 +10,6 @@ namespace {
 // The contents are handed on in pieces of about this size.
 constexpr std::size_t kContentsPieceBytes = 64 * 1024;
 
-// A contents line: the name without the blanks a stored name may carry.
-std::string contentsLine(const std::string& name) { return std::string(blanksTrimmed(name)); }
-
 }  // namespace
 
 std::string bookletAnchorOf(std::size_t index) { return "creature-" + std::to_string(index + 1); }
@@ -24,7 +21,7 @@ void appendHtmlBookletCover(std::string& html, const BookletCover& cover, std::o
   if (!cover.rollAgain.empty()) html += "<p>Rolled again with <code>" + htmlText(cover.rollAgain) + "</code></p>";
   html += "<h2>Contents</h2><ol>";
   for (std::size_t i = 0; i < cover.contentsCount; ++i) {
-    html += "<li><a href=\"#" + bookletAnchorOf(i) + "\">" + htmlText(contentsLine(cover.nextContentsName())) + "</a></li>";
+    html += "<li><a href=\"#" + bookletAnchorOf(i) + "\">" + htmlText(std::string(blanksTrimmed(cover.nextContentsName()))) + "</a></li>";
     if (html.size() >= kContentsPieceBytes) {
       sink(html);
       html.clear();

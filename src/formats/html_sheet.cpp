@@ -147,9 +147,13 @@ void appendHtmlWoundEffects(std::string& html, const Sheet& sheet) {
     html += "</th>";
   }
   html += "</tr>";
-  for (const WoundEffectRow& row : woundEffectRows(sheet.woundEffects)) {
+  std::string effect;
+  effect.reserve(64);
+  for (std::size_t row = 0; row < 3; ++row) {
     html += "<tr>";
-    for (const std::string& effect : row) {
+    for (std::size_t column = 0; column < kWoundEffectHeadings.size(); ++column) {
+      effect.clear();
+      appendWoundEffectCell(effect, sheet.woundEffects, row, column);
       html += "<td>";
       appendHtmlEscaped(html, effect);
       html += "</td>";

@@ -12,16 +12,11 @@ namespace bestiary {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) { return blanksTrimmed(text); }
-
 // Sheet texts are UTF-8, written without the blanks the sheet pads names
 // with.
 void text(JsonWriter& json, std::string_view key, std::string_view utf8) { writeJsonText(json, key, utf8); }
 
-void number(JsonWriter& json, std::string_view key, float value) {
-  json.key(key);
-  json.number(value);
-}
+void number(JsonWriter& json, std::string_view key, float value) { json.member(key, value); }
 
 void wholeOrNull(JsonWriter& json, std::string_view key, long long value) {
   json.key(key);
@@ -63,7 +58,7 @@ void range(JsonWriter& json, const Sheet& sheet) {
   // A code may end in a comma ("C,"): only the reaches between commas count.
   for (std::size_t start = 0; start < code.size();) {
     const auto comma = std::min(code.find(',', start), code.size());
-    const std::string_view reach = trimmed(code.substr(start, comma - start));
+    const std::string_view reach = blanksTrimmed(code.substr(start, comma - start));
     if (!reach.empty()) json.string(reach);
     start = comma + 1;
   }
@@ -151,8 +146,7 @@ class JsonStream final : public DocumentStream {
 }  // namespace
 
 void writeJsonText(JsonWriter& json, std::string_view key, std::string_view utf8) {
-  json.key(key);
-  json.string(trimmed(utf8));
+  json.member(key, blanksTrimmed(utf8));
 }
 
 void writeJsonSeed(JsonWriter& json, std::optional<int> seed) {

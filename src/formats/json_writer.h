@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,10 @@ class JsonWriter {
   void integer(long long value);
   void boolean(bool value);
   void null();
+  // A member of the object being written: its key and value, as key() and
+  // then string() or number() write them.
+  void member(std::string_view name, std::string_view utf8);
+  void member(std::string_view name, float value);
 
  private:
   void beginValue();
@@ -37,11 +43,21 @@ class JsonWriter {
   void close(char bracket);
   // A line end (after a comma where one is due) and the current depth's indent.
   void breakLine(bool comma);
+  bool appendQuoted(std::string_view utf8, std::string_view tail, std::string_view value, bool quoteValue);
 
   std::string& out_;
   int depth_;
   std::vector<int> counts_;  // values written so far in each open container
   bool afterKey_ = false;
+  // Fractions written before, by their bits.
+  struct WrittenNumber {
+    std::uint32_t bits = 0;
+    unsigned char length = 0;  // 0: none kept
+    std::array<char, 27> text;
+  };
+  std::array<WrittenNumber, 64> written_{};
+  std::size_t keptSlot(std::uint32_t bits) const;
+  const WrittenNumber* keptNumber(float value) const;
 };
 
 // A UTF-8 text as a JSON string, quotes included.

@@ -145,9 +145,13 @@ void appendMarkdownWounds(std::string& md, const Sheet& sheet) {
   }
   md += '\n';
   appendMarkdownDelimiter(md, kWoundEffectHeadings.size(), 5);
-  for (const WoundEffectRow& effects : woundEffectRows(sheet.woundEffects)) {
+  std::string effect;
+  effect.reserve(64);
+  for (std::size_t row = 0; row < 3; ++row) {
     md += '|';
-    for (const std::string& effect : effects) {
+    for (std::size_t column = 0; column < kWoundEffectHeadings.size(); ++column) {
+      effect.clear();
+      appendWoundEffectCell(effect, sheet.woundEffects, row, column);
       md += ' ';
       appendMarkdownEscaped(md, effect);
       md += " |";

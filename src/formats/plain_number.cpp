@@ -1,6 +1,8 @@
 #include "formats/plain_number.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include "text/numeric_template.h"
 
@@ -12,6 +14,11 @@ void appendPlainNumber(std::string& out, float value) {
     return;
   }
   char buffer[64];
+  // A whole number below 2^24 has its own digits as its shortest form.
+  if (std::floor(value) == value && std::fabs(value) < 0x1p24f) {
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int32_t>(value)).ptr);
+    return;
+  }
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   out.append(buffer, result.ptr);
 }

@@ -18,6 +18,10 @@ using WoundEffectRow = std::array<std::string, 5>;
 // speeds as it prints them (plain text, not escaped).
 std::array<WoundEffectRow, 3> woundEffectRows(const SheetWoundEffects& effects);
 
+// One cell of those rows, appended: row 0 to 2, column 0 to 4. A sheet's
+// grid is written cell by cell without a string for each.
+void appendWoundEffectCell(std::string& out, const SheetWoundEffects& effects, std::size_t row, std::size_t column);
+
 // The same rows for creatures of one kind whose numbers differ: the damage
 // column names the row, and the speeds are left to each creature's line.
 std::array<WoundEffectRow, 3> woundEffectTexts();

@@ -15,43 +15,43 @@ struct AttackLayout {
   float nameWidth;
   float lowestRoll;
   float highestRoll;
-  std::string topRule;
-  std::string heading;
-  std::string headingRule;
+  LayoutText topRule;
+  LayoutText heading;
+  LayoutText headingRule;
   NumericTemplate cell;
-  std::string bottomRule;
+  LayoutText bottomRule;
 };
 
 const AttackLayout& oneDie() {
   static const AttackLayout layout{
       12, 1, 6,
-      cp437("┌────────────┬──────────┬──────────┬──────────┬──────────┬──────────┬──────────┐"),
-      cp437("│    1D6     │     1    │     2    │     3    │     4    │     5    │     6    │"),
-      cp437("├────────────┼══════════╪══════════╪══════════╪══════════╪══════════╪══════════┤"),
+      LayoutText("┌────────────┬──────────┬──────────┬──────────┬──────────┬──────────┬──────────┐"),
+      LayoutText("│    1D6     │     1    │     2    │     3    │     4    │     5    │     6    │"),
+      LayoutText("├────────────┼══════════╪══════════╪══════════╪══════════╪══════════╪══════════┤"),
       NumericTemplate(cp437("│   ###    ")),
-      cp437("└────────────┴──────────┴──────────┴──────────┴──────────┴──────────┴──────────┘")};
+      LayoutText("└────────────┴──────────┴──────────┴──────────┴──────────┴──────────┴──────────┘")};
   return layout;
 }
 
 const AttackLayout& twoDice() {
   static const AttackLayout layout{
       12, 2, 12,
-      cp437("┌────────────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┐"),
-      cp437("│    2D6     │  2  │  3  │  4  │  5  │  6  │  7  │  8  │  9  │ 10  │ 11  │ 12  │"),
-      cp437("├────────────┼═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════┤"),
+      LayoutText("┌────────────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┬─────┐"),
+      LayoutText("│    2D6     │  2  │  3  │  4  │  5  │  6  │  7  │  8  │  9  │ 10  │ 11  │ 12  │"),
+      LayoutText("├────────────┼═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════╪═════┤"),
       NumericTemplate(cp437("│###  ")),
-      cp437("└────────────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┘")};
+      LayoutText("└────────────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┴─────┘")};
   return layout;
 }
 
 const AttackLayout& threeDice() {
   static const AttackLayout layout{
       14, 3, 18,
-      cp437("┌──────────────┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┐"),
-      cp437("│     3D6      │ 3 │ 4 │ 5 │ 6 │ 7 │ 8 │ 9 │10 │11 │12 │13 │14 │15 │16 │17 │18 │"),
-      cp437("├──────────────┼═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══┤"),
+      LayoutText("┌──────────────┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┬───┐"),
+      LayoutText("│     3D6      │ 3 │ 4 │ 5 │ 6 │ 7 │ 8 │ 9 │10 │11 │12 │13 │14 │15 │16 │17 │18 │"),
+      LayoutText("├──────────────┼═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══╪═══┤"),
       NumericTemplate(cp437("│## ")),
-      cp437("└──────────────┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┘")};
+      LayoutText("└──────────────┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┘")};
   return layout;
 }
 
@@ -85,14 +85,14 @@ void appendSpaces(std::string& out, float count) {
   if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
 }
 
-void appendNameCell(std::string& out, float width, const std::string& label) {
-  static const std::string kBar = cp437("│");
+void appendNameCell(SheetPrinter& printer, std::string& out, float width, const std::string& label) {
+  static const LayoutText kBar("│");
   const float length = static_cast<float>(cp437Length(label));
   const float left = floorValue((width - length) / 2.0f);
   const float right = width - left - length;
-  out += kBar;
+  out += kBar.in(printer.encoding());
   appendSpaces(out, left);
-  appendCp437Of(out, label);
+  printer.appendText(out, label);
   appendSpaces(out, right);
 }
 
@@ -126,13 +126,13 @@ void buildAttackTable(const CreatureRecord& creature, Sheet& sheet) {
 }
 
 void printAttackTable(SheetPrinter& out, const Sheet& sheet) {
-  static const std::string kBar = cp437("│");
+  static const LayoutText kBar("│");
   const AttackLayout& layout = layoutFor(sheet.attackDice);
   out.print(layout.topRule, true);
   out.print(layout.heading, true);
   out.print(layout.headingRule, true);
   std::string& nameCell = out.pieceBuffer();
-  appendNameCell(nameCell, layout.nameWidth, sheet.attackLabel);
+  appendNameCell(out, nameCell, layout.nameWidth, sheet.attackLabel);
   out.print(nameCell, false);
   for (const SheetAttackRoll& roll : sheet.attackRolls) out.print(layout.cell, {roll.damage.value}, false);
   out.print(kBar, true);

@@ -92,9 +92,9 @@ void printDescriptionBox(SheetPrinter& out, std::string_view text) {
   static const std::string kBottomRight = cp437("┘");
   static const std::string kBorder(78, cp437("─")[0]);
 
-  out.print(kTopLeft, false);
-  out.print(kBorder, false);
-  out.print(kTopRight, true);
+  out.printCp437(kTopLeft, false);
+  out.printCp437(kBorder, false);
+  out.printCp437(kTopRight, true);
 
   // A text too long for the box faults before any of its lines is printed.
   forEachBrokenLine(text, [](std::string_view, bool) {});
@@ -109,12 +109,12 @@ void printDescriptionBox(SheetPrinter& out, std::string_view text) {
       if (row.size() > kLeft.size() && row.back() == ' ') row.pop_back();
     }
     row += kRight;
-    out.print(row, true);
+    out.printCp437(row, true);
   });
 
-  out.print(kBottomLeft, false);
-  out.print(kBorder, false);
-  out.print(kBottomRight, true);
+  out.printCp437(kBottomLeft, false);
+  out.printCp437(kBorder, false);
+  out.printCp437(kBottomRight, true);
 }
 
 }  // namespace bestiary

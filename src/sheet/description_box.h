@@ -12,7 +12,7 @@ namespace bestiary {
 // and justified (every line but the last widened to 77 characters).
 std::vector<std::string> justifiedLines(std::string_view text);
 
-// The framed, justified description.
+// The framed, justified description, given in code page 437.
 void printDescriptionBox(SheetPrinter& out, std::string_view text);
 
 }  // namespace bestiary

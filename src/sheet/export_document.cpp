@@ -17,18 +17,30 @@ const NumericTemplate& meleeLayout() {
   return layout;
 }
 
-// The file's bytes as the sheet prints them: CR LF where a line ends.
+// The file's bytes as the sheet prints them: CR LF where a line ends. In
+// UTF-8 the same lines end in LF.
 class DocumentPrinter final : public SheetPrinter {
  public:
-  explicit DocumentPrinter(std::string& bytes) : SheetPrinter(true), bytes_(bytes) {}
+  DocumentPrinter(std::string& bytes, SheetEncoding encoding)
+      : SheetPrinter(true, encoding), bytes_(bytes), lineEnd_(encoding == SheetEncoding::utf8 ? "\n" : "\r\n") {}
   using SheetPrinter::print;
   void print(std::string_view text, bool lineEnd) override {
     bytes_ += text;
-    if (lineEnd) bytes_ += "\r\n";
+    if (lineEnd) bytes_ += lineEnd_;
+  }
+  // Straight into the bytes, without a piece of its own.
+  void print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd) override {
+    if (encoding() == SheetEncoding::utf8) {
+      layout.appendUtf8To(bytes_, values);
+    } else {
+      layout.appendTo(bytes_, values);
+    }
+    if (lineEnd) bytes_ += lineEnd_;
   }
 
  private:
   std::string& bytes_;
+  std::string_view lineEnd_;
 };
 
 // A number item of the trailer: its text form and the blank a file adds.
@@ -43,10 +55,11 @@ void printExportTrailer(SheetPrinter& out, const Sheet& sheet) {
   out.print("", true);
   out.print("CT,1", true);
   std::string& name = out.pieceBuffer();
-  appendCp437Of(name, trailer.exportName);
+  out.appendText(name, trailer.exportName);
   out.print(name, true);
-  out.print(sheet.profileCode, true);
-  out.print(sheet.modeLetter, true);
+  // Both are written as they are held, byte for byte.
+  out.printCp437(sheet.profileCode, true);
+  out.printCp437(sheet.modeLetter, true);
   out.print(meleeLayout(), {trailer.meleeLevel.value}, true);
   printTrailerNumber(out, "Armor,", numberToText(sheet.armourPoints));
   printTrailerNumber(out, "Speed,", numberToText(sheet.move.value));
@@ -90,8 +103,10 @@ ExportTrailer buildExportTrailer(const CreatureRecord& creature) {
 
 const NumericField& meleeLevelField() { return meleeLayout().field(0); }
 
-void appendExportDocument(std::string& bytes, const Sheet& sheet) {
-  DocumentPrinter out(bytes);
+namespace {
+
+void appendExport(std::string& bytes, const Sheet& sheet, SheetEncoding encoding) {
+  DocumentPrinter out(bytes, encoding);
   printCreatureSheet(out, sheet);
   if (!sheet.description.empty()) {
     out.print("", true);
@@ -101,5 +116,11 @@ void appendExportDocument(std::string& bytes, const Sheet& sheet) {
   }
   printExportTrailer(out, sheet);
 }
+
+}  // namespace
+
+void appendExportDocument(std::string& bytes, const Sheet& sheet) { appendExport(bytes, sheet, SheetEncoding::cp437); }
+
+void appendExportText(std::string& bytes, const Sheet& sheet) { appendExport(bytes, sheet, SheetEncoding::utf8); }
 
 }  // namespace bestiary

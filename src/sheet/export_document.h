@@ -33,5 +33,8 @@ const NumericField& meleeLevelField();
 // rows, the description box when there is a description, and the trailer
 // from "CT,1" to "END,0"; code page 437 with CR LF line ends.
 void appendExportDocument(std::string& bytes, const Sheet& sheet);
+// The same document as UTF-8 text, appended: its bytes read as code page 437,
+// each CR LF one LF.
+void appendExportText(std::string& bytes, const Sheet& sheet);
 
 }  // namespace bestiary

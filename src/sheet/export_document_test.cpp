@@ -7,10 +7,16 @@
 
 #include <string>
 
+#include "catalogue/builtin_catalogue.h"
+#include "catalogue/creature_loader.h"
+#include "encounter/animal_sequence.h"
 #include "sheet/creature_sheet.h"
 #include "sheet/description_box.h"
 #include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_output.h"
+#include "sources/catalogue_reader.h"
+#include "sources/random.h"
+#include "text/cp437.h"
 
 namespace bestiary {
 namespace {
@@ -81,6 +87,66 @@ TEST(ExportDocument, AppendsToWhatTheBytesHold) {
   std::string bytes = "earlier sheet\r\n";
   appendExportDocument(bytes, sheet);
   EXPECT_EQ(bytes, "earlier sheet\r\n" + alone);
+}
+
+// The text export is the document's bytes read as code page 437 with each
+// CR LF one LF, written from the layouts' UTF-8 copies.
+void expectTextIsTheDocumentInUtf8(const Sheet& sheet) {
+  std::string document;
+  appendExportDocument(document, sheet);
+  std::string expected;
+  appendUtf8LinesOf(expected, document);
+  std::string text = "kept";
+  appendExportText(text, sheet);
+  EXPECT_EQ(text, "kept" + expected) << sheet.title;
+}
+
+TEST(ExportText, IsTheDocumentInUtf8ForEveryCatalogueCreatureAndManyAnimals) {
+  for (int set = 1; set <= 6; ++set) {
+    RandomGenerator random;
+    random.seedFromNumber(static_cast<std::uint16_t>(set * 7));
+    CatalogueReader reader(builtinCatalogue());
+    reader.seekCatalogue(creatureSetOffset(set));
+    CreatureTable table;
+    loadCreatureSet(reader, table, random);
+    for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
+      expectTextIsTheDocumentInUtf8(buildSheet(table.at(entry), set == 1 ? "M" : "A"));
+    }
+  }
+  RandomGenerator random;
+  random.seedFromNumber(5);
+  for (float habitat = 1; habitat <= 15; ++habitat) {
+    AnimalSequence animals(builtinHabitatTable(), habitat);
+    CreatureRecord animal;
+    for (int i = 0; i < 100; ++i) {
+      animals.next(animal, random);
+      expectTextIsTheDocumentInUtf8(buildSheet(animal, "A"));
+    }
+  }
+}
+
+// Texts of the record's own with glyphs, accents, box drawing and the bytes
+// of CR LF, in every place a text is printed, and a description long enough
+// to be justified.
+TEST(ExportText, ConvertsTheCreaturesOwnTextsAsTheDocumentHoldsThem) {
+  CreatureRecord creature = wolf(2, 12);
+  creature.name = "Lo\x82we \x0D\x0A\x0D\xB3";
+  creature.skills = "Sp\x81ren \x0D\x0A, Tracking";
+  creature.abilities = "\x0D";
+  creature.attackName = "B\x8Ess\x0A";
+  creature.reach = "C,1\xFA 3+";
+  creature.description = std::string(30, 'w') + " \x0D\x0A " + std::string(50, 'x') + " \x82\x0D\x0A end " +
+                         std::string(90, 'y');
+  expectTextIsTheDocumentInUtf8(buildSheet(creature, "A"));
+}
+
+TEST(ExportText, FaultsLikeTheDocumentOnACharacterTheCodePageLacks) {
+  Sheet sheet = buildSheet(wolf(0, 12), "A");
+  sheet.hasTextRows = true;
+  sheet.skills = "\u20AC";
+  std::string bytes;
+  EXPECT_THROW(appendExportDocument(bytes, sheet), std::invalid_argument);
+  EXPECT_THROW(appendExportText(bytes, sheet), std::invalid_argument);
 }
 
 }  // namespace

@@ -110,8 +110,6 @@ struct LocationCell {
   int lastRoll = 0;
 };
 
-std::string trimmed(std::string_view text) { return std::string(blanksTrimmed(text)); }
-
 // The first and last roll of a roll label: "5", "3,4" and "9-11" (the
 // quadruped's "9,11" is a span like "9-11"); zeros for an empty label.
 std::pair<int, int> rollSpan(std::string_view label) {
@@ -131,9 +129,9 @@ LocationCell cellOf(const LocationHalf& half) {
     columns.push_back(rest.substr(0, bar));
     rest.remove_prefix(bar + kBar.size());
   }
-  const std::string rolls = trimmed(columns.at(0));
+  const std::string rolls(blanksTrimmed(columns.at(0)));
   const auto [first, last] = rollSpan(rolls);
-  return {NumericTemplate(cp437(half.text)), half.k, half.source, rolls, trimmed(columns.at(2)), first, last};
+  return {NumericTemplate(cp437(half.text)), half.k, half.source, rolls, std::string(blanksTrimmed(columns.at(2))), first, last};
 }
 
 struct ConvertedTable {
@@ -206,16 +204,16 @@ void buildHitLocations(const CreatureRecord& creature, Sheet& sheet) {
 }
 
 void printHitLocations(SheetPrinter& out, const Sheet& sheet) {
-  static const std::string kFileAttributeClose =
-      cp437("└───────────────────┴───────────────────┴───────────────────┴──────────────────┘");
-  static const std::string kFileOpen =
-      cp437("┌─────────┬────┬─────────────────┬──────┬─────────┬────┬────────────────┬──────┐");
-  static const std::string kScreenOpen =
-      cp437("├─────────┬────┬────┴────────────┬──────┼─────────┬────┬────┴───────────┬──────┤");
-  static const std::string kFileClose =
-      cp437("└─────────┴────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┘");
-  static const std::string kScreenClose =
-      cp437("├─────────┼────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┤");
+  static const LayoutText kFileAttributeClose(
+      "└───────────────────┴───────────────────┴───────────────────┴──────────────────┘");
+  static const LayoutText kFileOpen(
+      "┌─────────┬────┬─────────────────┬──────┬─────────┬────┬────────────────┬──────┐");
+  static const LayoutText kScreenOpen(
+      "├─────────┬────┬────┴────────────┬──────┼─────────┬────┬────┴───────────┬──────┤");
+  static const LayoutText kFileClose(
+      "└─────────┴────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┘");
+  static const LayoutText kScreenClose(
+      "├─────────┼────┴─────────────────┴──────┴─────────┴────┴────────────────┴──────┤");
 
   if (out.toFile()) {
     out.print(kFileAttributeClose, true);

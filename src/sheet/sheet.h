@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "encounter/animal_details.h"
+#include "sheet/fixed_list.h"
 
 namespace bestiary {
 
@@ -117,7 +118,7 @@ struct Sheet {
 
   // The armour row (file only) when the creature has armour points, then
   // minor, wounded and serious.
-  std::vector<SheetWoundRow> wounds;
+  FixedList<SheetWoundRow, 4> wounds;
   // The text rows between the wound rows and the closing rule: shown when
   // there is a skills, abilities or description text, each non-empty one as
   // a line (the description itself goes to its box).
@@ -128,7 +129,7 @@ struct Sheet {
 
   float attackDice = 0;     // 1, 2 or 3
   std::string attackLabel;
-  std::vector<SheetAttackRoll> attackRolls;
+  FixedList<SheetAttackRoll, 16> attackRolls;  // 1D6 to 6, 2D6 2 to 12, 3D6 3 to 18
 
   std::string description;  // the export file's framed box; empty for none
   ExportTrailer trailer;

@@ -72,21 +72,21 @@ void printTitle(SheetPrinter& out, const std::string& title) {
   const auto pad = roundToWhole((78.0f - static_cast<float>(cp437Length(title))) * 0.5f);
   std::string& line = out.pieceBuffer();
   if (pad + 1 > 0) line.append(static_cast<std::size_t>(pad + 1), ' ');
-  appendCp437Of(line, title);
+  out.appendText(line, title);
   out.print(line, true);
 }
 
 // The reach right-aligned in ten characters; a longer one pushes the bar out.
 void printReachCell(SheetPrinter& out, const std::string& reach) {
-  static const std::string kOpen = cp437("│ Range:");
-  static const std::string kClose = cp437(" │");
+  static const LayoutText kOpen("│ Range:");
+  static const LayoutText kClose(" │");
   const std::size_t length = cp437Length(reach);
   const std::size_t pad = length < 10 ? 10 - length : 0;
   std::string& cell = out.pieceBuffer();
-  cell += kOpen;
+  cell += kOpen.in(out.encoding());
   cell.append(pad, ' ');
-  appendCp437Of(cell, reach);
-  cell += kClose;
+  out.appendText(cell, reach);
+  cell += kClose.in(out.encoding());
   out.print(cell, true);
 }
 
@@ -160,11 +160,11 @@ void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet) {
 }
 
 void printSheetHeader(SheetPrinter& out, const Sheet& sheet) {
-  static const std::string kTopRule =
-      cp437("┌────────────────┬──┬────────────────┬──┬────────────────┬──┬───────────────┬──┐");
-  static const std::string kSeparator =
-      cp437("├────────────────┴──┼────────────────┴──┼────────────────┴──┼───────────────┴──┤");
-  static const std::string kNoArmour = cp437("│      No Armor     ");
+  static const LayoutText kTopRule(
+      "┌────────────────┬──┬────────────────┬──┬────────────────┬──┬───────────────┬──┐");
+  static const LayoutText kSeparator(
+      "├────────────────┴──┼────────────────┴──┼────────────────┴──┼───────────────┴──┤");
+  static const LayoutText kNoArmour("│      No Armor     ");
 
   printTitle(out, sheet.title);
   out.print(kTopRule, true);

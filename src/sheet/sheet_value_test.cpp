@@ -96,5 +96,47 @@ TEST(SheetValue, EveryGeneratedAnimalShowsWhatItPrints) {
   }
 }
 
+// The fields' digits come from whole-number short cuts; every number of every
+// catalogue creature and of 100,000 generated animals prints as the exact
+// decimal expansion of its value rounds.
+TEST(SheetValue, EveryNumberPrintsAsItsExactExpansionRounds) {
+  std::size_t checked = 0;
+  const auto expectExact = [&checked](const Sheet& sheet) {
+    testing::forEachNumber(sheet, [&](const std::string& what, const SheetNumber& number, const NumericField& field) {
+      std::string fast;
+      std::string exact;
+      appendFieldText(fast, field, number.value);
+      appendFieldTextExactly(exact, field, number.value);
+      if (fast != exact) ADD_FAILURE() << sheet.title << ", " << what << ": " << fast << " against " << exact;
+      ++checked;
+    });
+  };
+  for (int set = 1; set <= 6; ++set) {
+    RandomGenerator random;
+    random.seedFromNumber(static_cast<std::uint16_t>(set * 13));
+    CatalogueReader reader(builtinCatalogue());
+    reader.seekCatalogue(creatureSetOffset(set));
+    CreatureTable table;
+    loadCreatureSet(reader, table, random);
+    for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
+      expectExact(buildSheet(table.at(entry), set == 1 ? "M" : "A"));
+    }
+  }
+  RandomGenerator random;
+  random.seedFromNumber(11);
+  constexpr int kAnimals = 100'000;
+  for (int animal = 0; animal < kAnimals;) {
+    for (float habitat = 1; habitat <= 15 && animal < kAnimals; ++habitat) {
+      AnimalSequence animals(builtinHabitatTable(), habitat);
+      CreatureRecord record;
+      for (int i = 0; i < 100 && animal < kAnimals; ++i, ++animal) {
+        animals.next(record, random);
+        expectExact(buildSheet(record, "A"));
+      }
+    }
+  }
+  EXPECT_GT(checked, 100'000u * 40);
+}
+
 }  // namespace
 }  // namespace bestiary

@@ -18,9 +18,9 @@ void appendSpaces(std::string& out, float count) {
   if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
 }
 
-const std::string& woundSeparator() {
-  static const std::string kSeparator =
-      cp437("├─────────┼────────────────────────────────────────────────────────────────────┤");
+const LayoutText& woundSeparator() {
+  static const LayoutText kSeparator(
+      "├─────────┼────────────────────────────────────────────────────────────────────┤");
   return kSeparator;
 }
 
@@ -53,17 +53,36 @@ const NumericTemplate& layoutOf(const SheetWoundRow& row) {
 void printWoundRow(SheetPrinter& out, const SheetWoundRow& row) {
   out.print(layoutOf(row), {row.marks.value}, false);
   std::string& marks = out.pieceBuffer();
-  appendWoundMarks(marks, row.marks.value);
+  appendWoundMarks(marks, row.marks.value, out.encoding());
   out.print(marks, true);
 }
 
+const LayoutText& bar() {
+  static const LayoutText kBar("│");
+  return kBar;
+}
+
+// A free-text row: the text centred between two bars, in the encoding given,
+// appended by appendText.
+template <typename AppendText>
+void appendCentred(std::string& out, std::string_view text, SheetEncoding encoding, AppendText appendText) {
+  const float length = static_cast<float>(cp437Length(text));
+  const auto left = static_cast<float>(roundToWhole((78.0f - length) * 0.5f));
+  const float right = 78.0f - left - length;
+  out += bar().in(encoding);
+  appendSpaces(out, left);
+  appendText(out, text);
+  appendSpaces(out, right);
+  out += bar().in(encoding);
+}
+
 void printTextLines(SheetPrinter& out, const Sheet& sheet) {
-  static const std::string kScreenOpen =
-      cp437("├─────────┴────────────────────────────────────────────────────────────────────┤");
-  static const std::string kFileWoundClose =
-      cp437("└─────────┴────────────────────────────────────────────────────────────────────┘");
-  static const std::string kFileOpen =
-      cp437("┌──────────────────────────────────────────────────────────────────────────────┐");
+  static const LayoutText kScreenOpen(
+      "├─────────┴────────────────────────────────────────────────────────────────────┤");
+  static const LayoutText kFileWoundClose(
+      "└─────────┴────────────────────────────────────────────────────────────────────┘");
+  static const LayoutText kFileOpen(
+      "┌──────────────────────────────────────────────────────────────────────────────┐");
   if (out.toFile()) {
     out.print(kFileWoundClose, true);
     out.print(kFileOpen, true);
@@ -73,7 +92,7 @@ void printTextLines(SheetPrinter& out, const Sheet& sheet) {
   for (const std::string& text : {std::cref(sheet.skills), std::cref(sheet.abilities)}) {
     if (text.empty()) continue;
     std::string& line = out.pieceBuffer();
-    appendCentredTextLine(line, text);
+    appendCentred(line, text, out.encoding(), [&out](std::string& piece, std::string_view utf8) { out.appendText(piece, utf8); });
     out.print(line, true);
   }
 }
@@ -114,24 +133,24 @@ SheetWoundEffects effectGrid(const CreatureRecord& creature, float strength, flo
 }
 
 void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
-  static const std::string kTop =
-      cp437("┌──────────┬────────────────┬────────────────┬────────────────┬────────────────┐");
-  static const std::string kHeading =
-      cp437("│  DAMAGE  │    1 = HEAD    │    2 = ARMS    │   3-5 = TORSO  │   6 = LEGS     │");
-  static const std::string kRule =
-      cp437("├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤");
-  static const std::string kMajor1 =
-      cp437("│          │     DM-1       │      DM-1      │   DM-1 on all  │   DM-1 on all  │");
-  static const std::string kSevere1 =
-      cp437("│          │     DM-2       │      DM-2      │   DM-2 on all  │  Leg disabled  │");
-  static const std::string kSevere3 =
-      cp437("│          │                │ involving arms │ crawling only  │   No Movement  │");
-  static const std::string kCrippled1 =
-      cp437("│          │                │  Arm crippled  │    Crippled!   │  Leg crippled  │");
-  static const std::string kCrippled3 =
-      cp437("│          │                │   No Action    │ Incapacitated! │   No Movement  │");
-  static const std::string kBottom =
-      cp437("└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘");
+  static const LayoutText kTop(
+      "┌──────────┬────────────────┬────────────────┬────────────────┬────────────────┐");
+  static const LayoutText kHeading(
+      "│  DAMAGE  │    1 = HEAD    │    2 = ARMS    │   3-5 = TORSO  │   6 = LEGS     │");
+  static const LayoutText kRule(
+      "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤");
+  static const LayoutText kMajor1(
+      "│          │     DM-1       │      DM-1      │   DM-1 on all  │   DM-1 on all  │");
+  static const LayoutText kSevere1(
+      "│          │     DM-2       │      DM-2      │   DM-2 on all  │  Leg disabled  │");
+  static const LayoutText kSevere3(
+      "│          │                │ involving arms │ crawling only  │   No Movement  │");
+  static const LayoutText kCrippled1(
+      "│          │                │  Arm crippled  │    Crippled!   │  Leg crippled  │");
+  static const LayoutText kCrippled3(
+      "│          │                │   No Action    │ Incapacitated! │   No Movement  │");
+  static const LayoutText kBottom(
+      "└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘");
 
   out.print(kTop, true);
   out.print(kHeading, true);
@@ -169,8 +188,7 @@ const NumericField& woundField(SheetField field) {
   return field == SheetField::woundMarks ? woundRows()[0].layout.field(0) : major2().field(0);
 }
 
-void appendWoundMarks(std::string& out, float count) {
-  static const std::string kBar = cp437("│");
+void appendWoundMarks(std::string& out, float count, SheetEncoding encoding) {
   // Fewer marks stand further apart.
   std::size_t spacing = 0;
   for (const float limit : {5.0f, 9.0f, 13.0f, 17.0f, 21.0f, 32.0f}) {
@@ -198,19 +216,12 @@ void appendWoundMarks(std::string& out, float count) {
     for (std::size_t mark = 0; mark < markCount; ++mark) out.append(mark > 0 ? spacing : 0, ' ') += 'o';
   }
   appendSpaces(out, right);
-  out += kBar;
+  out += bar().in(encoding);
 }
 
 void appendCentredTextLine(std::string& out, std::string_view text) {
-  static const std::string kBar = cp437("│");
-  const float length = static_cast<float>(cp437Length(text));
-  const auto left = static_cast<float>(roundToWhole((78.0f - length) * 0.5f));
-  const float right = 78.0f - left - length;
-  out += kBar;
-  appendSpaces(out, left);
-  appendCp437Of(out, text);
-  appendSpaces(out, right);
-  out += kBar;
+  appendCentred(out, text, SheetEncoding::cp437,
+                [](std::string& piece, std::string_view utf8) { appendCp437Of(piece, utf8); });
 }
 
 void buildWoundSection(const CreatureRecord& creature, Sheet& sheet) {
@@ -232,10 +243,10 @@ void buildWoundSection(const CreatureRecord& creature, Sheet& sheet) {
 }
 
 void printWoundSection(SheetPrinter& out, const Sheet& sheet) {
-  static const std::string kFileTop =
-      cp437("┌─────────┬────────────────────────────────────────────────────────────────────┐");
-  static const std::string kClose =
-      cp437("└──────────────────────────────────────────────────────────────────────────────┘");
+  static const LayoutText kFileTop(
+      "┌─────────┬────────────────────────────────────────────────────────────────────┐");
+  static const LayoutText kClose(
+      "└──────────────────────────────────────────────────────────────────────────────┘");
 
   if (out.toFile()) out.print(kFileTop, true);
   bool first = true;

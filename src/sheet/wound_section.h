@@ -23,8 +23,8 @@ const NumericField& woundField(SheetField field);
 
 // The right part of a wound row, appended: one mark per point centred in 68
 // characters, then the closing bar.
-void appendWoundMarks(std::string& out, float count);
-// A free-text row, appended: the text centred between two bars.
+void appendWoundMarks(std::string& out, float count, SheetEncoding encoding = SheetEncoding::cp437);
+// A free-text row, appended: the text centred between two bars, in code page 437.
 void appendCentredTextLine(std::string& out, std::string_view text);
 
 }  // namespace bestiary

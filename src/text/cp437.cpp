@@ -86,40 +86,35 @@ const GlyphTable& glyphTable() {
   return table;
 }
 
-// Code page 437 code of a character beyond ASCII; -1 when the page lacks it.
-int codeOf(char32_t value) {
-  // Characters that look the same as a page glyph and are often typed instead.
-  switch (value) {
-    case U'\u03B2': return 0xE1;  // Greek beta for sharp s
-    case U'\u03BC': return 0xE6;  // Greek mu for the micro sign
-    case U'\u2126': return 0xEA;  // ohm sign for Greek omega
-    default: break;
-  }
-  const auto& glyph = glyphTable().glyph;
-  for (int code = 1; code < 0x100; ++code) {
-    if (code >= 0x20 && code < 0x7F) continue;
-    if (glyph[code] == value) return code;
-  }
-  return -1;
-}
-
 // The code of every glyph outside ASCII, by its character: all lie below
-// U+2700. The lowest code wins where two codes share a glyph, as in codeOf().
+// U+2700. The lowest code wins where two codes share a glyph; a few
+// characters that look the same as a glyph, and are often typed instead,
+// stand for its code. Made by turning the glyph table round, once.
 struct CodeTable {
   static constexpr char32_t kSize = 0x2700;
   std::array<unsigned char, kSize> code{};
 
   CodeTable() {
-    for (char32_t value = 0x80; value < kSize; ++value) {
-      const int found = codeOf(value);
-      if (found > 0) code[value] = static_cast<unsigned char>(found);
+    const auto& glyph = glyphTable().glyph;
+    for (int value = 0xFF; value >= 1; --value) {
+      if (value >= 0x20 && value < 0x7F) continue;
+      if (glyph[value] >= 0x80 && glyph[value] < kSize) code[glyph[value]] = static_cast<unsigned char>(value);
     }
+    code[U'\u03B2'] = 0xE1;  // Greek beta for sharp s
+    code[U'\u03BC'] = 0xE6;  // Greek mu for the micro sign
+    code[U'\u2126'] = 0xEA;  // ohm sign for Greek omega
   }
 };
 
 const CodeTable& codeTable() {
   static const CodeTable table;
   return table;
+}
+
+// Code page 437 code of a character beyond ASCII; -1 when the page lacks it.
+int codeOf(char32_t value) {
+  const unsigned char code = value < CodeTable::kSize ? codeTable().code[value] : 0;
+  return code == 0 ? -1 : code;
 }
 
 }  // namespace

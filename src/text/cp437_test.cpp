@@ -129,5 +129,39 @@ TEST(Cp437, AppendedFormAgreesWithTheLiteralForm) {
   EXPECT_EQ(out, cp437("Größe β μ Ω ½ │ end"));
 }
 
+// Every character from U+0080 up takes the lowest code showing it, or the
+// code it is a look-alike for, and faults when no code shows it.
+TEST(Cp437, EveryCharacterTakesTheLowestCodeThatShowsIt) {
+  const auto expectedCode = [](char32_t value) -> int {
+    if (value == U'\u03B2') return 0xE1;
+    if (value == U'\u03BC') return 0xE6;
+    if (value == U'\u2126') return 0xEA;
+    for (int code = 1; code < 256; ++code) {
+      if ((code < 0x20 || code >= 0x7F) && unicodeOf(static_cast<unsigned char>(code)) == value) return code;
+    }
+    return -1;
+  };
+  for (char32_t value = 0x80; value < 0x2800; ++value) {
+    std::string utf8;
+    if (value < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (value >> 6));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (value >> 12));
+      utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    }
+    utf8 += static_cast<char>(0x80 | (value & 0x3F));
+    const int code = expectedCode(value);
+    std::string appended;
+    if (code < 0) {
+      EXPECT_THROW(cp437(utf8), std::invalid_argument) << std::hex << static_cast<std::uint32_t>(value);
+      EXPECT_THROW(appendCp437Of(appended, utf8), std::invalid_argument) << std::hex << static_cast<std::uint32_t>(value);
+      continue;
+    }
+    appendCp437Of(appended, utf8);
+    EXPECT_EQ(cp437(utf8), std::string(1, static_cast<char>(code))) << std::hex << static_cast<std::uint32_t>(value);
+    EXPECT_EQ(appended, std::string(1, static_cast<char>(code))) << std::hex << static_cast<std::uint32_t>(value);
+  }
+}
+
 }  // namespace
 }  // namespace bestiary

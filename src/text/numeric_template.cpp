@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "text/cp437.h"
 #include "text/decimal_expansion.h"
 #include "text/fault.h"
 
@@ -92,9 +93,15 @@ std::optional<std::uint64_t> roundedMagnitude(float value) {
   return static_cast<std::uint64_t>(whole) + (magnitude - static_cast<double>(whole) >= 0.5 ? 1 : 0);
 }
 
+// The digits of the exact decimal expansion rounded, without the short cuts.
+[[gnu::noinline]] RoundedDecimal exactlyRounded(float value, int decimals) {
+  return roundedDecimalOfExpansion(exactDecimalByLongMultiplication(static_cast<double>(value)), decimals);
+}
+
 // Sheets format thousands of values, so the field is written straight into
-// the output.
-void appendField(const NumericField& field, float value, std::string& output) {
+// the output. Its digits come from whole-number arithmetic where they fit;
+// exact takes them from the exact decimal expansion alone.
+void appendField(const NumericField& field, float value, std::string& output, bool exact = false) {
   // Infinity and NaN have no digits; they only arise from an overflowing computation.
   if (!std::isfinite(value)) throw Fault(fault::kOverflow);
   const bool negative = std::signbit(value);
@@ -111,7 +118,10 @@ void appendField(const NumericField& field, float value, std::string& output) {
   std::array<char, 20> wholeDigits;
   RoundedDecimal rounded;
   std::string_view integerDigits;
-  if (const auto whole = field.decimals == 0 ? roundedMagnitude(value) : std::nullopt) {
+  if (exact) {
+    rounded = exactlyRounded(value, field.decimals);
+    integerDigits = rounded.integerDigits;
+  } else if (const auto whole = field.decimals == 0 ? roundedMagnitude(value) : std::nullopt) {
     const auto end = std::to_chars(wholeDigits.data(), wholeDigits.data() + wholeDigits.size(), *whole).ptr;
     // Below 1 there is no integer digit at all.
     if (*whole != 0) integerDigits = std::string_view(wholeDigits.data(), static_cast<std::size_t>(end - wholeDigits.data()));
@@ -163,6 +173,10 @@ void appendFieldText(std::string& output, const NumericField& field, float value
   appendField(field, value, output);
 }
 
+void appendFieldTextExactly(std::string& output, const NumericField& field, float value) {
+  appendField(field, value, output, true);
+}
+
 std::size_t formatValue(std::string_view numericTemplate, float value, std::size_t position,
                         std::string& output) {
   if (!hasAnyField(numericTemplate)) throw Fault(fault::kIllegalFunctionCall);
@@ -193,10 +207,15 @@ NumericTemplate::NumericTemplate(std::string_view text) : length_(text.size()) {
   if (!hasAnyField(text)) throw Fault(fault::kIllegalFunctionCall);
   std::size_t position = nextFieldStart(text, 0);
   leadingLiterals_ = text.substr(0, position);
+  leadingUtf8_ = utf8Of(leadingLiterals_);
+  // Fields are as long in both encodings; only literals grow in UTF-8.
+  utf8Length_ = length_ + leadingUtf8_.size() - leadingLiterals_.size();
   while (position < text.size()) {
     const Field field = *fieldAt(text, position);
     position = nextFieldStart(text, field.end);
-    pieces_.push_back({field, std::string(text.substr(field.end, position - field.end))});
+    const std::string_view literals = text.substr(field.end, position - field.end);
+    pieces_.push_back({field, std::string(literals), utf8Of(literals)});
+    utf8Length_ += pieces_.back().literalsAfterUtf8.size() - literals.size();
   }
 }
 
@@ -206,20 +225,30 @@ std::string NumericTemplate::format(std::initializer_list<float> values) const {
   return output;
 }
 
-void NumericTemplate::appendTo(std::string& output, std::initializer_list<float> values) const {
+template <std::string NumericTemplate::Piece::*kLiterals>
+void NumericTemplate::append(std::string& output, std::initializer_list<float> values, const std::string& leading,
+                             std::size_t length) const {
   // Filled fields are about as long as the template, unless a number overflows.
-  output.reserve(output.size() + length_ + kRoomForOverflow);
+  output.reserve(output.size() + length + kRoomForOverflow);
   auto piece = pieces_.end();
   for (const float value : values) {
     // Each round through the template starts with its leading text.
     if (piece == pieces_.end()) {
-      output += leadingLiterals_;
+      output += leading;
       piece = pieces_.begin();
     }
     appendField(piece->field, value, output);
-    output += piece->literalsAfter;
+    output += (*piece).*kLiterals;
     ++piece;
   }
+}
+
+void NumericTemplate::appendTo(std::string& output, std::initializer_list<float> values) const {
+  append<&Piece::literalsAfter>(output, values, leadingLiterals_, length_);
+}
+
+void NumericTemplate::appendUtf8To(std::string& output, std::initializer_list<float> values) const {
+  append<&Piece::literalsAfterUtf8>(output, values, leadingUtf8_, utf8Length_);
 }
 
 std::string NumericTemplate::fieldText(std::size_t field, float value) const {

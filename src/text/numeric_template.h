@@ -38,6 +38,9 @@ struct NumericField {
 // characters alone ("+ 3", " 27", "%136"). Fault 6 for a value without
 // digits (infinite).
 void appendFieldText(std::string& output, const NumericField& field, float value);
+// The same with the digits taken from the exact decimal expansion by long
+// multiplication alone, without the short cuts: for checking them.
+void appendFieldTextExactly(std::string& output, const NumericField& field, float value);
 
 // A template read once into its literal runs and fields: the sheets format
 // the same layouts for every creature. Formats exactly as formatTemplate().
@@ -48,6 +51,8 @@ class NumericTemplate {
   std::string format(std::initializer_list<float> values) const;
   // The same, appended to output.
   void appendTo(std::string& output, std::initializer_list<float> values) const;
+  // The same with the template's literals in UTF-8, read as code page 437.
+  void appendUtf8To(std::string& output, std::initializer_list<float> values) const;
 
   // Field `field` of the template (fields count from 0 and wrap round).
   const NumericField& field(std::size_t field) const { return pieces_[field % pieces_.size()].field; }
@@ -62,10 +67,16 @@ class NumericTemplate {
   struct Piece {
     NumericField field;
     std::string literalsAfter;  // up to the next field or the end
+    std::string literalsAfterUtf8;
   };
+  template <std::string Piece::*kLiterals>
+  void append(std::string& output, std::initializer_list<float> values, const std::string& leading,
+              std::size_t length) const;
   static constexpr std::size_t kRoomForOverflow = 8;
   std::size_t length_;
+  std::size_t utf8Length_;
   std::string leadingLiterals_;
+  std::string leadingUtf8_;
   std::vector<Piece> pieces_;
 };
 
