@@ -18,7 +18,7 @@ struct ServerLimits {
   std::size_t perAddress = 256;  // open at once from one client address; more are closed at once
   std::size_t headers = 64;  // header lines a request may have
   std::size_t targetBytes = 8192;  // the longest address a request may ask for (414)
-  std::size_t connectionBytes = 16 * 1024;  // a connection's memory for its request line and headers
+  std::size_t connectionBytes = 32 * 1024;  // a connection's memory for its request line and headers
   std::size_t bodyBytes = 1024;  // the longest request body let go unread; longer ones get 413
   std::size_t requestsPerConnection = 100;  // answers on one connection before it is closed
   std::size_t threads = 2;  // threads that read, answer and write, each for any number of connections

@@ -15,15 +15,23 @@ std::shared_ptr<const DrawnAnimals> DrawnAnimalsCache::before(int seed, int habi
 }
 
 std::shared_ptr<const DrawnAnimals> DrawnAnimalsCache::drawnTo(int seed, int habitat, long block, const Start& start) {
-  const long long key = static_cast<long long>(block) << 32 | static_cast<long long>(habitat) << 16 |
-                        static_cast<unsigned short>(seed);
-  return kept_.get(key, [&] {
-    if (block == 0) return start();
-    // Each block from the one before it, itself kept.
-    DrawnAnimals drawn = *drawnTo(seed, habitat, block - 1, start);
-    while (drawn.sheets.place() < block * kApart) drawn.sheets.skip(drawn.random);
-    return drawn;
-  });
+  const auto keyOf = [&](long at) {
+    return static_cast<long long>(at) << 32 | static_cast<long long>(habitat) << 16 | static_cast<unsigned short>(seed);
+  };
+  // Back to the nearest block kept, then forward, keeping each block drawn:
+  // a loop, not a recursion, so a deep first request costs no stack.
+  long from = block;
+  std::shared_ptr<const DrawnAnimals> drawn;
+  while (from > 0 && !(drawn = kept_.find(keyOf(from)))) --from;
+  if (!drawn) drawn = kept_.get(keyOf(0), start);
+  for (long next = from + 1; next <= block; ++next) {
+    drawn = kept_.get(keyOf(next), [&] {
+      DrawnAnimals onward = *drawn;
+      while (onward.sheets.place() < next * kApart) onward.sheets.skip(onward.random);
+      return onward;
+    });
+  }
+  return drawn;
 }
 
 }  // namespace bestiary::web

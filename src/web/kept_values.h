@@ -24,17 +24,20 @@ class KeptValues {
 
   explicit KeptValues(std::size_t budget) : budget_(budget) {}
 
+  // The value of the key when it is kept; nothing otherwise.
+  std::shared_ptr<const Value> find(Key key) {
+    const std::lock_guard lock(mutex_);
+    const auto found = byKey_.find(key);
+    if (found == byKey_.end()) return nullptr;
+    recent_.splice(recent_.begin(), recent_, found->second);
+    return found->second->value;
+  }
+
   // The value of the key, made by `make` when it is not kept. Two workers
   // asking for the same key at once may both make it; the first one kept
   // wins. `make` may itself ask for other keys.
   std::shared_ptr<const Value> get(Key key, const Maker& make) {
-    {
-      const std::lock_guard lock(mutex_);
-      if (const auto found = byKey_.find(key); found != byKey_.end()) {
-        recent_.splice(recent_.begin(), recent_, found->second);
-        return found->second->value;
-      }
-    }
+    if (auto kept = find(key)) return kept;
     // Made outside the lock: other keys are served meanwhile.
     auto made = std::make_shared<const Value>(make());
     const std::size_t bytes = memoryOf(*made);
