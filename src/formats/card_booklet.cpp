@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "formats/html_booklet_cover.h"
 #include "formats/html_card.h"
 #include "formats/html_sheet.h"
 #include "formats/sheet_legend.h"
@@ -19,8 +20,6 @@ constexpr std::size_t kWideCellContents = 24;
 
 // The contents are handed on in pieces of about this size.
 constexpr std::size_t kCardPieceBytes = 64 * 1024;
-
-std::string cardAnchorOf(std::size_t index) { return "creature-" + std::to_string(index + 1); }
 
 // The printed page is a fixed grid of four cells a little shorter than the
 // page's room (its height less the margins), so that rounding never pushes
@@ -119,7 +118,7 @@ class HtmlCardBooklet final : public SheetStreamWriter {
     if (!cover.rollAgain.empty()) html += "<p>Rolled again with <code>" + htmlText(cover.rollAgain) + "</code></p>";
     html += "<h2>Contents</h2><ol class=\"contents\">";
     for (std::size_t i = 0; i < cover.contentsCount; ++i) {
-      html += "<li><a href=\"#" + cardAnchorOf(i) + "\">" +
+      html += "<li><a href=\"#" + bookletAnchorOf(i) + "\">" +
               htmlText(std::string(blanksTrimmed(cover.nextContentsName()))) + "</a></li>";
       if (html.size() >= kCardPieceBytes) {
         sink_(html);
@@ -136,7 +135,7 @@ class HtmlCardBooklet final : public SheetStreamWriter {
 
   void add(const Sheet& sheet) override {
     std::string html;
-    const CardOptions card{options_.seed, cardAnchorOf(written_++), "", options_.paper};
+    const CardOptions card{options_.seed, bookletAnchorOf(written_++), "", options_.paper};
     const std::string classes = pages_.place(html, 1);
     html += htmlCard(sheet, card, classes);
     sink_(html);

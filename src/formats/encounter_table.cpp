@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "formats/animal_movement.h"
+#include "formats/html_booklet_cover.h"
 #include "formats/html_sheet.h"
 #include "formats/json_sheet.h"
 #include "formats/json_writer.h"
@@ -225,10 +226,14 @@ std::string encounterTableJson(const EncounterTable& table) {
   return bytes + "\n";
 }
 
-std::string encounterTableHtmlSection(const EncounterTable& table) { return encounterTableHtmlSection(table, "", {}); }
+namespace {
 
-std::string encounterTableHtmlSection(const EncounterTable& table, const std::string& firstHeading,
-                                      const std::function<std::string(const EncounterTableRow& row)>& rowCell) {
+using RowCell = std::function<std::string(const EncounterTableRow& row)>;
+
+// The HTML table; rowCell, when given, writes a first column headed
+// firstHeading, and rollCell, when given, the roll's own cell.
+std::string htmlTableSection(const EncounterTable& table, const std::string& firstHeading, const RowCell& rowCell,
+                             const RowCell& rollCell) {
   const TableWeightUnit unit = weightUnitOf(table);
   std::string html = "<h1>" + htmlText(caption(table)) + "</h1><div class=\"scroll\"><table><tr>";
   if (rowCell) html += "<th>" + htmlText(firstHeading) + "</th>";
@@ -239,11 +244,30 @@ std::string encounterTableHtmlSection(const EncounterTable& table, const std::st
     if (rowCell) html += "<td>" + rowCell(row) + "</td>";
     const std::vector<std::string> cells = columns(row, unit);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      html += (i < kNumberColumns ? "<td class=\"n\">" : "<td>") + htmlText(cells[i]) + "</td>";
+      html += i < kNumberColumns ? "<td class=\"n\">" : "<td>";
+      html += i == 0 && rollCell ? rollCell(row) : htmlText(cells[i]);
+      html += "</td>";
     }
     html += "</tr>";
   }
   return html + "</table></div><p>" + htmlText(legend(unit)) + "</p>";
+}
+
+}  // namespace
+
+std::string encounterTableHtmlSection(const EncounterTable& table) { return htmlTableSection(table, "", {}, {}); }
+
+std::string encounterTableHtmlSection(const EncounterTable& table, const std::string& firstHeading,
+                                      const RowCell& rowCell) {
+  return htmlTableSection(table, firstHeading, rowCell, {});
+}
+
+std::string encounterTableBookletHtml(const EncounterTable& table) {
+  return htmlTableSection(table, "", {}, [](const EncounterTableRow& row) {
+    const std::string roll = std::to_string(row.roll);
+    return "<a href=\"#" + bookletAnchorOf(static_cast<std::size_t>(row.roll - kLowestRoll)) +
+           "\" aria-label=\"Sheet, roll " + roll + "\">" + roll + "</a>";
+  });
 }
 
 std::string encounterTableHtml(const EncounterTable& table) {

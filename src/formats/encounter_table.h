@@ -52,5 +52,8 @@ std::string encounterTableHtmlSection(const EncounterTable& table);
 // rowCell gives it (its links, on the web).
 std::string encounterTableHtmlSection(const EncounterTable& table, const std::string& firstHeading,
                                       const std::function<std::string(const EncounterTableRow& row)>& rowCell);
+// The HTML table as a booklet's front matter: each roll links to its sheet,
+// the booklet's creatures being the table's rows in order.
+std::string encounterTableBookletHtml(const EncounterTable& table);
 
 }  // namespace bestiary

@@ -28,7 +28,7 @@ constexpr OutputFormat kFormats[] = {
     {"markdown", ".md", "Markdown", "text/markdown; charset=utf-8", openMarkdownStream, encounterTableMarkdown,
      openMarkdownBooklet, encounterTableMarkdown},
     {"html", ".html", "HTML", "text/html; charset=utf-8", openHtmlStream, encounterTableHtml, openHtmlBooklet,
-     encounterTableHtmlSection},
+     encounterTableBookletHtml},
 };
 
 }  // namespace
