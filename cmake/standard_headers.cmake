@@ -22,19 +22,24 @@ endif()
 if(BESTIARY_PRECOMPILED_HEADERS)
   # GCC 12, in a unit that loads the precompiled header (and in no other),
   # warns falsely of a memchr bound in std::string_view::find once inlined.
+  set(bestiary_standard_headers_options)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options(-Wno-stringop-overread)
+    set(bestiary_standard_headers_options -Wno-stringop-overread)
   endif()
   add_library(standard_headers OBJECT ${CMAKE_CURRENT_LIST_DIR}/standard_headers.cpp)
+  target_compile_options(standard_headers PRIVATE ${bestiary_standard_headers_options})
   target_precompile_headers(standard_headers PRIVATE
     <algorithm> <array> <charconv> <cmath> <cstddef> <cstdint> <cstdio> <cstring> <filesystem>
     <functional> <memory> <optional> <span> <stdexcept> <string> <string_view> <utility> <vector>)
 endif()
 
 # The target compiles with the shared precompiled header (its compile flags
-# must be those of every other target, as they are).
+# must be those of every other target, as they are). Only the programs' own
+# code does: with it, GCC 12 also warns falsely of bounds in std::string's
+# inlined copies in several tests, which build as before.
 function(bestiary_standard_headers target)
   if(BESTIARY_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} REUSE_FROM standard_headers)
+    target_compile_options(${target} PRIVATE ${bestiary_standard_headers_options})
   endif()
 endfunction()
