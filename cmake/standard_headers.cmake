@@ -1,6 +1,7 @@
 # The standard headers that most of the program's files include, compiled
-# once into a precompiled header that every library and program reuses: each
-# unit then loads them instead of parsing them again (about a second a unit).
+# once into a precompiled header that the program's libraries and the server
+# program's main file reuse: each unit then loads them instead of parsing
+# them again (half a second or more a unit, against 3 to 4 s to make it once).
 # Files still include every header they use; a build with
 # -DBESTIARY_PRECOMPILED_HEADERS=OFF -DBESTIARY_UNITY_BUILD=OFF compiles each
 # file with only its own includes.
