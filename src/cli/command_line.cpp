@@ -115,7 +115,8 @@ class Reader {
       throw UsageError("--table and --count do not go together: a table always has eleven rows");
     }
     refuseTogether("--animal", {"--count", "--table", "--booklet"});
-    refuseTogether("--group", {"--count", "--table", "--booklet", "--rerolls", "--markdown-style"});
+    refuseTogether("--group", {"--count", "--table", "--booklet", "--rerolls", "--markdown-style"},
+                   ": a group is a document of its own, individual i the sheet after i-1 rerolls");
     if (invocation_.command == Command::encounter && given("--group") && !given("--animal")) {
       throw UsageError("--group needs --animal: a group is of one animal (encounter HABITAT --animal N --group)");
     }
@@ -242,10 +243,12 @@ class Reader {
 
   bool given(const std::string& name) const { return std::find(given_.begin(), given_.end(), name) != given_.end(); }
 
-  void refuseTogether(const std::string& name, std::initializer_list<const char*> others) const {
+  // why, when given, follows the refusal: what the option does instead.
+  void refuseTogether(const std::string& name, std::initializer_list<const char*> others,
+                      const std::string& why = "") const {
     if (!given(name)) return;
     for (const char* other : others) {
-      if (given(other)) throw UsageError(name + " and " + other + " do not go together");
+      if (given(other)) throw UsageError(name + " and " + other + " do not go together" + why);
     }
   }
 
