@@ -1,5 +1,6 @@
 #include "formats/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -105,15 +106,16 @@ bool JsonWriter::appendQuoted(std::string_view utf8, std::string_view tail, std:
     ++counts_.back();
   }
   afterKey_ = false;
+  // std::copy, not memcpy: an empty view may hold no pointer at all.
+  const auto put = [&piece, &length](std::string_view text) {
+    length = static_cast<std::size_t>(std::copy(text.begin(), text.end(), piece + length) - piece);
+  };
   piece[length++] = '"';
-  std::memcpy(piece + length, utf8.data(), utf8.size());
-  length += utf8.size();
+  put(utf8);
   piece[length++] = '"';
-  std::memcpy(piece + length, tail.data(), tail.size());
-  length += tail.size();
+  put(tail);
   if (quoteValue) piece[length++] = '"';
-  std::memcpy(piece + length, value.data(), value.size());
-  length += value.size();
+  put(value);
   if (quoteValue) piece[length++] = '"';
   out_.append(piece, length);
   return true;
