@@ -14,18 +14,13 @@
 #include "sheet/sheet_builder.h"
 #include "sheet/sheet_header.h"
 #include "sheet/wound_section.h"
+#include "sheet/test_sheet_rows.h"
 
 namespace bestiary {
 namespace {
 
-std::string spaces(int count) { return std::string(count, ' '); }
-
-// count marks with the given number of spaces between them.
-std::string marks(int count, int gap) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += (i == 0 ? "" : spaces(gap)) + "o";
-  return text;
-}
+using testing::spaces;
+using testing::marks;
 
 const std::string kBar = "│";
 const std::string kClose = "└──────────────────────────────────────────────────────────────────────────────┘";
@@ -121,13 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 class WoundSectionOnScreen : public ::testing::Test {
  protected:
   WoundSectionOnScreen() {
-    creature.move = 12;
-    creature.skills = "Tracking-14";
-    creature.description = "Hunts at dusk.";  // in its own box, but it opens the text rows
-    sheet.attributes[0].value.value = 75;
-    sheet.attributes[1].value.value = 10;
-    sheet.attributes[2].value.value = 15;
-    sheet.armourPoints = 3;
+    testing::setWoundSample(creature, sheet);
   }
 
   std::vector<std::string> screenLines() {

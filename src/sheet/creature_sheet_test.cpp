@@ -7,17 +7,13 @@
 
 #include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_output.h"
+#include "sheet/test_sheet_rows.h"
 
 namespace bestiary {
 namespace {
 
-std::string spaces(int count) { return std::string(count, ' '); }
-
-std::string marks(int count, int gap) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += (i == 0 ? "" : spaces(gap)) + "o";
-  return text;
-}
+using testing::spaces;
+using testing::marks;
 
 CreatureRecord wolf() {
   return {.name = "Wolf",

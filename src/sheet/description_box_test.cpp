@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "sheet/test_sheet_output.h"
+#include "sheet/test_sheet_rows.h"
 #include "text/fault.h"
 #include "text/test_fault.h"
 
 namespace bestiary {
 namespace {
 
+using testing::spaces;
+
 const std::string kTop = "┌──────────────────────────────────────────────────────────────────────────────┐";
 const std::string kBottom = "└──────────────────────────────────────────────────────────────────────────────┘";
-
-std::string spaces(int count) { return std::string(count, ' '); }
 
 // The file lines of a box around the given rows.
 std::vector<std::string> box(const std::vector<std::string>& rows) {

@@ -9,11 +9,15 @@
 
 #include "sheet/sheet_builder.h"
 #include "sheet/test_sheet_output.h"
+#include "sheet/test_sheet_rows.h"
 #include "text/cp437.h"
 #include "text/test_case_name.h"
 
 namespace bestiary {
 namespace {
+
+using testing::spaces;
+using testing::marks;
 
 const std::string kBar = "│";
 const std::string kFileTop = "┌─────────┬────────────────────────────────────────────────────────────────────┐";
@@ -22,15 +26,6 @@ const std::string kFileWoundClose =
     "└─────────┴────────────────────────────────────────────────────────────────────┘";
 const std::string kTextBoxTop = "┌──────────────────────────────────────────────────────────────────────────────┐";
 const std::string kClose = "└──────────────────────────────────────────────────────────────────────────────┘";
-
-std::string spaces(int count) { return std::string(count, ' '); }
-
-// count marks with the given number of spaces between them.
-std::string marks(int count, int gap) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += (i == 0 ? "" : spaces(gap)) + "o";
-  return text;
-}
 
 // The rows of the wound box for hit points 15, strength 75 (capped to 68) and dexterity 10.
 const std::string kMinorRow = "│MINOR  15│" + spaces(5) + marks(15, 3) + spaces(6) + kBar;
@@ -60,13 +55,7 @@ const std::vector<std::string> kEffectGrid = {
 class WoundSection : public ::testing::Test {
  protected:
   WoundSection() {
-    creature.move = 12;
-    creature.skills = "Tracking-14";
-    creature.description = "Hunts at dusk.";  // in its own box, but it opens the text rows
-    sheet.attributes[0].value.value = 75;
-    sheet.attributes[1].value.value = 10;
-    sheet.attributes[2].value.value = 15;
-    sheet.armourPoints = 3;
+    testing::setWoundSample(creature, sheet);
   }
 
   std::vector<std::string> fileLines() {
