@@ -31,10 +31,8 @@ SheetState loadedState(const CreatureTable& loaded, const ChosenSet& set, Random
 // SPACE; the dice are left where the steps took them.
 std::optional<Sheet> shownThenRerolled(SheetState state, const SheetStep& shown, int rerolls,
                                        RandomGenerator& random) {
-  StepPath steps{shown};
-  if (rerolls > 0) steps.push_back(step::Reroll{rerolls});
-  bool taken = true;
-  for (const SheetStep& next : steps) taken = taken && applyStep(state, next);
+  bool taken = applyStep(state, shown);
+  if (taken && rerolls > 0) taken = applyStep(state, step::Reroll{rerolls});
   random = state.random;
   if (!taken) return std::nullopt;
   return shownSheet(state);
