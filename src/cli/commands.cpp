@@ -187,11 +187,11 @@ Output encounterTableOutput(const Invocation& invocation) {
 
 void writeEncounter(long habitat, long count, const StartSeed& seed, Paper paper, bool legend,
                     const OutputFormat& format, OutputTarget& out) {
-  StartUpDice dice = startUpDice(seed);
-  EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
+  const StartUpDice dice = startUpDice(seed);
+  SheetState animals = habitatBegun(static_cast<float>(habitat), dice.random);
   // The caller asked for animals: a list however many.
   const auto stream = format.openStream(sinkOf(out), StreamOptions{dice.seed, true, paper, legend});
-  streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
+  streamSheets(*stream, count, [&] { return nextAnimalSheet(animals); });
 }
 
 const OutputFormat& bookletFormat(const Invocation& invocation) {
