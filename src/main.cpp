@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "cli/command_line_main.h"
 #include "files/temporary_files.h"
+#include "formats/paper.h"
 #include "server/serve_arguments.h"
 #include "sets/set_sources.h"
 #include "sources/clock.h"
@@ -55,12 +56,23 @@ int startServer(const bestiary::server::ServeOptions& options) {
   return 69;
 }
 
+// What the program takes from its environment, read here alone and handed
+// down.
+bestiary::cli::CommandLineEnvironment environmentOfProcess() {
+  using namespace bestiary;
+  const char* tmpdir = std::getenv("TMPDIR");
+  return {defaultSetDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+          tmpdir ? std::filesystem::path(tmpdir) : std::filesystem::path(),
+          paperOfLocaleSettings(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"))};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace bestiary;
   StartSeed seed;
-  const auto setDirectory = defaultSetDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const cli::CommandLineEnvironment environment = environmentOfProcess();
+  const std::optional<std::filesystem::path>& setDirectory = environment.setDirectory;
   std::vector<std::filesystem::path> setPaths;
   if (argc > 1) {
     // A command never touches the terminal; only the interactive program does.
@@ -70,7 +82,7 @@ int main(int argc, char** argv) {
       // Until the command is done, a signal that ends it takes its temporary files along.
       const files::TemporariesRemovedOnSignals removed;
       outcome = cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                                    setDirectory);
+                                    environment);
     }
     if (!outcome.interactive && !outcome.serve) return outcome.exitStatus;
     if (outcome.serve) {
@@ -96,7 +108,7 @@ int main(int argc, char** argv) {
   try {
     TerminalPort port;
     const SystemClock clock;
-    return runProgram(port, clock, ".", seed, userSets);
+    return runProgram(port, clock, ".", seed, userSets, {}, environment.stagingDirectory);
   } catch (const TerminalClosed&) {
     return 0;
   } catch (const TerminalSignalled& signalled) {

@@ -11,9 +11,10 @@ namespace {
 
 // One run from start-up until it restarts (returns) or ends (throws).
 void runOnce(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory,
-             StartSeed startSeed, const std::vector<UserSet>& userSets, const SheetWatcher& watcher) {
+             const std::filesystem::path& stagingDirectory, StartSeed startSeed, const std::vector<UserSet>& userSets,
+             const SheetWatcher& watcher) {
   console.screen().reset();
-  Session session(console, clock, exportDirectory);
+  Session session(console, clock, exportDirectory, stagingDirectory);
   session.startSeed = startSeed;
   session.userSets = userSets;
   session.watcher = watcher;
@@ -34,10 +35,11 @@ void runOnce(Console& console, const Clock& clock, const std::filesystem::path& 
 }  // namespace
 
 int runProgram(ConsolePort& port, const Clock& clock, const std::filesystem::path& exportDirectory,
-               StartSeed startSeed, const std::vector<UserSet>& userSets, const SheetWatcher& watcher) {
+               StartSeed startSeed, const std::vector<UserSet>& userSets, const SheetWatcher& watcher,
+               const std::filesystem::path& stagingDirectory) {
   Console console(port);
   try {
-    for (;;) runOnce(console, clock, exportDirectory, startSeed, userSets, watcher);
+    for (;;) runOnce(console, clock, exportDirectory, stagingDirectory, startSeed, userSets, watcher);
   } catch (const EndOfProgram& end) {
     return end.status;
   }

@@ -23,8 +23,11 @@ struct EndOfProgram {
 // of the port (a closed terminal, an exhausted test script) pass through.
 // With a start seed every start-up takes it instead of the time of day; user
 // sets join the menu from number 10. A watcher is told of every sheet shown.
+// An export rewritten in place is staged in stagingDirectory ($TMPDIR as the
+// entry point read it; empty: /tmp).
 int runProgram(ConsolePort& port, const Clock& clock,
                const std::filesystem::path& exportDirectory = ".", StartSeed startSeed = std::nullopt,
-               const std::vector<UserSet>& userSets = {}, const SheetWatcher& watcher = {});
+               const std::vector<UserSet>& userSets = {}, const SheetWatcher& watcher = {},
+               const std::filesystem::path& stagingDirectory = {});
 
 }  // namespace bestiary

@@ -4,10 +4,11 @@
 
 namespace bestiary {
 
-Session::Session(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory)
+Session::Session(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory,
+                 const std::filesystem::path& stagingDirectory)
     : console(console),
       clock(clock),
-      channels(console.screen(), exportDirectory),
+      channels(console.screen(), exportDirectory, stagingDirectory),
       catalogue(builtinCatalogue()) {}
 
 bool takeStep(Session& session, SheetStep taken) {

@@ -24,7 +24,8 @@ using SheetWatcher = std::function<void(const StepPath& steps, const Sheet& show
 // restart. A restart builds a fresh one; only the console (screen and keys)
 // outlives it.
 struct Session {
-  Session(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory);
+  Session(Console& console, const Clock& clock, const std::filesystem::path& exportDirectory,
+          const std::filesystem::path& stagingDirectory);
 
   Console& console;
   const Clock& clock;

@@ -55,11 +55,11 @@ int reportFailure(const std::exception& failure, std::ostream& err) {
 }
 
 CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                                  std::ostream& err, const std::optional<std::filesystem::path>& setDirectory) {
+                                  std::ostream& err, const CommandLineEnvironment& environment) {
   CommandLineOutcome outcome;
   try {
     Invocation invocation = parseCommandLine(arguments);
-    invocation.setDirectory = setDirectory;
+    invocation.environment = environment;
     switch (invocation.command) {
       case Command::interactive:
         outcome.interactive = true;

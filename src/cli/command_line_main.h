@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/invocation.h"
 #include "sources/random.h"
 
 namespace bestiary::cli {
@@ -26,10 +27,8 @@ struct CommandLineOutcome {
 
 // Parses and runs the arguments after the program name. Errors are one line
 // on err (a bad set file one line per problem); nothing ever prompts.
-// setDirectory: where the user keeps sets without naming them.
 CommandLineOutcome runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                                  std::ostream& err,
-                                  const std::optional<std::filesystem::path>& setDirectory = std::nullopt);
+                                  std::ostream& err, const CommandLineEnvironment& environment = {});
 
 // Writes the one line for what stopped a command and returns its exit status:
 // 64 a usage mistake, 73 output that cannot be written, 70 anything else (a

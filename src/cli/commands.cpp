@@ -81,12 +81,9 @@ bool printsLegend(const Invocation& invocation) {
   return false;
 }
 
-// The paper --paper names, or else the locale's (LC_ALL, LC_PAPER, LANG, the
-// first that is set, as the C library reads them).
+// The paper --paper names, or else the locale's.
 Paper paperOf(const Invocation& invocation) {
-  if (invocation.paper.empty()) {
-    return paperOfLocaleSettings(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"));
-  }
+  if (invocation.paper.empty()) return invocation.environment.localePaper;
   const std::optional<Paper> paper = paperNamed(invocation.paper);
   if (!paper) throw UsageError("unknown paper \"" + invocation.paper + "\"; papers: a4, letter");
   return *paper;
@@ -187,11 +184,11 @@ Output encounterTableOutput(const Invocation& invocation) {
 
 void writeEncounter(long habitat, long count, const StartSeed& seed, Paper paper, bool legend,
                     const OutputFormat& format, OutputTarget& out) {
-  StartUpDice dice = startUpDice(seed);
-  EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
+  const StartUpDice dice = startUpDice(seed);
+  SheetState animals = habitatBegun(static_cast<float>(habitat), dice.random);
   // The caller asked for animals: a list however many.
   const auto stream = format.openStream(sinkOf(out), StreamOptions{dice.seed, true, paper, legend});
-  streamSheets(*stream, count, [&] { return sheets.next(dice.random); });
+  streamSheets(*stream, count, [&] { return nextAnimalSheet(animals); });
 }
 
 const OutputFormat& bookletFormat(const Invocation& invocation) {
@@ -366,7 +363,7 @@ void exportFiles(const Invocation& invocation, std::ostream& standardOutput, con
   // The files are synced together once; those written before a failure are
   // still committed and listed before the failure is reported.
   makeDirectory(directory);
-  files::FileBatch batch(directory);
+  files::FileBatch batch(directory, invocation.environment.stagingDirectory);
   std::optional<OutputError> failure;
   try {
     if (invocation.booklet) {
@@ -443,7 +440,7 @@ void runCommand(const Invocation& invocation, std::ostream& standardOutput, std:
     return;
   }
   const Output output = outputOf(invocation, userSets);
-  OutputTarget out(standardOutput, standardError, invocation.outputFile);
+  OutputTarget out(standardOutput, standardError, invocation.outputFile, invocation.environment.stagingDirectory);
   output(out);
   out.finish();
 }

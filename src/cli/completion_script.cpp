@@ -281,91 +281,107 @@ std::string fishValueFlags(const CompletionWords& words, const std::string& opti
   return " -x";
 }
 
-std::string fishScript(const CompletionWords& words) {
-  std::string slots;
+// The arms of the switch that gives each command's positional slots, and
+// whether its last takes many words.
+std::string fishSlotArms(const CompletionWords& words) {
+  std::string arms;
   for (const auto& command : words.commands) {
-    slots += "        case " + command.name + "\n            set slots " +
-             (command.positionals.empty() ? std::string("-") : joined(command.positionals, " ")) +
-             "\n            set many " + (command.lastTakesMany ? "1" : "0") + "\n";
+    arms += "        case " + command.name + "\n            set slots " +
+            (command.positionals.empty() ? std::string("-") : joined(command.positionals, " ")) +
+            "\n            set many " + (command.lastTakesMany ? "1" : "0") + "\n";
   }
-  std::string script =
-      "# fish completion for bestiary: commands, options, formats, set and\n"
-      "# habitat names, and files. Written by `bestiary completion fish`.\n"
-      "\n"
-      "# Two lines: the command before the cursor (- when none yet) and what the\n"
-      "# word at the cursor is (COMMAND, SET, ENTRY, HABITAT, CODE, SHELL or -).\n"
-      "function __bestiary_at\n"
-      "    set -l tokens (commandline -opc)\n"
-      "    set -e tokens[1]\n"
-      "    set -l command\n"
-      "    set -l positional 0\n"
-      "    set -l skip 0\n"
-      "    set -l ended 0\n"
-      "    for word in $tokens\n"
-      "        if test $skip = 1\n"
-      "            set skip 0\n"
-      "        else if test $ended = 0 -a \"$word\" = --\n"
-      "            set ended 1\n"
-      "        else if test $ended = 0; and string match -qr -- '^-.' $word\n"
-      "            contains -- $word " + joined(allValueOptions(words), " ") + "; and set skip 1\n"
-      "        else if test -z \"$command\"\n"
-      "            set command $word\n"
-      "        else\n"
-      "            set positional (math $positional + 1)\n"
-      "        end\n"
-      "    end\n"
-      "    if test -z \"$command\"\n"
-      "        printf '%s\\n' - COMMAND\n"
-      "        return\n"
-      "    end\n"
-      "    set -l slots -\n"
-      "    set -l many 0\n"
-      "    switch $command\n" + slots +
-      "    end\n"
-      "    set -l index (math $positional + 1)\n"
-      "    if test $index -gt (count $slots)\n"
-      "        test $many = 0; and set -a slots -\n"
-      "        set index (count $slots)\n"
-      "    end\n"
-      "    printf '%s\\n' $command $slots[$index]\n"
-      "end\n"
-      "\n"
-      "function __bestiary_command_is\n"
-      "    set -l at (__bestiary_at)\n"
-      "    test \"$at[1]\" = $argv[1]\n"
-      "end\n"
-      "\n"
-      "function __bestiary_slot_is\n"
-      "    set -l at (__bestiary_at)\n"
-      "    test \"$at[2]\" = $argv[1]\n"
-      "end\n"
-      "\n"
-      "# No argument of bestiary is a file unless an option says so.\n"
-      "complete -c bestiary -f\n";
+  return arms;
+}
+
+// The functions that tell the completions where the cursor is.
+std::string fishPositionFunctions(const CompletionWords& words) {
+  return "# Two lines: the command before the cursor (- when none yet) and what the\n"
+         "# word at the cursor is (COMMAND, SET, ENTRY, HABITAT, CODE, SHELL or -).\n"
+         "function __bestiary_at\n"
+         "    set -l tokens (commandline -opc)\n"
+         "    set -e tokens[1]\n"
+         "    set -l command\n"
+         "    set -l positional 0\n"
+         "    set -l skip 0\n"
+         "    set -l ended 0\n"
+         "    for word in $tokens\n"
+         "        if test $skip = 1\n"
+         "            set skip 0\n"
+         "        else if test $ended = 0 -a \"$word\" = --\n"
+         "            set ended 1\n"
+         "        else if test $ended = 0; and string match -qr -- '^-.' $word\n"
+         "            contains -- $word " + joined(allValueOptions(words), " ") + "; and set skip 1\n"
+         "        else if test -z \"$command\"\n"
+         "            set command $word\n"
+         "        else\n"
+         "            set positional (math $positional + 1)\n"
+         "        end\n"
+         "    end\n"
+         "    if test -z \"$command\"\n"
+         "        printf '%s\\n' - COMMAND\n"
+         "        return\n"
+         "    end\n"
+         "    set -l slots -\n"
+         "    set -l many 0\n"
+         "    switch $command\n" + fishSlotArms(words) +
+         "    end\n"
+         "    set -l index (math $positional + 1)\n"
+         "    if test $index -gt (count $slots)\n"
+         "        test $many = 0; and set -a slots -\n"
+         "        set index (count $slots)\n"
+         "    end\n"
+         "    printf '%s\\n' $command $slots[$index]\n"
+         "end\n"
+         "\n"
+         "function __bestiary_command_is\n"
+         "    set -l at (__bestiary_at)\n"
+         "    test \"$at[1]\" = $argv[1]\n"
+         "end\n"
+         "\n"
+         "function __bestiary_slot_is\n"
+         "    set -l at (__bestiary_at)\n"
+         "    test \"$at[2]\" = $argv[1]\n"
+         "end\n";
+}
+
+// A complete line for each command, option and slot's words.
+std::string fishCompletions(const CompletionWords& words) {
+  std::string lines;
   for (const auto& command : words.commands) {
-    script += "complete -c bestiary -n '__bestiary_slot_is COMMAND' -a " + command.name + " -d " +
-              fishQuoted(command.summary) + "\n";
+    lines += "complete -c bestiary -n '__bestiary_slot_is COMMAND' -a " + command.name + " -d " +
+             fishQuoted(command.summary) + "\n";
   }
   for (const std::string& option : words.optionsAnywhere) {
-    script += "complete -c bestiary" + fishOptionFlags(option) + fishValueFlags(words, option) + "\n";
+    lines += "complete -c bestiary" + fishOptionFlags(option) + fishValueFlags(words, option) + "\n";
   }
   for (const std::string& option : words.optionsBeforeCommand) {
     if (std::find(words.optionsAnywhere.begin(), words.optionsAnywhere.end(), option) != words.optionsAnywhere.end()) {
       continue;
     }
-    script += "complete -c bestiary -n '__bestiary_command_is -'" + fishOptionFlags(option) +
-              fishValueFlags(words, option) + "\n";
+    lines += "complete -c bestiary -n '__bestiary_command_is -'" + fishOptionFlags(option) +
+             fishValueFlags(words, option) + "\n";
   }
   for (const auto& command : words.commands) {
     for (const std::string& option : command.options) {
-      script += "complete -c bestiary -n '__bestiary_command_is " + command.name + "'" + fishOptionFlags(option) +
-                fishValueFlags(words, option) + "\n";
+      lines += "complete -c bestiary -n '__bestiary_command_is " + command.name + "'" + fishOptionFlags(option) +
+               fishValueFlags(words, option) + "\n";
     }
   }
   for (const auto& [slot, offered] : slotWords(words)) {
-    script += "complete -c bestiary -n '__bestiary_slot_is " + slot + "' -a " + fishQuoted(joined(offered, " ")) + "\n";
+    lines += "complete -c bestiary -n '__bestiary_slot_is " + slot + "' -a " + fishQuoted(joined(offered, " ")) + "\n";
   }
-  return script;
+  return lines;
+}
+
+std::string fishScript(const CompletionWords& words) {
+  return "# fish completion for bestiary: commands, options, formats, set and\n"
+         "# habitat names, and files. Written by `bestiary completion fish`.\n"
+         "\n" +
+         fishPositionFunctions(words) +
+         "\n"
+         "# No argument of bestiary is a file unless an option says so.\n"
+         "complete -c bestiary -f\n" +
+         fishCompletions(words);
 }
 
 }  // namespace

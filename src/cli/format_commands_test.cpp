@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,30 @@ TEST(Booklet, ItsTableHoldsTheAnimalsItHasSheetsFor) {
   };
   EXPECT_EQ(rows(whole), 11u);
   EXPECT_EQ(rows(run({"encounter", "5", "--count", "6", "--booklet", "--format", "markdown", "--seed", "3"}).out), 6u);
+}
+
+// Without --paper a command prints on the locale's paper, as the program's
+// entry point read it from the environment; --paper outranks it.
+TEST(Paper, TheLocalesUnlessOneIsGiven) {
+  const auto html = [](std::vector<std::string> arguments, Paper localePaper) {
+    arguments.insert(arguments.end(), {"--format", "html", "--seed", "1"});
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandLineEnvironment environment;
+    environment.localePaper = localePaper;
+    EXPECT_EQ(runCommandLine(arguments, out, err, environment).exitStatus, 0) << err.str();
+    return out.str();
+  };
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"sheet", "2", "1"}, {"encounter", "5", "--table", "--booklet"}}) {
+    std::vector<std::string> onA4 = command;
+    onA4.insert(onA4.end(), {"--paper", "a4"});
+    std::vector<std::string> onLetter = command;
+    onLetter.insert(onLetter.end(), {"--paper", "letter"});
+    EXPECT_NE(html(command, Paper::letter), html(command, Paper::a4)) << command[0];
+    EXPECT_EQ(html(command, Paper::letter), html(onLetter, Paper::a4)) << command[0];
+    EXPECT_EQ(html(command, Paper::a4), html(onA4, Paper::letter)) << command[0];
+  }
 }
 
 }  // namespace

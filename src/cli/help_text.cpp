@@ -10,8 +10,10 @@
 
 namespace bestiary::cli {
 
-std::string_view helpText() {
-  static const std::string text = R"(Usage: bestiary [--seed N] [--sets PATH]...
+namespace {
+
+// What the program is started with, and what a command does; the commands follow.
+constexpr std::string_view kUsage = R"(Usage: bestiary [--seed N] [--sets PATH]...
        bestiary COMMAND [ARGUMENTS] [OPTIONS]
 
 Without a command, the interactive creature generator starts (it needs a
@@ -19,7 +21,10 @@ terminal of at least 80x25). A command writes to standard output, or to FILE
 with -o, and never needs a terminal.
 
 Commands:
-)" + commandHelp() + R"(
+)";
+
+// How sets, habitats and creatures are named, built-in and the user's.
+constexpr std::string_view kNames = R"(
 Names: SET is a set's number (1-6, user sets from 10) or its name, HABITAT
 a habitat's number (1-15) or its name, ENTRY a creature's number or name. A
 name is any case, and the beginning of the title or of one word of it is
@@ -29,7 +34,10 @@ A name that fits none gets the nearest names suggested.
 User sets: --sets PATH (a CSV set file, or a directory of them; repeatable)
 and $XDG_DATA_HOME/bestiary/sets add sets numbered from 10, which SET takes by
 number or title; see man bestiary and docs/creature-sets.md.
+)";
 
+// Every option, with the commands that take it.
+constexpr std::string_view kOptions = R"(
 Options:
   --seed N      dice from seed N (0-65535) at every start instead of the clock;
                 the same seed and the same keys give the same creatures
@@ -72,7 +80,10 @@ Options:
   --dir DIR     where export writes its files (default: the current directory)
   -h, --help    this text
   --version     the version
+)";
 
+// A command line for each kind of use.
+constexpr std::string_view kExamples = R"(
 Examples:
   bestiary --seed 42                       interactive, repeatable dice
   bestiary sets
@@ -91,12 +102,21 @@ Examples:
   bestiary sheet 2 1 --rerolls 3 --seed 42 --format doc > allo.DOC
   bestiary serve --seed 42                 web pages at http://127.0.0.1:8080/
   source <(bestiary completion bash)       complete in this bash session
+)";
 
+// What the exit statuses mean.
+constexpr std::string_view kExitStatus = R"(
 Exit status: 0 done, 64 a wrong command line, 65 a bad set file (one line
 per problem: FILE:LINE:COLUMN: what is wrong; the valid range), 66 a set file
 that cannot be read, 69 serve found no port to listen on, 70 an internal
 fault, 73 output that cannot be written, 128+N ended by signal N.
 )";
+
+}  // namespace
+
+std::string_view helpText() {
+  static const std::string text = std::string(kUsage) + commandHelp() + std::string(kNames) + std::string(kOptions) +
+                                  std::string(kExamples) + std::string(kExitStatus);
   return text;
 }
 

@@ -5,9 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "formats/output_format.h"
 #include "sources/random.h"
 
 namespace bestiary::cli {
+
+// What the commands take from the process's environment, read once by the
+// program's entry point; the defaults are those of an empty environment.
+struct CommandLineEnvironment {
+  // Where the user keeps sets without naming them.
+  std::optional<std::filesystem::path> setDirectory;
+  // $TMPDIR, where a file rewritten in place is staged; empty when unset.
+  std::filesystem::path stagingDirectory;
+  // The locale's paper (LC_ALL, LC_PAPER, LANG), for a command without --paper.
+  Paper localePaper = Paper::a4;
+};
 
 enum class Command { interactive, help, version, sets, list, habitats, sheet, encounter, profile, exportFiles, catalogue, serve,
                      completion };
@@ -42,8 +54,8 @@ struct Invocation {
   std::string outputFile;  // empty: standard output
   std::string directory = ".";
   std::vector<std::string> setPaths;  // --sets, in the order given
-  // Where the user keeps sets without naming them; not from the arguments.
-  std::optional<std::filesystem::path> setDirectory;
+  // Not from the arguments.
+  CommandLineEnvironment environment;
 };
 
 }  // namespace bestiary::cli

@@ -18,7 +18,8 @@ void failOn(const std::string& target, int error) {
 
 OutputTarget::OutputTarget(std::ostream& standardOutput) : stream_(&standardOutput), file_("standard output") {}
 
-OutputTarget::OutputTarget(std::ostream& standardOutput, std::ostream& standardError, const std::string& file)
+OutputTarget::OutputTarget(std::ostream& standardOutput, std::ostream& standardError, const std::string& file,
+                           const std::filesystem::path& stagingDirectory)
     : stream_(&standardOutput), file_(file) {
   if (file_.empty() || file_ == "-") {
     file_ = "standard output";
@@ -31,7 +32,7 @@ OutputTarget::OutputTarget(std::ostream& standardOutput, std::ostream& standardE
     return;
   }
   try {
-    writer_ = std::make_unique<files::FileWriter>(file_, files::NamePolicy::chosenByUser);
+    writer_ = std::make_unique<files::FileWriter>(file_, files::NamePolicy::chosenByUser, stagingDirectory);
   } catch (const files::FileError& failure) {
     failOn(file_, failure.error());
   }

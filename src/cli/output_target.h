@@ -21,8 +21,10 @@ class OutputTarget {
  public:
   // Standard output.
   explicit OutputTarget(std::ostream& standardOutput);
-  // An empty file name, or "-", means standard output.
-  OutputTarget(std::ostream& standardOutput, std::ostream& standardError, const std::string& file);
+  // An empty file name, or "-", means standard output; stagingDirectory as
+  // for files::FileWriter.
+  OutputTarget(std::ostream& standardOutput, std::ostream& standardError, const std::string& file,
+               const std::filesystem::path& stagingDirectory);
   void write(std::string_view bytes);
   // Flushes standard output, or completes the file under its name.
   void finish();

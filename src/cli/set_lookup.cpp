@@ -67,7 +67,7 @@ std::size_t setFitting(const std::string& text, const NumberedTitles& sets, cons
 
 std::vector<UserSet> userSetsOf(const Invocation& invocation, std::ostream& warnings) {
   const std::vector<std::filesystem::path> paths(invocation.setPaths.begin(), invocation.setPaths.end());
-  return loadUserSets(paths, invocation.setDirectory, warnings);
+  return loadUserSets(paths, invocation.environment.setDirectory, warnings);
 }
 
 ChosenSet chooseSet(const std::string& text, const std::vector<UserSet>& userSets) {

@@ -131,7 +131,9 @@ TEST(UserSets, ADirectoryGivesItsSetFilesInNameOrderAndTheDataDirectoryFollows) 
   writeFile(data.path() / "c.csv", catalogue5);
   std::ostringstream out;
   std::ostringstream err;
-  const CommandLineOutcome outcome = runCommandLine({"--sets", given.path().string(), "sets"}, out, err, data.path());
+  CommandLineEnvironment environment;
+  environment.setDirectory = data.path();
+  const CommandLineOutcome outcome = runCommandLine({"--sets", given.path().string(), "sets"}, out, err, environment);
   EXPECT_EQ(outcome.exitStatus, 0) << err.str();
   const std::string listed = out.str();
   const std::size_t a = listed.find("10\ta\t11\t");

@@ -82,8 +82,9 @@ struct OutputChannels::Channel {
   }
 };
 
-OutputChannels::OutputChannels(TextScreen& screen, std::filesystem::path directory)
-    : screen_(screen), directory_(std::move(directory)) {}
+OutputChannels::OutputChannels(TextScreen& screen, std::filesystem::path directory,
+                               std::filesystem::path stagingDirectory)
+    : screen_(screen), directory_(std::move(directory)), staging_(std::move(stagingDirectory)) {}
 
 // A file still open here was never completed: its writer drops it.
 OutputChannels::~OutputChannels() = default;
@@ -103,7 +104,8 @@ void OutputChannels::openFileChannel(std::string_view name, int number) {
   auto channel = std::make_unique<Channel>();
   channel->kind = Channel::Kind::kFile;
   try {
-    channel->file = std::make_unique<files::FileWriter>(directory_ / std::string(name), files::NamePolicy::madeByProgram);
+    channel->file =
+        std::make_unique<files::FileWriter>(directory_ / std::string(name), files::NamePolicy::madeByProgram, staging_);
   } catch (const files::FileError& error) {
     throw faultOf(error);
   }

@@ -25,7 +25,9 @@ inline constexpr int kFileChannel = 1;
 // one. The files' errors become the faults numbered below.
 class OutputChannels {
  public:
-  explicit OutputChannels(TextScreen& screen, std::filesystem::path directory = ".");
+  // stagingDirectory as for files::FileWriter: $TMPDIR as the entry point read it.
+  explicit OutputChannels(TextScreen& screen, std::filesystem::path directory = ".",
+                          std::filesystem::path stagingDirectory = {});
   // A file channel still open is discarded, as it was never completed.
   ~OutputChannels();
   OutputChannels(const OutputChannels&) = delete;
@@ -70,6 +72,7 @@ class OutputChannels {
 
   TextScreen& screen_;
   std::filesystem::path directory_;
+  std::filesystem::path staging_;
   std::map<int, std::unique_ptr<Channel>> channels_;
   int current_ = kScreenChannel;
 };

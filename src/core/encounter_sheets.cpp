@@ -1,8 +1,7 @@
 #include "core/encounter_sheets.h"
 
-#include "catalogue/builtin_catalogue.h"
-#include "catalogue/creature_loader.h"
 #include "catalogue/menu_sets.h"
+#include "core/rolled_sheet.h"
 #include "core/sheet_steps.h"
 #include "sheet/sheet_builder.h"
 #include "text/cp437.h"
@@ -20,11 +19,6 @@ void EncounterSheets::skip(RandomGenerator& random) {
   ++place_;
 }
 
-Sheet EncounterSheets::reroll(RandomGenerator& random) {
-  rollCreature(entry0_, random);
-  return sheet();
-}
-
 Sheet EncounterSheets::sheet() const {
   Sheet sheet = buildSheet(entry0_, modeLetterOf(kEncounterChoice));
   AnimalDetails details = animals_.details(entry0_);
@@ -40,15 +34,10 @@ Sheet EncounterSheets::sheet() const {
 
 std::vector<Sheet> encounterTableSheets(float habitatNumber, RandomGenerator& random) {
   constexpr int kRolls = 11;
-  SheetState state;
-  state.random = random;
-  applyStep(state, step::Habitat{habitatNumber});
+  SheetState animals = habitatBegun(habitatNumber, random);
   std::vector<Sheet> rolled;
-  for (int i = 0; i < kRolls; ++i) {
-    applyStep(state, step::NextAnimal{});
-    rolled.push_back(shownSheet(state));
-  }
-  random = state.random;
+  for (int i = 0; i < kRolls; ++i) rolled.push_back(nextAnimalSheet(animals));
+  random = animals.random;
   return rolled;
 }
 

@@ -14,7 +14,9 @@ namespace bestiary {
 // The sheets the encounter loop shows for a habitat, one after another: each
 // animal's sheet with its details and its place from 1 (the origin's entry).
 // A habitat outside 1-15 becomes a random one at the first animal and stays
-// so.
+// so. The steps' state holds one (sheet_steps.h): every face draws animals
+// through the steps (rolled_sheet.h), and outside the core only tests and
+// benchmarks draw with it directly.
 class EncounterSheets {
  public:
   EncounterSheets(const HabitatTable& habitats, float habitatNumber) : animals_(habitats, habitatNumber) {}
@@ -23,8 +25,6 @@ class EncounterSheets {
   // Steps past the next animal as next() does, drawing the same dice, without
   // making its sheet: a page deep in the sequence pays only for the rolls.
   void skip(RandomGenerator& random);
-  // The last animal rolled again, as SPACE rolls it on its sheet.
-  Sheet reroll(RandomGenerator& random);
   // The record of the last animal, to roll again in place as SPACE does.
   const CreatureRecord& animal() const { return entry0_; }
   CreatureRecord& animal() { return entry0_; }
@@ -42,7 +42,7 @@ class EncounterSheets {
 };
 
 // The sheets of a habitat's encounter table, one for each 2D6 roll from 2 to
-// 12: the first eleven animals the encounter loop shows.
+// 12: the first eleven animals the encounter loop shows, drawn by the steps.
 std::vector<Sheet> encounterTableSheets(float habitatNumber, RandomGenerator& random);
 
 }  // namespace bestiary

@@ -2,14 +2,7 @@
 
 #include <cctype>
 
-#include "catalogue/builtin_catalogue.h"
-#include "catalogue/creature_loader.h"
-#include "catalogue/habitat_table.h"
-#include "catalogue/menu_sets.h"
-#include "core/encounter_sheets.h"
 #include "core/sheet_steps.h"
-#include "encounter/character_profile.h"
-#include "sheet/sheet_builder.h"
 
 namespace bestiary {
 
@@ -57,26 +50,33 @@ std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGe
   return shownThenRerolled(std::move(state), step::Profile{code}, rerolls, random);
 }
 
-std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random) {
-  return animalSheetFrom(EncounterSheets(builtinHabitatTable(), habitat), place, rerolls, random);
-}
-
-std::optional<Sheet> animalSheetFrom(EncounterSheets drawn, long place, int rerolls, RandomGenerator& random) {
+SheetState habitatBegun(float habitat, RandomGenerator random) {
   SheetState state;
   state.random = random;
-  state.modeLetter = modeLetterOf(kEncounterChoice);
-  const long ahead = place - drawn.place();
-  state.animals = std::move(drawn);
-  return shownThenRerolled(std::move(state), step::NextAnimal{ahead > 0 ? ahead : 0}, rerolls, random);
+  applyStep(state, step::Habitat{habitat});
+  return state;
+}
+
+Sheet nextAnimalSheet(SheetState& animals) {
+  applyStep(animals, step::NextAnimal{});
+  return shownSheet(animals);
+}
+
+std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random) {
+  SheetState drawn = habitatBegun(habitat, random);
+  return shownThenRerolled(std::move(drawn), step::NextAnimal{place}, rerolls, random);
+}
+
+std::optional<Sheet> animalSheetFrom(SheetState drawn, long place, int rerolls) {
+  const long ahead = place - drawn.animals->place();
+  RandomGenerator unused;
+  return shownThenRerolled(std::move(drawn), step::NextAnimal{ahead > 0 ? ahead : 0}, rerolls, unused);
 }
 
 std::function<std::optional<Sheet>(int rerolls)> animalSheetsAt(float habitat, long place, RandomGenerator random) {
-  EncounterSheets before(builtinHabitatTable(), habitat);
-  while (before.place() < place - 1) before.skip(random);
-  return [before, random, place](int rerolls) {
-    RandomGenerator dice = random;
-    return animalSheetFrom(before, place, rerolls, dice);
-  };
+  SheetState before = habitatBegun(habitat, random);
+  if (place > 1) applyStep(before, step::NextAnimal{place - 1});
+  return [before = std::move(before), place](int rerolls) { return animalSheetFrom(before, place, rerolls); };
 }
 
 std::string rerollRefusal(const std::string& what, int rerolls) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/chosen_set.h"
-#include "core/encounter_sheets.h"
+#include "core/sheet_steps.h"
 #include "rules/creature_record.h"
 #include "sheet/sheet.h"
 #include "sources/random.h"
@@ -30,12 +30,19 @@ std::optional<Sheet> setEntrySheet(const CreatureTable& loaded, const ChosenSet&
 // A character profile's creature; code is six characters 0-9 or A-F.
 std::optional<Sheet> profileSheet(const std::string& code, int rerolls, RandomGenerator& random);
 
+// A habitat's encounters begun (the Habitat step), the dice as given: the
+// state its animals are drawn from, one NextAnimal step each.
+SheetState habitatBegun(float habitat, RandomGenerator random);
+// The NextAnimal step taken, and the sheet of the animal it drew: a habitat's
+// animals one at a time, however many, from habitatBegun.
+Sheet nextAnimalSheet(SheetState& animals);
+
 // The animal at place (from 1) of a habitat's encounters, each animal
 // before it drawn in turn.
 std::optional<Sheet> animalSheet(float habitat, long place, int rerolls, RandomGenerator& random);
-// The same drawn on from animals already drawn up to an earlier place, with
-// the dice as drawing them left them.
-std::optional<Sheet> animalSheetFrom(EncounterSheets drawn, long place, int rerolls, RandomGenerator& random);
+// The same drawn on from a state whose animals are drawn up to an earlier
+// place (habitatBegun, then NextAnimal steps).
+std::optional<Sheet> animalSheetFrom(SheetState drawn, long place, int rerolls);
 
 // The same animal after any number of rerolls, the animals before it drawn
 // once from random (a copy is kept): the sheets of a group of it, each for

@@ -141,13 +141,13 @@ const CreatureRecord& shownCreature(const SheetState& state) {
 }
 
 Sheet shownSheet(const SheetState& state) {
-  if (state.entry == 0 && state.animals) {
-    Sheet sheet = state.animals->sheet();
+  // One sheet made in place and returned as it is: a long run of animals
+  // moves none.
+  const bool animal = state.entry == 0 && state.animals;
+  Sheet sheet = animal ? state.animals->sheet() : buildSheet(shownCreature(state), state.modeLetter);
+  if (animal) {
     sheet.origin.rerolls = state.rerolls;
-    return sheet;
-  }
-  Sheet sheet = buildSheet(shownCreature(state), state.modeLetter);
-  if (state.entry == 0) {
+  } else if (state.entry == 0) {
     sheet.origin = SheetOrigin{0, "", 0, state.profileCode, state.rerolls};
   } else if (state.set) {
     sheet.origin = setOrigin(*state.set, static_cast<int>(roundToWhole(state.entry)), state.rerolls);

@@ -33,14 +33,15 @@ int syncPendingFiles(const std::filesystem::path& directory, const std::vector<s
 
 }  // namespace
 
-FileBatch::FileBatch(std::filesystem::path directory) : directory_(std::move(directory)) {}
+FileBatch::FileBatch(std::filesystem::path directory, std::filesystem::path stagingDirectory)
+    : directory_(std::move(directory)), staging_(std::move(stagingDirectory)) {}
 
 FileBatch::~FileBatch() = default;
 
 void FileBatch::add(const std::string& name, const Contents& contents) {
   // A bare name in the current directory, as the user would write it.
   const std::filesystem::path path = directory_ == "." ? std::filesystem::path(name) : directory_ / name;
-  auto file = std::make_unique<FileWriter>(path, NamePolicy::madeByProgram);
+  auto file = std::make_unique<FileWriter>(path, NamePolicy::madeByProgram, staging_);
   contents([&file](std::string_view bytes) { file->write(bytes); });
   file->close();
   pending_.emplace_back(name, std::move(file));

@@ -19,7 +19,8 @@ namespace bestiary::files {
 // still committed by commit().
 class FileBatch {
  public:
-  explicit FileBatch(std::filesystem::path directory);
+  // stagingDirectory as for FileWriter.
+  FileBatch(std::filesystem::path directory, std::filesystem::path stagingDirectory);
   ~FileBatch();
 
   // Hands the file's bytes to write piece by piece as contents makes them,
@@ -38,6 +39,7 @@ class FileBatch {
 
  private:
   std::filesystem::path directory_;
+  std::filesystem::path staging_;
   std::vector<std::pair<std::string, std::unique_ptr<FileWriter>>> pending_;
   std::vector<std::string> committedNames_;
 };

@@ -18,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The staging directory of a run without $TMPDIR: a rewrite in place stages in /tmp.
+const fs::path kNoTmpdir;
+
 // The error an action raises, with the path it names.
 std::pair<int, std::string> errorOf(const std::function<void()>& action) {
   try {
@@ -36,7 +39,7 @@ class FileBatchTest : public ::testing::Test {
 
 TEST_F(FileBatchTest, TakesItsNamesOnlyAtCommitAndLeavesNoTemporaryFiles) {
   std::ofstream(directory / "Wolf.DOC") << "old";
-  FileBatch batch(directory);
+  FileBatch batch(directory, kNoTmpdir);
   batch.add("Wolf.DOC", "new wolf");
   batch.add("Bear.DOC", "bear");
   EXPECT_EQ(scratch.file("Wolf.DOC"), "old");
@@ -49,7 +52,7 @@ TEST_F(FileBatchTest, TakesItsNamesOnlyAtCommitAndLeavesNoTemporaryFiles) {
 }
 
 TEST_F(FileBatchTest, ContentsArriveInPiecesAndContentsThatFailLeaveNoFile) {
-  FileBatch batch(directory);
+  FileBatch batch(directory, kNoTmpdir);
   batch.add("Book.html", [](const std::function<void(std::string_view)>& write) {
     write("cover, ");
     write("wolf, ");
@@ -70,7 +73,7 @@ TEST_F(FileBatchTest, ContentsArriveInPiecesAndContentsThatFailLeaveNoFile) {
 TEST_F(FileBatchTest, NeverCommittedLeavesEveryOldFileAsItWas) {
   std::ofstream(directory / "Wolf.DOC") << "old";
   {
-    FileBatch batch(directory);
+    FileBatch batch(directory, kNoTmpdir);
     batch.add("Wolf.DOC", "new wolf");
     batch.add("Bear.DOC", "bear");
   }
@@ -79,7 +82,7 @@ TEST_F(FileBatchTest, NeverCommittedLeavesEveryOldFileAsItWas) {
 }
 
 TEST_F(FileBatchTest, AFailedFileCostsOnlyThatFileAndIsNamed) {
-  FileBatch batch(directory);
+  FileBatch batch(directory, kNoTmpdir);
   batch.add("Wolf.DOC", "wolf");
   batch.add("Bear.DOC", "bear");
   batch.add("Lion.DOC", "lion");
@@ -97,7 +100,7 @@ TEST_F(FileBatchTest, RewritesInPlaceOnlyAtCommitWhereNoNewFileMayBeMade) {
   std::ofstream(directory / "Wolf.DOC") << "old";
   testing::ReadOnlyDirectory readOnly(directory);
   if (!readOnly.active()) GTEST_SKIP() << "this file system cannot refuse files to root";
-  FileBatch batch(directory);
+  FileBatch batch(directory, kNoTmpdir);
   batch.add("Wolf.DOC", "new wolf");
   const auto [error, path] = errorOf([&] { batch.add("Bear.DOC", "bear"); });
   EXPECT_TRUE(error == EACCES || error == EPERM) << error;
@@ -114,7 +117,7 @@ TEST_F(FileBatchTest, AFileThatDoesNotFitLeavesNothingAndTheBatchGoesOn) {
     GTEST_SKIP() << "cannot mount a small file system here";
   }
   {
-    FileBatch batch(directory);
+    FileBatch batch(directory, kNoTmpdir);
     batch.add("Wolf.DOC", "wolf");
     const auto [error, path] = errorOf([&] { batch.add("Bear.DOC", std::string(256 * 1024, 'x')); });
     EXPECT_EQ(error, ENOSPC);

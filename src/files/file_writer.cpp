@@ -81,11 +81,11 @@ bool stickyRefusesRename(const std::filesystem::path& directory, const struct st
   return user != 0 && user != file.st_uid && user != holder.st_uid;
 }
 
-// An unnamed file to stage an in-place rewrite in: under $TMPDIR, else /tmp.
-// Where the file system has no unnamed files, a named one is removed at once.
-int openStagingFile(int& error) {
-  const char* configured = std::getenv("TMPDIR");
-  for (const char* directory : {configured && *configured ? configured : "/tmp", "/tmp"}) {
+// An unnamed file to stage an in-place rewrite in: in the staging directory
+// given, else /tmp. Where the file system has no unnamed files, a named one is
+// removed at once.
+int openStagingFile(const std::filesystem::path& staging, int& error) {
+  for (const char* directory : {staging.empty() ? "/tmp" : staging.c_str(), "/tmp"}) {
     int descriptor = ::open(directory, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (descriptor >= 0) return descriptor;
     error = errno;
@@ -114,7 +114,8 @@ void syncDirectory(const std::filesystem::path& directory) {
   ::close(descriptor);
 }
 
-FileWriter::FileWriter(std::filesystem::path path, NamePolicy policy) : path_(std::move(path)), target_(path_) {
+FileWriter::FileWriter(std::filesystem::path path, NamePolicy policy, std::filesystem::path stagingDirectory)
+    : path_(std::move(path)), target_(path_), staging_(std::move(stagingDirectory)) {
   int error = 0;
   if (policy == NamePolicy::chosenByUser) target_ = followLinks(path_, error);
   if (error != 0) fail(FileStep::open, error);
@@ -223,7 +224,7 @@ bool FileWriter::createTemporary() {
 void FileWriter::startRewrite() {
   way_ = Way::rewrite;
   int error = 0;
-  descriptor_ = openStagingFile(error);
+  descriptor_ = openStagingFile(staging_, error);
   if (descriptor_ < 0) fail(FileStep::open, error);
 }
 

@@ -28,14 +28,16 @@ enum class NamePolicy {
 // and synced, so a failure or a signal leaves the old file as it was. Where
 // the file may be written but not replaced (a directory that takes no new
 // files, a sticky directory, a file with other names or an owner the
-// replacement could not keep), the bytes are staged in an unnamed file under
-// $TMPDIR and copied over the old contents once complete, under an exclusive
+// replacement could not keep), the bytes are staged in an unnamed file in the
+// staging directory and copied over the old contents once complete, under an exclusive
 // flock of the file, so that concurrent writers each copy whole. A regular file's
 // replacement keeps its read and write bits and drops execute and set-id.
 // Failures throw FileError naming the path as given.
 class FileWriter {
  public:
-  FileWriter(std::filesystem::path path, NamePolicy policy);
+  // stagingDirectory: $TMPDIR as the program's entry point read it, empty
+  // when unset; /tmp is tried after it, or alone.
+  FileWriter(std::filesystem::path path, NamePolicy policy, std::filesystem::path stagingDirectory);
   // An unfinished file is dropped: the name keeps what it held.
   ~FileWriter();
   FileWriter(const FileWriter&) = delete;
@@ -69,6 +71,7 @@ class FileWriter {
 
   std::filesystem::path path_;
   std::filesystem::path target_;
+  std::filesystem::path staging_;
   std::filesystem::path temporary_;
   Way way_ = Way::replace;
   int descriptor_ = -1;

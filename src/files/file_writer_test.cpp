@@ -23,6 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The staging directory of a run without $TMPDIR: a rewrite in place stages in /tmp.
+const fs::path kNoTmpdir;
+
 struct stat statusOf(const fs::path& path) {
   struct stat status {};
   ::stat(path.c_str(), &status);
@@ -30,7 +33,7 @@ struct stat statusOf(const fs::path& path) {
 }
 
 void writeWhole(const fs::path& path, NamePolicy policy, std::string_view bytes) {
-  FileWriter writer(path, policy);
+  FileWriter writer(path, policy, kNoTmpdir);
   writer.write(bytes);
   writer.finish();
 }
@@ -45,6 +48,18 @@ int errorWriting(const fs::path& path, NamePolicy policy) {
   return 0;
 }
 
+// Whether the process holds a file open in the directory, unnamed ones
+// included (the kernel names those "DIRECTORY/#INODE (deleted)").
+bool holdsFileIn(const fs::path& directory) {
+  const fs::path real = fs::canonical(directory);
+  for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const fs::path file = fs::read_symlink(descriptor.path(), error);
+    if (!error && file.parent_path() == real) return true;
+  }
+  return false;
+}
+
 class FileWriterTest : public ::testing::Test {
  protected:
   testing::ScratchDirectory scratch;
@@ -54,7 +69,7 @@ class FileWriterTest : public ::testing::Test {
 TEST_F(FileWriterTest, ANewFileAppearsOnlyWhenFinishedAndAnUnfinishedOneLeavesNothing) {
   std::ofstream(directory / "f") << "old";
   {
-    FileWriter writer(directory / "f", NamePolicy::chosenByUser);
+    FileWriter writer(directory / "f", NamePolicy::chosenByUser, kNoTmpdir);
     writer.write("new");
     EXPECT_EQ(scratch.file("f"), "old");
     EXPECT_EQ(scratch.files().size(), 2u);  // the hidden temporary beside it
@@ -164,42 +179,36 @@ TEST_F(FileWriterTest, AUsersFileKeepsItsOwnerAndGroupWhereTheyCanBeKept) {
   EXPECT_EQ(scratch.files(), std::vector<std::string>{"f"});
 }
 
-TEST_F(FileWriterTest, ARewriteInPlaceIsStagedUnderTmpdirAndLeavesNothingThere) {
+TEST_F(FileWriterTest, ARewriteInPlaceIsStagedInTheStagingDirectoryAndLeavesNothingThere) {
   testing::ScratchDirectory staging;
-  const char* previous = std::getenv("TMPDIR");
-  const std::string saved = previous ? previous : "";
-  ::setenv("TMPDIR", staging.path().c_str(), 1);
   std::ofstream(directory / "f") << "the old contents, longer than the new";
   ::chmod((directory / "f").c_str(), 04764);
   const ino_t before = statusOf(directory / "f").st_ino;
   {
     testing::ReadOnlyDirectory readOnly(directory);
     if (!readOnly.active()) GTEST_SKIP() << "this file system cannot refuse files to root";
-    FileWriter abandoned(directory / "f", NamePolicy::chosenByUser);
+    FileWriter abandoned(directory / "f", NamePolicy::chosenByUser, staging.path());
     abandoned.write("abandoned");
   }
   {
     testing::ReadOnlyDirectory readOnly(directory);
-    FileWriter writer(directory / "f", NamePolicy::chosenByUser);
+    FileWriter writer(directory / "f", NamePolicy::chosenByUser, staging.path());
     writer.write(std::string(300000, 'n'));
     EXPECT_TRUE(staging.files().empty());  // an unnamed file
+    EXPECT_TRUE(holdsFileIn(staging.path()));
     EXPECT_EQ(scratch.file("f"), "the old contents, longer than the new");
     writer.finish();
-  }
-  if (previous) {
-    ::setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
   }
   EXPECT_EQ(scratch.file("f"), std::string(300000, 'n'));
   EXPECT_EQ(statusOf(directory / "f").st_ino, before);
   EXPECT_EQ(statusOf(directory / "f").st_mode & 07777, 0664u);
   EXPECT_EQ(scratch.files(), std::vector<std::string>{"f"});
   EXPECT_TRUE(staging.files().empty());
+  EXPECT_FALSE(holdsFileIn(staging.path()));
 }
 
 TEST_F(FileWriterTest, WriteFailuresCarryTheStepAndTheSystemsReason) {
-  FileWriter writer(directory / "f", NamePolicy::chosenByUser);
+  FileWriter writer(directory / "f", NamePolicy::chosenByUser, kNoTmpdir);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
   ::getrlimit(RLIMIT_FSIZE, &saved);

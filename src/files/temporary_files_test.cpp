@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The staging directory of a run without $TMPDIR: a rewrite in place stages in /tmp.
+const fs::path kNoTmpdir;
+
 // Runs the action in a child process and returns how it ended.
 int statusOfChild(const std::function<void()>& action) {
   const pid_t child = ::fork();
@@ -40,8 +43,8 @@ TEST_F(TemporaryFilesTest, EachSignalRemovesEveryTemporaryAndEndsTheProgramByTha
     std::ofstream(directory / "f") << "old";
     const int status = statusOfChild([&] {
       TemporariesRemovedOnSignals removed;
-      FileWriter first(directory / "f", NamePolicy::chosenByUser);
-      FileWriter second(directory / "g", NamePolicy::madeByProgram);
+      FileWriter first(directory / "f", NamePolicy::chosenByUser, kNoTmpdir);
+      FileWriter second(directory / "g", NamePolicy::madeByProgram, kNoTmpdir);
       first.write("part of the new");
       second.write("part");
       ::raise(signal);
@@ -56,7 +59,7 @@ TEST_F(TemporaryFilesTest, EachSignalRemovesEveryTemporaryAndEndsTheProgramByTha
 TEST_F(TemporaryFilesTest, ASignalWaitsWhileHeldAndASignalIgnoredBeforeStaysIgnored) {
   const int held = statusOfChild([&] {
     TemporariesRemovedOnSignals removed;
-    FileWriter writer(directory / "f", NamePolicy::chosenByUser);
+    FileWriter writer(directory / "f", NamePolicy::chosenByUser, kNoTmpdir);
     {
       SignalsHeld hold;
       ::raise(SIGTERM);
@@ -71,7 +74,7 @@ TEST_F(TemporaryFilesTest, ASignalWaitsWhileHeldAndASignalIgnoredBeforeStaysIgno
   const int ignored = statusOfChild([&] {
     std::signal(SIGHUP, SIG_IGN);
     TemporariesRemovedOnSignals removed;
-    FileWriter writer(directory / "g", NamePolicy::chosenByUser);
+    FileWriter writer(directory / "g", NamePolicy::chosenByUser, kNoTmpdir);
     writer.write("new");
     ::raise(SIGHUP);
     writer.finish();

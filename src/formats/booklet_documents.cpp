@@ -1,7 +1,5 @@
 #include "formats/booklet_documents.h"
 
-#include "catalogue/builtin_catalogue.h"
-#include "catalogue/habitat_table.h"
 #include "core/encounter_sheets.h"
 #include "core/rolled_sheet.h"
 #include "core/start_up_dice.h"
@@ -69,16 +67,16 @@ void writeEncounterBooklet(long habitat, std::optional<long> count, const StartS
   RandomGenerator tableDice = dice.random;
   EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), tableDice), dice.seed);
   BookletCover cover = encounterBookletCover(habitat, count, std::move(table), dice.seed, format, options);
-  RandomGenerator nameDice = dice.random;
-  EncounterSheets names(builtinHabitatTable(), static_cast<float>(habitat));
-  cover.nextContentsName = [&] { return names.next(nameDice).name; };
+  const SheetState begun = habitatBegun(static_cast<float>(habitat), dice.random);
+  SheetState names = begun;
+  cover.nextContentsName = [&] { return nextAnimalSheet(names).name; };
   const long sheetCount = static_cast<long>(cover.contentsCount);
   StreamOptions rolled = options;
   rolled.seed = dice.seed;
   rolled.list = true;
   const auto stream = openBooklet(format, write, rolled, std::move(cover));
-  EncounterSheets sheets(builtinHabitatTable(), static_cast<float>(habitat));
-  streamSheets(*stream, sheetCount, [&] { return sheets.next(dice.random); });
+  SheetState sheets = begun;
+  streamSheets(*stream, sheetCount, [&] { return nextAnimalSheet(sheets); });
 }
 
 }  // namespace bestiary

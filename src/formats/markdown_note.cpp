@@ -122,51 +122,61 @@ std::string frontMatter(const Sheet& sheet, std::optional<int> seed) {
   return yaml + "tags:\n  - bestiary\n---\n";
 }
 
-std::string statBlock(const Sheet& sheet) {
+// The attributes, then armour, move, weight and range.
+std::string attributesSection(const Sheet& sheet) {
   std::vector<std::string> names;
   std::vector<std::string> values;
   for (const SheetAttribute& attribute : sheet.attributes) {
     names.push_back(capitalised(attribute.name));
     values.push_back(plainNumber(attribute.value.shown) + " (" + signedNumber(attribute.modifier.shown) + ")");
   }
-  std::string md = "## Attributes\n\n" + table(names, 0, {values});
-  md += table({"Armour", "Move", "Weight", "Range"}, 0,
-              {{sheet.hasArmour ? plainNumber(sheet.armour.shown) : "none", plainNumber(sheet.move.shown),
-                weightText(sheet.weight.shown, sheet.weightUnit), sheetText(sheet.range)}});
+  return "## Attributes\n\n" + table(names, 0, {values}) +
+         table({"Armour", "Move", "Weight", "Range"}, 0,
+               {{sheet.hasArmour ? plainNumber(sheet.armour.shown) : "none", plainNumber(sheet.move.shown),
+                 weightText(sheet.weight.shown, sheet.weightUnit), sheetText(sheet.range)}});
+}
 
+std::string hitLocationsSection(const Sheet& sheet) {
   std::vector<std::vector<std::string>> locations;
   for (const SheetHitLocation& location : sheet.hitLocations) {
     locations.push_back({sheetText(location.rolls), sheetText(location.location), signedNumber(location.penalty.shown),
                          plainNumber(location.points.shown)});
   }
-  md += "## Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + ", 3D6)\n\n" +
-        table({"Roll", "Location", "To hit", "Points"}, 2, locations);
+  return "## Hit locations (" + std::string(bodyPlanName(sheet.bodyPlan)) + ", 3D6)\n\n" +
+         table({"Roll", "Location", "To hit", "Points"}, 2, locations);
+}
 
+// The wound rows' marks, then what a wound does where.
+std::string woundsSection(const Sheet& sheet) {
   std::vector<std::string> woundLabels;
   std::vector<std::string> marks;
   for (const SheetWoundRow& wound : sheet.wounds) {
     woundLabels.push_back(capitalised(woundRowLabel(wound.kind)));
     marks.push_back(plainNumber(wound.marks.shown));
   }
-  md += "## Wounds\n\n" + table(woundLabels, 0, {marks});
-
   std::vector<std::vector<std::string>> effects;
   for (const WoundEffectRow& effectRow : woundEffectRows(sheet.woundEffects)) {
     std::vector<std::string> cells;
     for (const std::string& effect : effectRow) cells.push_back(noteText(effect));
     effects.push_back(std::move(cells));
   }
-  md += "## Wound effects (1D6 location)\n\n" +
-        table({kWoundEffectHeadings.begin(), kWoundEffectHeadings.end()}, kWoundEffectHeadings.size(), effects);
+  return "## Wounds\n\n" + table(woundLabels, 0, {marks}) + "## Wound effects (1D6 location)\n\n" +
+         table({kWoundEffectHeadings.begin(), kWoundEffectHeadings.end()}, kWoundEffectHeadings.size(), effects);
+}
 
+std::string attacksSection(const Sheet& sheet) {
   std::vector<std::string> heading{plainNumber(sheet.attackDice) + "D6"};
   std::vector<std::string> damage{sheetText(sheet.attackLabel)};
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     heading.push_back(plainNumber(roll.roll));
     damage.push_back(plainNumber(roll.damage.shown));
   }
-  md += "## Attacks\n\n" + table(heading, 1, {damage});
+  return "## Attacks\n\n" + table(heading, 1, {damage});
+}
 
+// What the animal is, or the skills; abilities and description; nothing
+// when the sheet has none of them.
+std::string notesSection(const Sheet& sheet) {
   std::string notes;
   if (sheet.animal) {
     const AnimalDetails& animal = *sheet.animal;
@@ -179,7 +189,12 @@ std::string statBlock(const Sheet& sheet) {
   }
   if (!sheet.abilities.empty()) notes += "**Abilities:** " + sheetText(sheet.abilities) + "\n\n";
   if (!sheet.description.empty()) notes += paragraph(sheet.description) + "\n\n";
-  if (!notes.empty()) md += "## Notes\n\n" + notes;
+  return notes.empty() ? notes : "## Notes\n\n" + notes;
+}
+
+std::string statBlock(const Sheet& sheet) {
+  std::string md = attributesSection(sheet) + hitLocationsSection(sheet) + woundsSection(sheet) +
+                   attacksSection(sheet) + notesSection(sheet);
   md.pop_back();  // one line end closes the note
   return md;
 }

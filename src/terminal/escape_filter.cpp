@@ -26,41 +26,60 @@ void EscapeFilter::take(char32_t character, std::vector<char32_t>& typed) {
       }
       return;
     case State::kEscape:
-      if (character == '[' || character == 'O') {
-        state_ = State::kControlSequence;
-        length_ = 0;
-        bracket_ = character == '[';
-        parameters_ = false;
-      } else if (startsString(character)) {
-        state_ = State::kString;
-        length_ = 0;
-      } else {
-        // Escape and a character: Alt and the key, or two presses.
-        typed.push_back(kEscape);
-        state_ = State::kGround;
-        take(character, typed);
-      }
+      afterEscape(character, typed);
       return;
     case State::kControlSequence:
       inControlSequence(character, typed);
       return;
     case State::kString:
-      if (character == kBell) {
-        state_ = State::kGround;
-      } else if (character == kEscape) {
-        state_ = State::kStringEscape;
-      } else if (++length_ > kLongestSequence) {
-        state_ = State::kGround;
-      }
-      return;
     case State::kStringEscape:
-      state_ = character == '\\' ? State::kGround : State::kString;
+      inString(character);
       return;
+    case State::kMouseBytes:
+    case State::kMouseReport:
+    case State::kMouseNumbers:
+      inMouseReport(character, typed);
+      return;
+  }
+}
+
+void EscapeFilter::afterEscape(char32_t character, std::vector<char32_t>& typed) {
+  if (character == '[' || character == 'O') {
+    state_ = State::kControlSequence;
+    length_ = 0;
+    bracket_ = character == '[';
+    parameters_ = false;
+  } else if (startsString(character)) {
+    state_ = State::kString;
+    length_ = 0;
+  } else {
+    // Escape and a character: Alt and the key, or two presses.
+    typed.push_back(kEscape);
+    state_ = State::kGround;
+    take(character, typed);
+  }
+}
+
+void EscapeFilter::inString(char32_t character) {
+  if (state_ == State::kStringEscape) {
+    state_ = character == '\\' ? State::kGround : State::kString;
+  } else if (character == kBell) {
+    state_ = State::kGround;
+  } else if (character == kEscape) {
+    state_ = State::kStringEscape;
+  } else if (++length_ > kLongestSequence) {
+    state_ = State::kGround;
+  }
+}
+
+void EscapeFilter::inMouseReport(char32_t character, std::vector<char32_t>& typed) {
+  const bool number = (character >= '0' && character <= '9') || character == ';';
+  switch (state_) {
     case State::kMouseBytes:
       if (--length_ == 0) state_ = State::kGround;
       return;
     case State::kMouseReport:
-      if ((character >= '0' && character <= '9') || character == ';') {
+      if (number) {
         state_ = State::kMouseNumbers;
         length_ = 1;
       } else {
@@ -68,10 +87,10 @@ void EscapeFilter::take(char32_t character, std::vector<char32_t>& typed) {
         length_ = kMouseReportBytes - 1;
       }
       return;
-    case State::kMouseNumbers:
+    default:  // State::kMouseNumbers
       if (character == 'M' || character == 'm') {
         state_ = State::kGround;
-      } else if (!((character >= '0' && character <= '9') || character == ';') || ++length_ > kLongestSequence) {
+      } else if (!number || ++length_ > kLongestSequence) {
         state_ = State::kGround;
         take(character, typed);
       }

@@ -36,7 +36,13 @@ class EscapeFilter {
     kMouseNumbers,     // the numbers of an extended mouse report
   };
 
+  // What follows a held-back Escape: a sequence begins, or the Escape was a key.
+  void afterEscape(char32_t character, std::vector<char32_t>& typed);
   void inControlSequence(char32_t character, std::vector<char32_t>& typed);
+  // A string sequence (kString, kStringEscape), swallowed to its end.
+  void inString(char32_t character);
+  // A mouse report's rest (kMouseBytes, kMouseReport, kMouseNumbers).
+  void inMouseReport(char32_t character, std::vector<char32_t>& typed);
 
   State state_ = State::kGround;
   int length_ = 0;  // characters of the sequence so far, or mouse bytes left

@@ -5,8 +5,9 @@
 namespace bestiary::web {
 
 std::size_t memoryOf(const DrawnAnimals& drawn) {
-  std::size_t bytes = sizeof(DrawnAnimals) + textBytesOf(drawn.sheets.animal());
-  for (const HabitatRow& row : drawn.sheets.habitats()) bytes += heapBytesOf(row.name);
+  const EncounterSheets& animals = *drawn.state.animals;
+  std::size_t bytes = sizeof(DrawnAnimals) + textBytesOf(animals.animal());
+  for (const HabitatRow& row : animals.habitats()) bytes += heapBytesOf(row.name);
   return bytes;
 }
 
@@ -27,7 +28,7 @@ std::shared_ptr<const DrawnAnimals> DrawnAnimalsCache::drawnTo(int seed, int hab
   for (long next = from + 1; next <= block; ++next) {
     drawn = kept_.get(keyOf(next), [&] {
       DrawnAnimals onward = *drawn;
-      while (onward.sheets.place() < next * kApart) onward.sheets.skip(onward.random);
+      applyStep(onward.state, step::NextAnimal{next * kApart - onward.state.animals->place()});
       return onward;
     });
   }

@@ -4,17 +4,16 @@
 #include <functional>
 #include <memory>
 
-#include "core/encounter_sheets.h"
-#include "sources/random.h"
+#include "core/sheet_steps.h"
 #include "web/kept_values.h"
 
 namespace bestiary::web {
 
-// A habitat's encounters for one seed, drawn up to a place, with the dice
-// as drawing left them: where the animals after it are drawn from.
+// A habitat's encounters for one seed, drawn up to a place: the state the
+// steps left (habitatBegun, then NextAnimal steps), where the animals after
+// it are drawn from.
 struct DrawnAnimals {
-  EncounterSheets sheets;
-  RandomGenerator random;
+  SheetState state;
 };
 
 std::size_t memoryOf(const DrawnAnimals& drawn);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "catalogue/builtin_catalogue.h"
 #include "core/rolled_sheet.h"
 #include "core/start_up_dice.h"
 #include "formats/output_format.h"
@@ -28,7 +27,7 @@ TEST(DrawnAnimalsCache, AnAnimalDrawnOnFromAKeptPlaceIsTheOneDrawnFromTheFirst) 
   int starts = 0;
   const auto start = [&] {
     ++starts;
-    return DrawnAnimals{EncounterSheets(builtinHabitatTable(), kHabitat), startUpDice(StartSeed(kSeed)).random};
+    return DrawnAnimals{habitatBegun(kHabitat, startUpDice(StartSeed(kSeed)).random)};
   };
   // Either side of the kept places, far on, and back.
   for (const long place : {1L, 7L, 8L, 9L, 16L, 17L, 41L, 3L}) {
@@ -36,10 +35,9 @@ TEST(DrawnAnimalsCache, AnAnimalDrawnOnFromAKeptPlaceIsTheOneDrawnFromTheFirst) 
       RandomGenerator fromStart = startUpDice(StartSeed(kSeed)).random;
       const std::optional<Sheet> expected = animalSheet(kHabitat, place, rerolls, fromStart);
       const std::shared_ptr<const DrawnAnimals> drawn = cache.before(kSeed, kHabitat, place, start);
-      EXPECT_LT(drawn->sheets.place(), place);
-      EXPECT_GE(drawn->sheets.place(), place - DrawnAnimalsCache::kApart);
-      RandomGenerator random = drawn->random;
-      EXPECT_EQ(json(animalSheetFrom(drawn->sheets, place, rerolls, random)), json(expected))
+      EXPECT_LT(drawn->state.animals->place(), place);
+      EXPECT_GE(drawn->state.animals->place(), place - DrawnAnimalsCache::kApart);
+      EXPECT_EQ(json(animalSheetFrom(drawn->state, place, rerolls)), json(expected))
           << "place " << place << ", rerolls " << rerolls;
     }
   }
@@ -52,7 +50,7 @@ TEST(DrawnAnimalsCache, AnAnimalDrawnOnFromAKeptPlaceIsTheOneDrawnFromTheFirst) 
 }
 
 TEST(DrawnAnimalsCache, KeepsNoMoreThanItsBudget) {
-  const auto start = [] { return DrawnAnimals{EncounterSheets(builtinHabitatTable(), 2), startUpDice(StartSeed(1)).random}; };
+  const auto start = [] { return DrawnAnimals{habitatBegun(2, startUpDice(StartSeed(1)).random)}; };
   const std::size_t one = memoryOf(start());
   DrawnAnimalsCache cache(3 * one);
   cache.before(1, 2, 200, start);

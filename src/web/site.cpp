@@ -5,7 +5,6 @@
 #include <memory>
 #include <string_view>
 
-#include "catalogue/builtin_catalogue.h"
 #include "catalogue/habitat_table.h"
 #include "catalogue/menu_sets.h"
 #include "core/chosen_set.h"
@@ -18,6 +17,7 @@
 #include "formats/card_booklet.h"
 #include "formats/encounter_table.h"
 #include "formats/html_booklet_cover.h"
+#include "formats/html_sheet.h"
 #include "formats/sheet_writing.h"
 #include "sets/set_sources.h"
 #include "sheet/export_document.h"
@@ -151,11 +151,9 @@ class Routes {
     // Drawn on from the animals kept nearest before the place.
     const std::shared_ptr<const DrawnAnimals> drawn =
         drawnAnimals_.before(asked.seed, steps.habitat, steps.place, [&] {
-          return DrawnAnimals{EncounterSheets(builtinHabitatTable(), static_cast<float>(steps.habitat)),
-                              dice(asked.seed)};
+          return DrawnAnimals{habitatBegun(static_cast<float>(steps.habitat), dice(asked.seed))};
         });
-    RandomGenerator random = drawn->random;
-    const std::optional<Sheet> sheet = animalSheetFrom(drawn->sheets, steps.place, steps.rerolls, random);
+    const std::optional<Sheet> sheet = animalSheetFrom(drawn->state, steps.place, steps.rerolls);
     SheetNeighbours neighbours;
     neighbours.up = habitatsAddress(asked.seed);
     neighbours.upLabel = "Habitats";
