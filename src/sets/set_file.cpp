@@ -207,53 +207,12 @@ class SetFileChecker {
                  std::to_string(fields_.size()));
       return;
     }
-    const int columns = sheetScale_ ? kSheetScaleColumns : kRecordColumns;
-    std::vector<std::string> items(static_cast<std::size_t>(columns));
-    // Whether each column's cell is good; a column the header lacks is not.
-    std::vector<bool> good(static_cast<std::size_t>(columns), false);
-    bool kindGood = true;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (static_cast<int>(i) == kindField_) {
-        kindGood = readKind(row[i]);
-        continue;
-      }
-      if (static_cast<int>(i) == scaleField_) {
-        kindGood = readScale(row[i]) && kindGood;
-        continue;
-      }
-      const int column = fields_[i];
-      if (column < 0) continue;  // a wrong name, or a column this scale passes over
-      const bool number = (sheetScale_ ? kSheetColumns[static_cast<std::size_t>(column)].type
-                                       : kSetColumns[static_cast<std::size_t>(column)].type) == ColumnType::number;
-      const std::string value = number && decimalComma_ ? withDecimalPoint(row[i].value) : row[i].value;
-      const auto problem = sheetScale_ ? checkSheetCell(column, value, items[static_cast<std::size_t>(column)])
-                                       : checkCell(column, value, items[static_cast<std::size_t>(column)]);
-      if (problem) {
-        report(row[i].line, std::string(columnName(column)), *problem);
-      } else {
-        good[static_cast<std::size_t>(column)] = true;
-      }
-    }
+    RowCells cells = readCells(row);
     if (sheetScale_) {
-      // Optional columns the header leaves out are good as they are.
-      for (int column = 0; column < kSheetScaleColumns; ++column) {
-        if (!kSheetColumns[static_cast<std::size_t>(column)].required && !namedSheetColumn(column)) {
-          good[static_cast<std::size_t>(column)] = true;
-        }
-      }
-      const bool cellsGood = std::all_of(good.begin(), good.end(), [](bool cell) { return cell; }) && kindGood;
-      if (cellsGood && reportColumns(line, checkSheetScaleRow(items))) {
-        set_.sheetCreatures.push_back(sheetScaleCreatureOf(items));
-      }
-      return;
+      keepSheetScaleRow(line, cells);
+    } else {
+      keepRecordRow(line, cells);
     }
-    // The checks across cells run on the cells that are good, so their
-    // problems come in the same run as the cells' own.
-    bool whole = std::all_of(good.begin(), good.end(), [](bool cell) { return cell; }) && kindGood;
-    const bool recordGood = reportColumns(line, checkRecord(items, 0, good));
-    whole = whole && recordGood;
-    if (recordGood && loadedCheckable(good)) whole = reportColumns(line, checkLoaded(items)) && whole;
-    if (whole) set_.items.insert(set_.items.end(), items.begin(), items.end());
   }
 
   bool namedSheetColumn(int column) const {
@@ -266,6 +225,67 @@ class SetFileChecker {
   }
 
  private:
+  // A row's cells as the set's columns, and whether each is good; a column
+  // the header lacks is not.
+  struct RowCells {
+    std::vector<std::string> items;
+    std::vector<bool> good;
+    bool kindGood = true;
+    bool allGood() const {
+      return kindGood && std::all_of(good.begin(), good.end(), [](bool cell) { return cell; });
+    }
+  };
+
+  RowCells readCells(const CsvRow& row) {
+    const auto columns = static_cast<std::size_t>(sheetScale_ ? kSheetScaleColumns : kRecordColumns);
+    RowCells cells{std::vector<std::string>(columns), std::vector<bool>(columns, false)};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (static_cast<int>(i) == kindField_) {
+        cells.kindGood = readKind(row[i]);
+        continue;
+      }
+      if (static_cast<int>(i) == scaleField_) {
+        cells.kindGood = readScale(row[i]) && cells.kindGood;
+        continue;
+      }
+      const int column = fields_[i];
+      if (column < 0) continue;  // a wrong name, or a column this scale passes over
+      const auto at = static_cast<std::size_t>(column);
+      const bool number = (sheetScale_ ? kSheetColumns[at].type : kSetColumns[at].type) == ColumnType::number;
+      const std::string value = number && decimalComma_ ? withDecimalPoint(row[i].value) : row[i].value;
+      const auto problem =
+          sheetScale_ ? checkSheetCell(column, value, cells.items[at]) : checkCell(column, value, cells.items[at]);
+      if (problem) {
+        report(row[i].line, std::string(columnName(column)), *problem);
+      } else {
+        cells.good[at] = true;
+      }
+    }
+    return cells;
+  }
+
+  void keepSheetScaleRow(int line, RowCells& cells) {
+    // Optional columns the header leaves out are good as they are.
+    for (int column = 0; column < kSheetScaleColumns; ++column) {
+      if (!kSheetColumns[static_cast<std::size_t>(column)].required && !namedSheetColumn(column)) {
+        cells.good[static_cast<std::size_t>(column)] = true;
+      }
+    }
+    if (cells.allGood() && reportColumns(line, checkSheetScaleRow(cells.items))) {
+      set_.sheetCreatures.push_back(sheetScaleCreatureOf(cells.items));
+    }
+  }
+
+  void keepRecordRow(int line, const RowCells& cells) {
+    // The checks across cells run on the cells that are good, so their
+    // problems come in the same run as the cells' own.
+    bool whole = cells.allGood();
+    const bool recordGood = reportColumns(line, checkRecord(cells.items, 0, cells.good));
+    whole = whole && recordGood;
+    if (recordGood && loadedCheckable(cells.good)) whole = reportColumns(line, checkLoaded(cells.items)) && whole;
+    if (whole) set_.items.insert(set_.items.end(), cells.items.begin(), cells.items.end());
+  }
+
   bool readKind(const CsvField& field) {
     const std::string kind = lowerCaseTrimmed(field.value);
     if (kind != kPeople && kind != kAnimals) {

@@ -195,88 +195,35 @@ class Routes {
     const std::optional<std::string> formatName = query.text("format");
     if (formatName && *formatName != "html") throw BadRequest("format of cards is html");
     const OutputFormat& html = *outputFormatNamed("html");
-    const std::string paperOption = asked.paper == Paper::letter ? " --paper letter" : " --paper a4";
-    const std::string seedOption = " --seed " + std::to_string(asked.seed);
-    CardsView view;
-    // The download is the document; the page prints its cells alone.
-    std::string document;
-    std::string address;
-    std::string stem;
-    view.links.push_back(keyLink("/?seed=" + std::to_string(asked.seed), "R", "Menu", "R"));
+    CardsAnswer answer;
+    answer.view.links.push_back(keyLink("/?seed=" + std::to_string(asked.seed), "R", "Menu", "R"));
     if (query.text("entry") || query.text("animal") || query.text("profile")) {
       AskedGroup askedGroup = groupOf(asked);
       SheetGroup& group = askedGroup.group;
       group.layout = Layout::cards;
       group.rollAgain = groupDownloadCommand(group, askedGroup.steps, "html", asked.paper, Layout::cards);
       if (formatName) return documentResponse(asked, html, groupFileStem(group) + "-cards", groupWriterOf("html")(group));
-      view.cells = groupCardCells(group);
-      view.title = group_lines::title(group);
-      view.explanation = "Print gives the group as cards, four to a page: the group's title and legend, then a card "
-                         "for each individual, its wound track to tick.";
-      view.command = group.rollAgain;
-      SheetSteps individual = askedGroup.steps.creature;
-      for (std::size_t i = 0; i < group.individuals.size(); ++i) {
-        individual.rerolls = group.individuals[i].origin.rerolls;
-        view.names.push_back(group_lines::heading(group.individuals[i], i));
-        view.addresses.push_back(sheetAddress(individual));
-      }
-      view.links.push_back("<a href=\"" + htmlText(groupAddress(askedGroup.steps)) + "\">Group</a>");
-      address = groupCardsAddress(askedGroup.steps);
-      if (!askedGroup.steps.creature.paper) address += asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
-      stem = groupFileStem(group) + "-cards";
+      groupCards(asked, askedGroup, answer);
     } else {
       if (query.text("size")) throw BadRequest("size is of a group's cards: with entry=N, animal=N or profile=CODE");
-      const std::string seedPart = "/cards?seed=" + std::to_string(asked.seed);
-      const ByteSink write = [&](std::string_view piece) { (formatName ? document : view.cells) += piece; };
+      // The download is the document; the page prints its cells alone.
+      std::string& written = formatName ? answer.document : answer.view.cells;
+      const ByteSink write = [&written](std::string_view piece) { written += piece; };
       StreamOptions options{std::nullopt, true, asked.paper, true, Layout::cards};
       options.cellsOnly = !formatName;
       if (query.text("habitat")) {
-        const int habitat = habitatOf(query);
-        RandomGenerator random = dice(asked.seed);
-        const EncounterTable table =
-            encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
-        view.title = "Habitat " + std::to_string(habitat) + " " + table.habitat + ", " +
-                     std::to_string(table.rows.size()) + " animals, as cards";
-        view.command =
-            "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html --layout cards";
-        for (const EncounterTableRow& row : table.rows) {
-          view.names.push_back(row.sheet.name);
-          view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
-        }
-        writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed), options, html, write);
-        view.links.push_back("<a href=\"" + htmlText(tableAddress(asked.seed, habitat)) + "\">2D6 table</a>");
-        address = seedPart + "&habitat=" + std::to_string(habitat);
-        stem = "habitat-" + std::to_string(habitat) + "-cards";
+        habitatCards(asked, options, write, answer);
       } else {
-        if (!query.text("set")) {
-          throw BadRequest("cards are of set=N or habitat=N, or of a group: set=N&entry=N, habitat=N&animal=N or "
-                           "profile=CODE");
-        }
-        const LoadedSet loaded = loadedSetOf(asked);
-        std::vector<int> entries;
-        for (int entry = 1; entry <= creatureCountOf(*loaded.creatures); ++entry) entries.push_back(entry);
-        view.title = "Set " + std::to_string(loaded.set.number) + " " + utf8Of(setTitleOf(loaded.set)) + ", as cards";
-        view.command =
-            "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html --layout cards";
-        for (const int entry : entries) {
-          view.names.push_back(entrySheet(*loaded.creatures, loaded.set, entry).name);
-          view.addresses.push_back(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = entry}));
-        }
-        const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
-        writeSetBooklet(booklet, html, options, write);
-        view.links.push_back("<a href=\"" + htmlText(indexAddress(asked.seed, loaded.set.number)) + "\">Index</a>");
-        address = seedPart + "&set=" + std::to_string(loaded.set.number);
-        stem = setBookletFileName(loaded.set, html);
-        stem.resize(stem.size() - html.fileExtension.size());
+        setCards(asked, options, write, answer);
       }
-      view.command += paperOption + seedOption;
-      view.explanation = "Print gives the cards, four to a page: the title, contents and legend, then a card for "
-                         "each creature, its wound track to tick.";
-      address += asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
+      answer.view.command += commandOptions(asked);
+      answer.view.explanation = "Print gives the cards, four to a page: the title, contents and legend, then a card for "
+                                "each creature, its wound track to tick.";
+      answer.address += paperPart(asked);
     }
-    if (formatName) return documentResponse(asked, html, stem, std::move(document));
-    view.htmlDownload = address + "&format=html&download=1";
-    return htmlResponse(cardsPage(view, asked.paper));
+    if (formatName) return documentResponse(asked, html, answer.stem, std::move(answer.document));
+    answer.view.htmlDownload = answer.address + "&format=html&download=1";
+    return htmlResponse(cardsPage(answer.view, asked.paper));
   }
 
   // A set's or a habitat's booklet: a page to print, or the file the
@@ -286,62 +233,41 @@ class Routes {
     const std::optional<std::string> formatName = query.text("format");
     const OutputFormat* format = outputFormatNamed(formatName.value_or("html"));
     if (!format || !hasBooklet(*format)) throw BadRequest("format of a booklet is html or markdown");
-    std::string bytes;
-    const ByteSink write = [&bytes](std::string_view piece) { bytes += piece; };
-    const std::string seedPart = "/booklet?seed=" + std::to_string(asked.seed);
-    const std::string paperPart = asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
-    std::string name;
+    if (!query.text("habitat") && !query.text("set")) throw BadRequest("a booklet is of set=N or habitat=N");
+    if (formatName) {
+      std::string bytes;
+      const ByteSink write = [&bytes](std::string_view piece) { bytes += piece; };
+      const StreamOptions options{std::nullopt, true, asked.paper};
+      std::string stem;
+      if (query.text("habitat")) {
+        const int habitat = habitatOf(query);
+        writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed), options, *format, write);
+        stem = "habitat-" + std::to_string(habitat);
+      } else {
+        const LoadedSet loaded = loadedSetOf(asked);
+        const std::vector<int> entries = everyEntry(loaded);
+        writeSetBooklet(wholeSetBooklet(asked, loaded, entries), *format, options, write);
+        stem = setBookletFileName(loaded.set, *format);
+        stem.resize(stem.size() - format->fileExtension.size());
+      }
+      return documentResponse(asked, *format, stem, std::move(bytes));
+    }
     BookletView view;
     view.seed = asked.seed;
+    // The page's own address, so that its downloads are of the same booklet.
+    std::string address = "/booklet?seed=" + std::to_string(asked.seed);
     if (query.text("habitat")) {
       const int habitat = habitatOf(query);
-      if (!formatName) {
-        RandomGenerator random = dice(asked.seed);
-        const EncounterTable table = encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
-        view.command = "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html";
-        for (const EncounterTableRow& row : table.rows) {
-          view.sheets.push_back(row.sheet);
-          view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
-        }
-        // The printed cover is the HTML booklet's own.
-        BookletCover cover = encounterBookletCover(habitat, std::nullopt, table, asked.seed, *format, {});
-        cover.nextContentsName = [&view, next = std::size_t{0}]() mutable { return view.sheets[next++].name; };
-        view.title = cover.title;
-        view.cover = htmlBookletCover(cover, asked.seed);
-        name = seedPart + "&habitat=" + std::to_string(habitat);
-      } else {
-        writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed),
-                              StreamOptions{std::nullopt, true, asked.paper}, *format, write);
-        name = "habitat-" + std::to_string(habitat);
-      }
+      habitatBookletView(asked, habitat, *format, view);
+      address += "&habitat=" + std::to_string(habitat);
     } else {
-      if (!query.text("set")) throw BadRequest("a booklet is of set=N or habitat=N");
       const LoadedSet loaded = loadedSetOf(asked);
-      std::vector<int> entries;
-      for (int entry = 1; entry <= creatureCountOf(*loaded.creatures); ++entry) entries.push_back(entry);
-      const SetBooklet booklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
-      if (!formatName) {
-        const BookletCover cover = setBookletCover(booklet, format->name, {});
-        view.title = cover.title;
-        view.cover = htmlBookletCover(cover, asked.seed);
-        view.command = "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html";
-        for (const int entry : entries) {
-          view.sheets.push_back(entrySheet(*loaded.creatures, loaded.set, entry));
-          view.addresses.push_back(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = entry}));
-        }
-        name = seedPart + "&set=" + std::to_string(loaded.set.number);
-      } else {
-        writeSetBooklet(booklet, *format, StreamOptions{std::nullopt, true, asked.paper}, write);
-        name = setBookletFileName(loaded.set, *format);
-        name.resize(name.size() - format->fileExtension.size());
-      }
+      setBookletView(asked, loaded, *format, view);
+      address += "&set=" + std::to_string(loaded.set.number);
     }
-    if (formatName) return documentResponse(asked, *format, name, std::move(bytes));
-    // The page's own address, so that its downloads are of the same booklet.
-    view.command += (asked.paper == Paper::letter ? " --paper letter" : " --paper a4") + std::string(" --seed ") +
-                    std::to_string(asked.seed);
-    view.htmlDownload = name + paperPart + "&format=html&download=1";
-    view.markdownDownload = name + paperPart + "&format=markdown&download=1";
+    view.command += commandOptions(asked);
+    view.htmlDownload = address + paperPart(asked) + "&format=html&download=1";
+    view.markdownDownload = address + paperPart(asked) + "&format=markdown&download=1";
     return htmlResponse(bookletPage(view, asked.paper));
   }
 
@@ -524,6 +450,131 @@ class Routes {
   // save text/markdown), each in UTF-8.
   static std::string readableMediaType(const OutputFormat& format) {
     return format.name == "json" ? "application/json; charset=utf-8" : "text/plain; charset=utf-8";
+  }
+
+
+  // What a cards page or its download is made of.
+  struct CardsAnswer {
+    CardsView view;
+    std::string document;  // the download's document, when it is asked for
+    std::string address;   // the page's own address, for its download
+    std::string stem;      // the download's file name, without its extension
+  };
+
+  // The paper and the seed as the command line takes them, for a page's command.
+  static std::string commandOptions(const Asked& asked) {
+    return (asked.paper == Paper::letter ? " --paper letter" : " --paper a4") + std::string(" --seed ") +
+           std::to_string(asked.seed);
+  }
+
+  static std::string paperPart(const Asked& asked) {
+    return asked.paper == Paper::letter ? "&paper=letter" : "&paper=a4";
+  }
+
+  static EncounterTable habitatTableOf(const Asked& asked, int habitat) {
+    RandomGenerator random = dice(asked.seed);
+    return encounterTableOf(encounterTableSheets(static_cast<float>(habitat), random), asked.seed);
+  }
+
+  static std::vector<int> everyEntry(const LoadedSet& loaded) {
+    std::vector<int> entries;
+    for (int entry = 1; entry <= creatureCountOf(*loaded.creatures); ++entry) entries.push_back(entry);
+    return entries;
+  }
+
+  // A whole set's booklet; it reads entries, which must outlive it.
+  static SetBooklet wholeSetBooklet(const Asked& asked, const LoadedSet& loaded, std::span<const int> entries) {
+    return SetBooklet{loaded.set, *loaded.creatures, entries, asked.seed, std::to_string(loaded.set.number)};
+  }
+
+  static void groupCards(const Asked& asked, const AskedGroup& askedGroup, CardsAnswer& answer) {
+    const SheetGroup& group = askedGroup.group;
+    CardsView& view = answer.view;
+    view.cells = groupCardCells(group);
+    view.title = group_lines::title(group);
+    view.explanation = "Print gives the group as cards, four to a page: the group's title and legend, then a card "
+                       "for each individual, its wound track to tick.";
+    view.command = group.rollAgain;
+    SheetSteps individual = askedGroup.steps.creature;
+    for (std::size_t i = 0; i < group.individuals.size(); ++i) {
+      individual.rerolls = group.individuals[i].origin.rerolls;
+      view.names.push_back(group_lines::heading(group.individuals[i], i));
+      view.addresses.push_back(sheetAddress(individual));
+    }
+    view.links.push_back("<a href=\"" + htmlText(groupAddress(askedGroup.steps)) + "\">Group</a>");
+    answer.address = groupCardsAddress(askedGroup.steps);
+    if (!askedGroup.steps.creature.paper) answer.address += paperPart(asked);
+    answer.stem = groupFileStem(group) + "-cards";
+  }
+
+  static void habitatCards(const Asked& asked, const StreamOptions& options, const ByteSink& write,
+                           CardsAnswer& answer) {
+    const int habitat = habitatOf(asked.query);
+    const EncounterTable table = habitatTableOf(asked, habitat);
+    CardsView& view = answer.view;
+    view.title = "Habitat " + std::to_string(habitat) + " " + table.habitat + ", " + std::to_string(table.rows.size()) +
+                 " animals, as cards";
+    view.command = "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html --layout cards";
+    for (const EncounterTableRow& row : table.rows) {
+      view.names.push_back(row.sheet.name);
+      view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
+    }
+    writeEncounterBooklet(habitat, std::nullopt, static_cast<std::uint16_t>(asked.seed), options,
+                          *outputFormatNamed("html"), write);
+    view.links.push_back("<a href=\"" + htmlText(tableAddress(asked.seed, habitat)) + "\">2D6 table</a>");
+    answer.address = "/cards?seed=" + std::to_string(asked.seed) + "&habitat=" + std::to_string(habitat);
+    answer.stem = "habitat-" + std::to_string(habitat) + "-cards";
+  }
+
+  void setCards(const Asked& asked, const StreamOptions& options, const ByteSink& write, CardsAnswer& answer) const {
+    if (!asked.query.text("set")) {
+      throw BadRequest("cards are of set=N or habitat=N, or of a group: set=N&entry=N, habitat=N&animal=N or "
+                       "profile=CODE");
+    }
+    const LoadedSet loaded = loadedSetOf(asked);
+    const std::vector<int> entries = everyEntry(loaded);
+    const SetBooklet booklet = wholeSetBooklet(asked, loaded, entries);
+    const OutputFormat& html = *outputFormatNamed("html");
+    CardsView& view = answer.view;
+    view.title = "Set " + std::to_string(loaded.set.number) + " " + utf8Of(setTitleOf(loaded.set)) + ", as cards";
+    view.command = "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html --layout cards";
+    for (const int entry : entries) {
+      view.names.push_back(entrySheet(*loaded.creatures, loaded.set, entry).name);
+      view.addresses.push_back(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = entry}));
+    }
+    writeSetBooklet(booklet, html, options, write);
+    view.links.push_back("<a href=\"" + htmlText(indexAddress(asked.seed, loaded.set.number)) + "\">Index</a>");
+    answer.address = "/cards?seed=" + std::to_string(asked.seed) + "&set=" + std::to_string(loaded.set.number);
+    answer.stem = setBookletFileName(loaded.set, html);
+    answer.stem.resize(answer.stem.size() - html.fileExtension.size());
+  }
+
+  // The printed cover is the HTML booklet's own.
+  static void habitatBookletView(const Asked& asked, int habitat, const OutputFormat& format, BookletView& view) {
+    const EncounterTable table = habitatTableOf(asked, habitat);
+    view.command = "bestiary encounter " + std::to_string(habitat) + " --table --booklet --format html";
+    for (const EncounterTableRow& row : table.rows) {
+      view.sheets.push_back(row.sheet);
+      view.addresses.push_back(sheetAddress({.seed = asked.seed, .habitat = habitat, .place = row.roll - 1}));
+    }
+    BookletCover cover = encounterBookletCover(habitat, std::nullopt, table, asked.seed, format, {});
+    cover.nextContentsName = [&view, next = std::size_t{0}]() mutable { return view.sheets[next++].name; };
+    view.title = cover.title;
+    view.cover = htmlBookletCover(cover, asked.seed);
+  }
+
+  static void setBookletView(const Asked& asked, const LoadedSet& loaded, const OutputFormat& format,
+                             BookletView& view) {
+    const std::vector<int> entries = everyEntry(loaded);
+    const SetBooklet booklet = wholeSetBooklet(asked, loaded, entries);
+    const BookletCover cover = setBookletCover(booklet, format.name, {});
+    view.title = cover.title;
+    view.cover = htmlBookletCover(cover, asked.seed);
+    view.command = "bestiary export " + std::to_string(loaded.set.number) + " --booklet --format html";
+    for (const int entry : entries) {
+      view.sheets.push_back(entrySheet(*loaded.creatures, loaded.set, entry));
+      view.addresses.push_back(sheetAddress({.seed = asked.seed, .set = loaded.set.number, .entry = entry}));
+    }
   }
 
   std::span<const UserSet> userSets_;
