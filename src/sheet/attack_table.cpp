@@ -131,9 +131,8 @@ void printAttackTable(SheetPrinter& out, const Sheet& sheet) {
   out.print(layout.topRule, true);
   out.print(layout.heading, true);
   out.print(layout.headingRule, true);
-  std::string& nameCell = out.pieceBuffer();
-  appendNameCell(out, nameCell, layout.nameWidth, sheet.attackLabel);
-  out.print(nameCell, false);
+  appendNameCell(out, out.startPiece(), layout.nameWidth, sheet.attackLabel);
+  out.endPiece(false);
   for (const SheetAttackRoll& roll : sheet.attackRolls) out.print(layout.cell, {roll.damage.value}, false);
   out.print(kBar, true);
   // What follows the table decides how its last line ends.

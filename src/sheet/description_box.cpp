@@ -38,16 +38,17 @@ void forEachBrokenLine(std::string_view text, LineDone lineDone) {
 void appendJustified(std::string& out, std::string_view line) {
   std::size_t slack = kLineCapacity - std::min(line.size(), kLineCapacity);
   // The runs of spaces in order: a line of 77 characters has at most 39.
-  std::array<std::size_t, kLineCapacity> gaps{};
+  std::array<std::size_t, kLineCapacity> gaps;
   std::size_t gapCount = 0;
   for (std::size_t at = 0; at < line.size() && gapCount < gaps.size(); ++at) {
     if (line[at] != ' ') continue;
-    if (at == 0 || line[at - 1] != ' ') ++gapCount;
+    if (at == 0 || line[at - 1] != ' ') gaps[gapCount++] = 0;
     ++gaps[gapCount - 1];
   }
   // Each pass gives every space from the left one more after it while slack
   // lasts, and the spaces given count as spaces in the next pass: a run of n
   // spaces takes up to n more.
+  const std::size_t widened = line.size() + (gapCount > 0 ? slack : 0);
   while (slack > 0 && gapCount > 0) {
     for (std::size_t gap = 0; gap < gapCount && slack > 0; ++gap) {
       const std::size_t more = std::min(gaps[gap], slack);
@@ -55,15 +56,17 @@ void appendJustified(std::string& out, std::string_view line) {
       slack -= more;
     }
   }
+  // Written in place: the words as they are, each run of spaces as wide as its gap.
+  const std::size_t start = out.size();
+  out.resize(start + widened);
+  char* next = out.data() + start;
   std::size_t gap = 0;
   for (std::size_t at = 0; at < line.size();) {
     if (line[at] != ' ') {
-      const std::size_t wordEnd = std::min(line.find(' ', at), line.size());
-      out += line.substr(at, wordEnd - at);
-      at = wordEnd;
+      *next++ = line[at++];
       continue;
     }
-    out.append(gaps[gap++], ' ');
+    next = std::fill_n(next, gaps[gap++], ' ');
     while (at < line.size() && line[at] == ' ') ++at;
   }
 }
@@ -99,7 +102,7 @@ void printDescriptionBox(SheetPrinter& out, std::string_view text) {
   // A text too long for the box faults before any of its lines is printed.
   forEachBrokenLine(text, [](std::string_view, bool) {});
   forEachBrokenLine(text, [&out](std::string_view line, bool last) {
-    std::string& row = out.pieceBuffer();
+    std::string& row = out.cp437Piece();
     row += kLeft;
     if (last) {
       row += line;

@@ -70,10 +70,10 @@ float weightInUnit(float weightKg) {
 
 void printTitle(SheetPrinter& out, const std::string& title) {
   const auto pad = roundToWhole((78.0f - static_cast<float>(cp437Length(title))) * 0.5f);
-  std::string& line = out.pieceBuffer();
+  std::string& line = out.startPiece();
   if (pad + 1 > 0) line.append(static_cast<std::size_t>(pad + 1), ' ');
   out.appendText(line, title);
-  out.print(line, true);
+  out.endPiece(true);
 }
 
 // The reach right-aligned in ten characters; a longer one pushes the bar out.
@@ -82,12 +82,12 @@ void printReachCell(SheetPrinter& out, const std::string& reach) {
   static const LayoutText kClose(" │");
   const std::size_t length = cp437Length(reach);
   const std::size_t pad = length < 10 ? 10 - length : 0;
-  std::string& cell = out.pieceBuffer();
+  std::string& cell = out.startPiece();
   cell += kOpen.in(out.encoding());
   cell.append(pad, ' ');
   out.appendText(cell, reach);
   cell += kClose.in(out.encoding());
-  out.print(cell, true);
+  out.endPiece(true);
 }
 
 }  // namespace
@@ -155,7 +155,9 @@ void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet) {
   sheet.range = utf8Of(creature.reach);
   // The reach holds its to-hit number at its end since the creature was loaded.
   sheet.toHit = toHitNumber(creature);
-  const std::string toHitText = numberToText(sheet.toHit) + "+";
+  std::string toHitText;
+  appendNumberText(toHitText, sheet.toHit);
+  toHitText += '+';
   sheet.reachCode = sheet.range.ends_with(toHitText) ? sheet.range.substr(0, sheet.range.size() - toHitText.size()) : sheet.range;
 }
 

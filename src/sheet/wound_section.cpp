@@ -52,9 +52,8 @@ const NumericTemplate& layoutOf(const SheetWoundRow& row) {
 
 void printWoundRow(SheetPrinter& out, const SheetWoundRow& row) {
   out.print(layoutOf(row), {row.marks.value}, false);
-  std::string& marks = out.pieceBuffer();
-  appendWoundMarks(marks, row.marks.value, out.encoding());
-  out.print(marks, true);
+  appendWoundMarks(out.startPiece(), row.marks.value, out.encoding());
+  out.endPiece(true);
 }
 
 const LayoutText& bar() {
@@ -91,9 +90,9 @@ void printTextLines(SheetPrinter& out, const Sheet& sheet) {
   }
   for (const std::string& text : {std::cref(sheet.skills), std::cref(sheet.abilities)}) {
     if (text.empty()) continue;
-    std::string& line = out.pieceBuffer();
-    appendCentred(line, text, out.encoding(), [&out](std::string& piece, std::string_view utf8) { out.appendText(piece, utf8); });
-    out.print(line, true);
+    appendCentred(out.startPiece(), text, out.encoding(),
+                  [&out](std::string& piece, std::string_view utf8) { out.appendText(piece, utf8); });
+    out.endPiece(true);
   }
 }
 
@@ -194,8 +193,9 @@ void appendWoundMarks(std::string& out, float count, SheetEncoding encoding) {
   for (const float limit : {5.0f, 9.0f, 13.0f, 17.0f, 21.0f, 32.0f}) {
     if (count < limit) ++spacing;
   }
-  std::size_t markCount = 0;
-  for (float i = 1; i <= count; i = i + 1.0f) ++markCount;
+  // One mark for each whole step of one from 1 up to the count: its whole
+  // part (counts stay far below 2^24, where such steps are all exact).
+  const std::size_t markCount = count >= 1 ? static_cast<std::size_t>(count) : 0;
   const std::size_t width = markCount == 0 ? 0 : markCount + (markCount - 1) * spacing;
   const float gap = 68.0f - static_cast<float>(width);
   const float left = floorValue(gap / 2.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -68,15 +69,25 @@ class NumericTemplate {
     NumericField field;
     std::string literalsAfter;  // up to the next field or the end
     std::string literalsAfterUtf8;
+    // Where the field starts in a blank round, in code page 437 and in UTF-8.
+    std::array<std::size_t, 2> blankOffset{};
   };
   template <std::string Piece::*kLiterals>
   void append(std::string& output, std::initializer_list<float> values, const std::string& leading,
-              std::size_t length) const;
-  static constexpr std::size_t kRoomForOverflow = 8;
-  std::size_t length_;
-  std::size_t utf8Length_;
+              std::size_t roundRoom) const;
+  // One round of whole-number fields written into a copy of the blank round;
+  // false, with nothing appended, where a value does not fit its field.
+  bool appendWholeRound(std::string& output, std::initializer_list<float> values, std::size_t encoding) const;
+  // One round through the template with every field at its widest on the
+  // quick path, in each encoding.
+  std::size_t roundRoom_ = 0;
+  std::size_t utf8RoundRoom_ = 0;
   std::string leadingLiterals_;
   std::string leadingUtf8_;
+  // When every field shows a whole number ("###", "+##"): the template with
+  // blanks for its fields, in code page 437 and in UTF-8.
+  bool wholeFields_ = true;
+  std::array<std::string, 2> blankRound_;
   std::vector<Piece> pieces_;
 };
 
