@@ -20,6 +20,16 @@ void SheetPrinter::print(const NumericTemplate& layout, std::initializer_list<fl
   endPiece(lineEnd);
 }
 
+void SheetPrinter::printEach(const NumericTemplate& layout, std::span<const float> values) {
+  if (document_ == nullptr) {
+    for (const float value : values) print(layout, {value}, false);
+  } else if (encoding_ == SheetEncoding::utf8) {
+    layout.appendUtf8To(*document_, values);
+  } else {
+    layout.appendTo(*document_, values);
+  }
+}
+
 void SheetPrinter::printCp437(std::string_view cp437Text, bool lineEnd) {
   if (encoding_ == SheetEncoding::cp437) {
     startPiece() += cp437Text;

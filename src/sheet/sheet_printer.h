@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ class SheetPrinter {
   }
   // A template with the values formatted into its fields.
   void print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd);
+  // A one-field template printed for each value, a piece each without a line
+  // end; a document takes them in one go.
+  void printEach(const NumericTemplate& layout, std::span<const float> values);
   // A piece put together in code page 437, in the printer's encoding.
   void printCp437(std::string_view cp437Text, bool lineEnd);
   bool toFile() const { return toFile_; }

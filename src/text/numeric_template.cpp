@@ -167,10 +167,11 @@ constexpr std::array<std::uint64_t, 11> kPowersOfTen = {
 // position, the digits at the right. False where the value needs the
 // general layout (overflow, no digits); the field may then hold part of it.
 bool writeWholeFieldInPlace(char* field, const NumericField& shape, float value) {
-  const double magnitude = std::fabs(static_cast<double>(value));
-  if (!(magnitude < 1e9)) return false;  // infinity and NaN too
+  const float magnitude = std::fabs(value);
+  if (!(magnitude < 1e9f)) return false;  // infinity and NaN too
   auto rounded = static_cast<std::uint32_t>(magnitude);
-  if (magnitude - static_cast<double>(rounded) >= 0.5) ++rounded;
+  // A float's fraction is exact as a float, so this rounds half up exactly.
+  if (magnitude - static_cast<float>(rounded) >= 0.5f) ++rounded;
   const bool negative = std::signbit(value);
   const bool minusTakesPosition = negative && !shape.leadingSign;
   const int available = shape.digitPositions - (minusTakesPosition ? 1 : 0);
@@ -179,11 +180,26 @@ bool writeWholeFieldInPlace(char* field, const NumericField& shape, float value)
       (available < static_cast<int>(kPowersOfTen.size()) && rounded >= kPowersOfTen[static_cast<std::size_t>(available)])) {
     return false;
   }
+  // Two digits at a time from a table of the hundred pairs.
+  static constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
   char* at = field + (shape.leadingSign ? 1 : 0) + shape.digitPositions;
-  do {
-    *--at = static_cast<char>('0' + rounded % 10);
-    rounded /= 10;
-  } while (rounded != 0);
+  for (; rounded >= 100; rounded /= 100) {
+    at -= 2;
+    std::memcpy(at, kPairs.data() + 2 * (rounded % 100), 2);
+  }
+  if (rounded >= 10) {
+    at -= 2;
+    std::memcpy(at, kPairs.data() + 2 * rounded, 2);
+  } else {
+    *--at = static_cast<char>('0' + rounded);
+  }
   if (minusTakesPosition) *--at = '-';
   if (shape.leadingSign) *field = negative ? '-' : '+';
   return true;
@@ -396,14 +412,19 @@ NumericTemplate::NumericTemplate(std::string_view text) {
   }
 }
 
-bool NumericTemplate::appendWholeRound(std::string& output, std::initializer_list<float> values,
+bool NumericTemplate::appendWholeRound(std::string& output, std::span<const float> values,
                                        std::size_t encoding) const {
-  if (!wholeFields_ || values.size() != pieces_.size()) return false;
+  if (!wholeFields_ || values.empty() || values.size() % pieces_.size() != 0) return false;
   const std::size_t start = output.size();
-  output += blankRound_[encoding];
-  char* const round = output.data() + start;
+  const std::string& blank = blankRound_[encoding];
+  for (std::size_t round = 0; round < values.size(); round += pieces_.size()) output += blank;
+  char* round = output.data() + start;
   auto piece = pieces_.begin();
   for (const float value : values) {
+    if (piece == pieces_.end()) {
+      round += blank.size();
+      piece = pieces_.begin();
+    }
     if (!writeWholeFieldInPlace(round + piece->blankOffset[encoding], piece->field, value)) {
       output.resize(start);
       return false;
@@ -420,7 +441,7 @@ std::string NumericTemplate::format(std::initializer_list<float> values) const {
 }
 
 template <std::string NumericTemplate::Piece::*kLiterals>
-void NumericTemplate::append(std::string& output, std::initializer_list<float> values, const std::string& leading,
+void NumericTemplate::append(std::string& output, std::span<const float> values, const std::string& leading,
                              std::size_t roundRoom) const {
   // Written through a pointer into room made for a whole round of the
   // template, each field at its widest on the quick path; what is left over
@@ -453,11 +474,19 @@ void NumericTemplate::append(std::string& output, std::initializer_list<float> v
 }
 
 void NumericTemplate::appendTo(std::string& output, std::initializer_list<float> values) const {
+  appendTo(output, std::span<const float>(values.begin(), values.size()));
+}
+
+void NumericTemplate::appendTo(std::string& output, std::span<const float> values) const {
   if (appendWholeRound(output, values, 0)) return;
   append<&Piece::literalsAfter>(output, values, leadingLiterals_, roundRoom_);
 }
 
 void NumericTemplate::appendUtf8To(std::string& output, std::initializer_list<float> values) const {
+  appendUtf8To(output, std::span<const float>(values.begin(), values.size()));
+}
+
+void NumericTemplate::appendUtf8To(std::string& output, std::span<const float> values) const {
   if (appendWholeRound(output, values, 1)) return;
   append<&Piece::literalsAfterUtf8>(output, values, leadingUtf8_, utf8RoundRoom_);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +53,10 @@ class NumericTemplate {
   std::string format(std::initializer_list<float> values) const;
   // The same, appended to output.
   void appendTo(std::string& output, std::initializer_list<float> values) const;
+  void appendTo(std::string& output, std::span<const float> values) const;
   // The same with the template's literals in UTF-8, read as code page 437.
   void appendUtf8To(std::string& output, std::initializer_list<float> values) const;
+  void appendUtf8To(std::string& output, std::span<const float> values) const;
 
   // Field `field` of the template (fields count from 0 and wrap round).
   const NumericField& field(std::size_t field) const { return pieces_[field % pieces_.size()].field; }
@@ -73,11 +76,11 @@ class NumericTemplate {
     std::array<std::size_t, 2> blankOffset{};
   };
   template <std::string Piece::*kLiterals>
-  void append(std::string& output, std::initializer_list<float> values, const std::string& leading,
+  void append(std::string& output, std::span<const float> values, const std::string& leading,
               std::size_t roundRoom) const;
-  // One round of whole-number fields written into a copy of the blank round;
-  // false, with nothing appended, where a value does not fit its field.
-  bool appendWholeRound(std::string& output, std::initializer_list<float> values, std::size_t encoding) const;
+  // Whole rounds of whole-number fields written into copies of the blank
+  // round; false, with nothing appended, where a value does not fit its field.
+  bool appendWholeRound(std::string& output, std::span<const float> values, std::size_t encoding) const;
   // One round through the template with every field at its widest on the
   // quick path, in each encoding.
   std::size_t roundRoom_ = 0;

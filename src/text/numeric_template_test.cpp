@@ -91,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Fields of every shape the quick paths take, and some just beyond them (25
 // positions, 9 decimals), print as the exact decimal expansion rounds, alone
-// and as two fields of a template in both encodings (whole-number templates
-// are written into a copy of their blank round): halves and quarters, each
-// side of every power of ten the paths' bounds reach, and random bit patterns.
+// and as two fields of a template in both encodings and two rounds through
+// one field (whole-number templates are written into copies of their blank
+// round): halves and quarters, each side of every power of ten the paths'
+// bounds reach, and random bit patterns.
 TEST(NumericTemplate, EveryFieldPrintsAsTheExactExpansionRounds) {
   std::vector<float> values = {0.0f, -0.0f, 1e18f, -1e18f, 1e10f, 1e-30f, -1e-30f};
   for (int quarter = -4000; quarter <= 4000; ++quarter) values.push_back(static_cast<float>(quarter) / 4);
@@ -131,6 +132,10 @@ TEST(NumericTemplate, EveryFieldPrintsAsTheExactExpansionRounds) {
       filled = "kept";
       twice.appendUtf8To(filled, {previousValue, value});
       if (filled != "kept" + utf8Of(row)) ADD_FAILURE() << layout << " with " << value << " in UTF-8: " << filled;
+      // Two rounds through the one field.
+      filled = "kept";
+      field.appendTo(filled, {previousValue, value});
+      if (filled != "kept" + previous + exact) ADD_FAILURE() << layout << " with " << value << " twice: " << filled;
       previous = exact;
       previousValue = value;
     }
