@@ -135,15 +135,15 @@ std::vector<std::string> justifiedLines(std::string_view text) {
 void printDescriptionBox(SheetPrinter& out, std::string_view text) {
   static const std::string kLeft = cp437("│ ");
   static const std::string kRight = cp437(" │");
-  static const std::string kTopLeft = cp437("┌");
-  static const std::string kTopRight = cp437("┐");
-  static const std::string kBottomLeft = cp437("└");
-  static const std::string kBottomRight = cp437("┘");
-  static const std::string kBorder(78, cp437("─")[0]);
+  static const auto rule = [](std::string_view left, std::string_view right) {
+    std::string readable(left);
+    for (int i = 0; i < 78; ++i) readable += "─";
+    return LayoutText(readable.append(right));
+  };
+  static const LayoutText kTop = rule("┌", "┐");
+  static const LayoutText kBottom = rule("└", "┘");
 
-  out.printCp437(kTopLeft, false);
-  out.printCp437(kBorder, false);
-  out.printCp437(kTopRight, true);
+  out.print(kTop, true);
 
   // A text too long for the box faults before any of its lines is printed.
   forEachBrokenLine(text, [](std::string_view, bool) {});
@@ -161,9 +161,7 @@ void printDescriptionBox(SheetPrinter& out, std::string_view text) {
     out.printCp437(row, true);
   });
 
-  out.printCp437(kBottomLeft, false);
-  out.printCp437(kBorder, false);
-  out.printCp437(kBottomRight, true);
+  out.print(kBottom, true);
 }
 
 }  // namespace bestiary
