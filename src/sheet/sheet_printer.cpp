@@ -20,6 +20,24 @@ void SheetPrinter::print(const NumericTemplate& layout, std::initializer_list<fl
   endPiece(lineEnd);
 }
 
+void SheetPrinter::printLines(const NumericTemplate& lines, std::span<const float> values) {
+  if (document_ != nullptr) {
+    if (encoding_ == SheetEncoding::utf8) {
+      lines.appendUtf8To(*document_, values);
+    } else {
+      lines.appendTo(*document_, values);
+    }
+    return;
+  }
+  std::string filled;
+  lines.appendTo(filled, values);
+  std::string_view rest = filled;
+  for (auto end = rest.find("\r\n"); end != std::string_view::npos; end = rest.find("\r\n")) {
+    printCp437(rest.substr(0, end), true);
+    rest.remove_prefix(end + 2);
+  }
+}
+
 void SheetPrinter::printEach(const NumericTemplate& layout, std::span<const float> values) {
   if (document_ == nullptr) {
     for (const float value : values) print(layout, {value}, false);

@@ -50,6 +50,10 @@ class SheetPrinter {
   }
   // A template with the values formatted into its fields.
   void print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd);
+  // A template of whole lines (NumericTemplate::ofLines) with the values in
+  // its fields: each line a piece with its line end; a document takes them
+  // in one go.
+  void printLines(const NumericTemplate& lines, std::span<const float> values);
   // A one-field template printed for each value, a piece each without a line
   // end; a document takes them in one go.
   void printEach(const NumericTemplate& layout, std::span<const float> values);

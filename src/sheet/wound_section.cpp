@@ -131,41 +131,39 @@ SheetWoundEffects effectGrid(const CreatureRecord& creature, float strength, flo
           sheetNumber(crippled2(), 1, (hitPoints + strength) + dexterity)};
 }
 
-void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
-  static const LayoutText kTop(
-      "┌──────────┬────────────────┬────────────────┬────────────────┬────────────────┐");
-  static const LayoutText kHeading(
-      "│  DAMAGE  │    1 = HEAD    │    2 = ARMS    │   3-5 = TORSO  │   6 = LEGS     │");
-  static const LayoutText kRule(
-      "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤");
-  static const LayoutText kMajor1(
-      "│          │     DM-1       │      DM-1      │   DM-1 on all  │   DM-1 on all  │");
-  static const LayoutText kSevere1(
-      "│          │     DM-2       │      DM-2      │   DM-2 on all  │  Leg disabled  │");
-  static const LayoutText kSevere3(
-      "│          │                │ involving arms │ crawling only  │   No Movement  │");
-  static const LayoutText kCrippled1(
-      "│          │                │  Arm crippled  │    Crippled!   │  Leg crippled  │");
-  static const LayoutText kCrippled3(
-      "│          │                │   No Action    │ Incapacitated! │   No Movement  │");
-  static const LayoutText kBottom(
-      "└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘");
+// The export file's wound-effect grid, its numbers in the rows of major2(),
+// major3(), severe2() and crippled2(): one template of fifteen lines.
+const NumericTemplate& effectGridLines() {
+  static const NumericTemplate lines = [] {
+    std::string text;
+    for (const std::string_view line : {
+             "┌──────────┬────────────────┬────────────────┬────────────────┬────────────────┐",
+             "│  DAMAGE  │    1 = HEAD    │    2 = ARMS    │   3-5 = TORSO  │   6 = LEGS     │",
+             "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤",
+             "│          │     DM-1       │      DM-1      │   DM-1 on all  │   DM-1 on all  │",
+             "│>## MAJOR │ on all checks  │ on all actions │  phys. checks  │   move checks  │",
+             "│          │                │ involving arms │   Speed ##m    │   Speed ##m    │",
+             "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤",
+             "│          │     DM-2       │      DM-2      │   DM-2 on all  │  Leg disabled  │",
+             "│>## SEVERE│ on all checks  │ on all actions │  phys. checks  │                │",
+             "│          │                │ involving arms │ crawling only  │   No Movement  │",
+             "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤",
+             "│          │                │  Arm crippled  │    Crippled!   │  Leg crippled  │",
+             "│>## to ## │  UNCONSCIOUS   │                │                │                │",
+             "│          │                │   No Action    │ Incapacitated! │   No Movement  │",
+             "└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘"}) {
+      text += cp437(line);
+      text += "\r\n";
+    }
+    return NumericTemplate::ofLines(text);
+  }();
+  return lines;
+}
 
-  out.print(kTop, true);
-  out.print(kHeading, true);
-  out.print(kRule, true);
-  out.print(kMajor1, true);
-  out.print(major2(), {grid.majorAbove.value}, true);
-  out.print(major3(), {grid.majorTorsoSpeed.value, grid.majorLegsSpeed.value}, true);
-  out.print(kRule, true);
-  out.print(kSevere1, true);
-  out.print(severe2(), {grid.severeAbove.value}, true);
-  out.print(kSevere3, true);
-  out.print(kRule, true);
-  out.print(kCrippled1, true);
-  out.print(crippled2(), {grid.crippledAbove.value, grid.crippledTo.value}, true);
-  out.print(kCrippled3, true);
-  out.print(kBottom, true);
+void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
+  const float values[] = {grid.majorAbove.value,    grid.majorTorsoSpeed.value, grid.majorLegsSpeed.value,
+                          grid.severeAbove.value,   grid.crippledAbove.value,   grid.crippledTo.value};
+  out.printLines(effectGridLines(), values);
 }
 
 }  // namespace

@@ -384,18 +384,31 @@ std::string formatTemplate(std::string_view numericTemplate, std::initializer_li
   return output;
 }
 
-NumericTemplate::NumericTemplate(std::string_view text) {
+NumericTemplate::NumericTemplate(std::string_view text) : NumericTemplate(text, false) {}
+
+NumericTemplate NumericTemplate::ofLines(std::string_view text) { return NumericTemplate(text, true); }
+
+NumericTemplate::NumericTemplate(std::string_view text, bool crLfIsLineEnd) {
+  const auto utf8Form = [crLfIsLineEnd](std::string_view cp437Text) {
+    std::string utf8;
+    if (crLfIsLineEnd) {
+      appendUtf8LinesOf(utf8, cp437Text);
+    } else {
+      appendUtf8Of(utf8, cp437Text);
+    }
+    return utf8;
+  };
   if (!hasAnyField(text)) throw Fault(fault::kIllegalFunctionCall);
   std::size_t position = nextFieldStart(text, 0);
   leadingLiterals_ = text.substr(0, position);
-  leadingUtf8_ = utf8Of(leadingLiterals_);
+  leadingUtf8_ = utf8Form(leadingLiterals_);
   roundRoom_ = leadingLiterals_.size();
   utf8RoundRoom_ = leadingUtf8_.size();
   while (position < text.size()) {
     const Field field = *fieldAt(text, position);
     position = nextFieldStart(text, field.end);
     const std::string_view literals = text.substr(field.end, position - field.end);
-    pieces_.push_back({field, std::string(literals), utf8Of(literals)});
+    pieces_.push_back({field, std::string(literals), utf8Form(literals)});
     roundRoom_ += kMostQuickCharacters + pieces_.back().literalsAfter.size();
     utf8RoundRoom_ += kMostQuickCharacters + pieces_.back().literalsAfterUtf8.size();
     wholeFields_ = wholeFields_ && showsWholeNumber(field);

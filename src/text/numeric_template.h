@@ -50,6 +50,9 @@ class NumericTemplate {
  public:
   // Fault 5 for a template without any field.
   explicit NumericTemplate(std::string_view text);
+  // A template of several lines, each ended by CR LF, which its UTF-8 form
+  // ends by LF (as appendUtf8LinesOf() converts).
+  static NumericTemplate ofLines(std::string_view text);
   std::string format(std::initializer_list<float> values) const;
   // The same, appended to output.
   void appendTo(std::string& output, std::initializer_list<float> values) const;
@@ -75,6 +78,7 @@ class NumericTemplate {
     // Where the field starts in a blank round, in code page 437 and in UTF-8.
     std::array<std::size_t, 2> blankOffset{};
   };
+  NumericTemplate(std::string_view text, bool crLfIsLineEnd);
   template <std::string Piece::*kLiterals>
   void append(std::string& output, std::span<const float> values, const std::string& leading,
               std::size_t roundRoom) const;
