@@ -60,6 +60,8 @@ class SheetPrinter {
   // A piece put together in code page 437, in the printer's encoding.
   void printCp437(std::string_view cp437Text, bool lineEnd);
   bool toFile() const { return toFile_; }
+  // Whether pieces go straight into a document's bytes.
+  bool writesDocument() const { return document_ != nullptr; }
   SheetEncoding encoding() const { return encoding_; }
   // Where to put one piece together, in the printer's encoding; endPiece()
   // prints it. Rows thus cost no allocation, and a document's are written
