@@ -193,7 +193,7 @@ void appendWoundMarks(std::string& out, float count, SheetEncoding encoding) {
   }
   // One mark for each whole step of one from 1 up to the count: its whole
   // part (counts stay far below 2^24, where such steps are all exact).
-  const std::size_t markCount = count >= 1 ? static_cast<std::size_t>(count) : 0;
+  const std::size_t markCount = count >= 1 ? static_cast<std::size_t>(std::min(count, 0x1p24f)) : 0;
   const std::size_t width = markCount == 0 ? 0 : markCount + (markCount - 1) * spacing;
   const float gap = 68.0f - static_cast<float>(width);
   const float left = floorValue(gap / 2.0f);
