@@ -1,3 +1,5 @@
+#include <array>
+#include <span>
 #include <string>
 
 #include "rules/attribute_modifier.h"
@@ -131,10 +133,12 @@ void printAttackTable(SheetPrinter& out, const Sheet& sheet) {
   out.print(layout.topRule, true);
   out.print(layout.heading, true);
   out.print(layout.headingRule, true);
-  std::string& nameCell = out.pieceBuffer();
-  appendNameCell(out, nameCell, layout.nameWidth, sheet.attackLabel);
-  out.print(nameCell, false);
-  for (const SheetAttackRoll& roll : sheet.attackRolls) out.print(layout.cell, {roll.damage.value}, false);
+  appendNameCell(out, out.startPiece(), layout.nameWidth, sheet.attackLabel);
+  out.endPiece(false);
+  std::array<float, decltype(sheet.attackRolls)::capacity()> damages;
+  std::size_t count = 0;
+  for (const SheetAttackRoll& roll : sheet.attackRolls) damages[count++] = roll.damage.value;
+  out.printEach(layout.cell, std::span<const float>(damages.data(), count));
   out.print(kBar, true);
   // What follows the table decides how its last line ends.
   out.print(layout.bottomRule, false);

@@ -21,48 +21,35 @@ const NumericTemplate& meleeLayout() {
 // UTF-8 the same lines end in LF.
 class DocumentPrinter final : public SheetPrinter {
  public:
-  DocumentPrinter(std::string& bytes, SheetEncoding encoding)
-      : SheetPrinter(true, encoding), bytes_(bytes), lineEnd_(encoding == SheetEncoding::utf8 ? "\n" : "\r\n") {}
+  DocumentPrinter(std::string& bytes, SheetEncoding encoding) : SheetPrinter(bytes, encoding) {}
   using SheetPrinter::print;
   void print(std::string_view text, bool lineEnd) override {
-    bytes_ += text;
-    if (lineEnd) bytes_ += lineEnd_;
+    startPiece() += text;
+    endPiece(lineEnd);
   }
-  // Straight into the bytes, without a piece of its own.
-  void print(const NumericTemplate& layout, std::initializer_list<float> values, bool lineEnd) override {
-    if (encoding() == SheetEncoding::utf8) {
-      layout.appendUtf8To(bytes_, values);
-    } else {
-      layout.appendTo(bytes_, values);
-    }
-    if (lineEnd) bytes_ += lineEnd_;
-  }
-
- private:
-  std::string& bytes_;
-  std::string_view lineEnd_;
 };
 
 // A number item of the trailer: its text form and the blank a file adds.
-void printTrailerNumber(SheetPrinter& out, std::string_view label, const std::string& text) {
-  out.print(label, false);
-  out.print(text, false);
-  out.print(" ", true);
+void printTrailerNumber(SheetPrinter& out, std::string_view label, float value) {
+  std::string& item = out.startPiece();
+  item += label;
+  appendNumberText(item, value);
+  item += ' ';
+  out.endPiece(true);
 }
 
 void printExportTrailer(SheetPrinter& out, const Sheet& sheet) {
   const ExportTrailer& trailer = sheet.trailer;
   out.print("", true);
   out.print("CT,1", true);
-  std::string& name = out.pieceBuffer();
-  out.appendText(name, trailer.exportName);
-  out.print(name, true);
+  out.appendText(out.startPiece(), trailer.exportName);
+  out.endPiece(true);
   // Both are written as they are held, byte for byte.
   out.printCp437(sheet.profileCode, true);
   out.printCp437(sheet.modeLetter, true);
   out.print(meleeLayout(), {trailer.meleeLevel.value}, true);
-  printTrailerNumber(out, "Armor,", numberToText(sheet.armourPoints));
-  printTrailerNumber(out, "Speed,", numberToText(sheet.move.value));
+  printTrailerNumber(out, "Armor,", sheet.armourPoints);
+  printTrailerNumber(out, "Speed,", sheet.move.value);
   out.print("END,0", true);
 }
 
@@ -106,15 +93,21 @@ const NumericField& meleeLevelField() { return meleeLayout().field(0); }
 namespace {
 
 void appendExport(std::string& bytes, const Sheet& sheet, SheetEncoding encoding) {
-  DocumentPrinter out(bytes, encoding);
-  printCreatureSheet(out, sheet);
-  if (!sheet.description.empty()) {
-    out.print("", true);
-    std::string description;
-    appendCp437Of(description, sheet.description);
-    printDescriptionBox(out, description);
+  // The pieces are written in place, so a fault takes back what the sheet
+  // had written.
+  const std::size_t start = bytes.size();
+  try {
+    DocumentPrinter out(bytes, encoding);
+    printCreatureSheet(out, sheet);
+    if (!sheet.description.empty()) {
+      out.print("", true);
+      printDescriptionBox(out, out.cp437Of(sheet.description));
+    }
+    printExportTrailer(out, sheet);
+  } catch (...) {
+    bytes.resize(start);
+    throw;
   }
-  printExportTrailer(out, sheet);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ const NumericField& meleeLevelField();
 
 // The bytes key P writes for a sheet, appended: the sheet with its file-only
 // rows, the description box when there is a description, and the trailer
-// from "CT,1" to "END,0"; code page 437 with CR LF line ends.
+// from "CT,1" to "END,0"; code page 437 with CR LF line ends. A fault (a
+// character the code page lacks) leaves the bytes as they were.
 void appendExportDocument(std::string& bytes, const Sheet& sheet);
 // The same document as UTF-8 text, appended: its bytes read as code page 437,
 // each CR LF one LF.

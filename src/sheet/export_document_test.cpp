@@ -89,11 +89,16 @@ TEST(ExportDocument, AppendsToWhatTheBytesHold) {
   EXPECT_EQ(bytes, "earlier sheet\r\n" + alone);
 }
 
-// The text export is the document's bytes read as code page 437 with each
-// CR LF one LF, written from the layouts' UTF-8 copies.
-void expectTextIsTheDocumentInUtf8(const Sheet& sheet) {
+// The document's pieces are written in place; they are the bytes the
+// sections print piece by piece. The text export is the document's bytes
+// read as code page 437 with each CR LF one LF, written from the layouts'
+// UTF-8 copies.
+void expectDocumentAsPrintedAndTextAsItsUtf8(const Sheet& sheet) {
   std::string document;
   appendExportDocument(document, sheet);
+  testing::FileCatcher printed;
+  printCreatureSheet(printed, sheet);
+  EXPECT_TRUE(document.starts_with(printed.bytes)) << sheet.title;
   std::string expected;
   appendUtf8LinesOf(expected, document);
   std::string text = "kept";
@@ -110,7 +115,7 @@ TEST(ExportText, IsTheDocumentInUtf8ForEveryCatalogueCreatureAndManyAnimals) {
     CreatureTable table;
     loadCreatureSet(reader, table, random);
     for (int entry = 1; entry <= static_cast<int>(table.creatureCount); ++entry) {
-      expectTextIsTheDocumentInUtf8(buildSheet(table.at(entry), set == 1 ? "M" : "A"));
+      expectDocumentAsPrintedAndTextAsItsUtf8(buildSheet(table.at(entry), set == 1 ? "M" : "A"));
     }
   }
   RandomGenerator random;
@@ -120,7 +125,7 @@ TEST(ExportText, IsTheDocumentInUtf8ForEveryCatalogueCreatureAndManyAnimals) {
     CreatureRecord animal;
     for (int i = 0; i < 100; ++i) {
       animals.next(animal, random);
-      expectTextIsTheDocumentInUtf8(buildSheet(animal, "A"));
+      expectDocumentAsPrintedAndTextAsItsUtf8(buildSheet(animal, "A"));
     }
   }
 }
@@ -137,16 +142,17 @@ TEST(ExportText, ConvertsTheCreaturesOwnTextsAsTheDocumentHoldsThem) {
   creature.reach = "C,1\xFA 3+";
   creature.description = std::string(30, 'w') + " \x0D\x0A " + std::string(50, 'x') + " \x82\x0D\x0A end " +
                          std::string(90, 'y');
-  expectTextIsTheDocumentInUtf8(buildSheet(creature, "A"));
+  expectDocumentAsPrintedAndTextAsItsUtf8(buildSheet(creature, "A"));
 }
 
 TEST(ExportText, FaultsLikeTheDocumentOnACharacterTheCodePageLacks) {
   Sheet sheet = buildSheet(wolf(0, 12), "A");
   sheet.hasTextRows = true;
   sheet.skills = "\u20AC";
-  std::string bytes;
+  std::string bytes = "earlier sheet\r\n";
   EXPECT_THROW(appendExportDocument(bytes, sheet), std::invalid_argument);
   EXPECT_THROW(appendExportText(bytes, sheet), std::invalid_argument);
+  EXPECT_EQ(bytes, "earlier sheet\r\n");
 }
 
 }  // namespace

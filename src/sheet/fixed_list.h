@@ -30,6 +30,7 @@ class FixedList {
   void clear() { size_ = 0; }
 
   std::size_t size() const { return size_; }
+  static constexpr std::size_t capacity() { return N; }
   bool empty() const { return size_ == 0; }
   T& operator[](std::size_t i) { return values_[i]; }
   const T& operator[](std::size_t i) const { return values_[i]; }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -138,10 +140,18 @@ struct ConvertedTable {
   BodyPlan bodyPlan;
   // The left column top to bottom, then the right, as the sheet lists them.
   std::vector<LocationCell> cells;
+  // The five rows as one template of lines, for a document.
+  NumericTemplate rows;
 };
 
+NumericTemplate rowsOf(const LocationTable& table) {
+  std::string text;
+  for (const LocationRow& row : table) text.append(cp437(row.left.text)).append(cp437(row.right.text)).append("\r\n");
+  return NumericTemplate::ofLines(text);
+}
+
 ConvertedTable convert(BodyPlan bodyPlan, const LocationTable& table) {
-  ConvertedTable converted{bodyPlan, {}};
+  ConvertedTable converted{bodyPlan, {}, rowsOf(table)};
   for (const LocationRow& row : table) converted.cells.push_back(cellOf(row.left));
   for (const LocationRow& row : table) converted.cells.push_back(cellOf(row.right));
   return converted;
@@ -223,10 +233,23 @@ void printHitLocations(SheetPrinter& out, const Sheet& sheet) {
   }
   const ConvertedTable& table = tableOf(sheet.bodyPlan);
   const std::size_t rows = table.cells.size() / 2;
-  for (std::size_t row = 0; row < rows; ++row) {
-    for (const std::size_t i : {row, row + rows}) {
-      const SheetHitLocation& location = sheet.hitLocations[i];
-      out.print(table.cells[i].layout, {location.penalty.value, location.points.value}, i != row);
+  if (out.writesDocument()) {
+    // Row by row: the left half's penalty and points, then the right half's.
+    std::array<float, 4 * std::size(kHumanoid)> values;
+    for (std::size_t row = 0; row < rows; ++row) {
+      for (const std::size_t i : {row, row + rows}) {
+        const std::size_t at = 4 * row + (i == row ? 0 : 2);
+        values[at] = sheet.hitLocations[i].penalty.value;
+        values[at + 1] = sheet.hitLocations[i].points.value;
+      }
+    }
+    out.printLines(table.rows, values);
+  } else {
+    for (std::size_t row = 0; row < rows; ++row) {
+      for (const std::size_t i : {row, row + rows}) {
+        const SheetHitLocation& location = sheet.hitLocations[i];
+        out.print(table.cells[i].layout, {location.penalty.value, location.points.value}, i != row);
+      }
     }
   }
   out.print(out.toFile() ? kFileClose : kScreenClose, true);

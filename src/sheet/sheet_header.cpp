@@ -1,5 +1,6 @@
 #include "sheet/sheet_header.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -28,14 +29,33 @@ struct AttributeCell {
   NumericTemplate layout;
 };
 
+constexpr std::string_view kAttributeCells[4] = {"│ STRENGTH   :###│##", "│ DEXTERITY  : ##│##",
+                                                 "│ ENDURANCE  :###│##", "│ INTELLIGENCE##│##│"};
+constexpr std::string_view kTopRule =
+    "┌────────────────┬──┬────────────────┬──┬────────────────┬──┬───────────────┬──┐";
+constexpr std::string_view kSeparator =
+    "├────────────────┴──┼────────────────┴──┼────────────────┴──┼───────────────┴──┤";
+
 const AttributeCell (&attributeCells())[4] {
   static const AttributeCell cells[4] = {
-      {"strength", NumericTemplate(cp437("│ STRENGTH   :###│##"))},
-      {"dexterity", NumericTemplate(cp437("│ DEXTERITY  : ##│##"))},
-      {"endurance", NumericTemplate(cp437("│ ENDURANCE  :###│##"))},
-      {"intelligence", NumericTemplate(cp437("│ INTELLIGENCE##│##│"))},
+      {"strength", NumericTemplate(cp437(kAttributeCells[0]))},
+      {"dexterity", NumericTemplate(cp437(kAttributeCells[1]))},
+      {"endurance", NumericTemplate(cp437(kAttributeCells[2]))},
+      {"intelligence", NumericTemplate(cp437(kAttributeCells[3]))},
   };
   return cells;
+}
+
+// The rule, the attribute box's line and the separator as one template of
+// lines, for a document.
+const NumericTemplate& attributeLines() {
+  static const NumericTemplate lines = [] {
+    std::string text = cp437(kTopRule) + "\r\n";
+    for (const std::string_view cell : kAttributeCells) text += cp437(cell);
+    text += "\r\n" + cp437(kSeparator) + "\r\n";
+    return NumericTemplate::ofLines(text);
+  }();
+  return lines;
 }
 
 const NumericTemplate& armourLayout() {
@@ -70,10 +90,10 @@ float weightInUnit(float weightKg) {
 
 void printTitle(SheetPrinter& out, const std::string& title) {
   const auto pad = roundToWhole((78.0f - static_cast<float>(cp437Length(title))) * 0.5f);
-  std::string& line = out.pieceBuffer();
+  std::string& line = out.startPiece();
   if (pad + 1 > 0) line.append(static_cast<std::size_t>(pad + 1), ' ');
   out.appendText(line, title);
-  out.print(line, true);
+  out.endPiece(true);
 }
 
 // The reach right-aligned in ten characters; a longer one pushes the bar out.
@@ -82,12 +102,12 @@ void printReachCell(SheetPrinter& out, const std::string& reach) {
   static const LayoutText kClose(" │");
   const std::size_t length = cp437Length(reach);
   const std::size_t pad = length < 10 ? 10 - length : 0;
-  std::string& cell = out.pieceBuffer();
+  std::string& cell = out.startPiece();
   cell += kOpen.in(out.encoding());
   cell.append(pad, ' ');
   out.appendText(cell, reach);
   cell += kClose.in(out.encoding());
-  out.print(cell, true);
+  out.endPiece(true);
 }
 
 }  // namespace
@@ -155,24 +175,33 @@ void buildSheetHeader(const CreatureRecord& creature, Sheet& sheet) {
   sheet.range = utf8Of(creature.reach);
   // The reach holds its to-hit number at its end since the creature was loaded.
   sheet.toHit = toHitNumber(creature);
-  const std::string toHitText = numberToText(sheet.toHit) + "+";
+  std::string toHitText;
+  appendNumberText(toHitText, sheet.toHit);
+  toHitText += '+';
   sheet.reachCode = sheet.range.ends_with(toHitText) ? sheet.range.substr(0, sheet.range.size() - toHitText.size()) : sheet.range;
 }
 
 void printSheetHeader(SheetPrinter& out, const Sheet& sheet) {
-  static const LayoutText kTopRule(
-      "┌────────────────┬──┬────────────────┬──┬────────────────┬──┬───────────────┬──┐");
-  static const LayoutText kSeparator(
-      "├────────────────┴──┼────────────────┴──┼────────────────┴──┼───────────────┴──┤");
+  static const LayoutText kTopRuleText(kTopRule);
+  static const LayoutText kSeparatorText(kSeparator);
   static const LayoutText kNoArmour("│      No Armor     ");
 
   printTitle(out, sheet.title);
-  out.print(kTopRule, true);
-  const auto& cells = attributeCells();
-  for (std::size_t i = 0; i < 4; ++i) {
-    out.print(cells[i].layout, {sheet.attributes[i].value.value, sheet.attributes[i].modifier.value}, i == 3);
+  if (out.writesDocument()) {
+    std::array<float, 8> values;
+    for (std::size_t i = 0; i < 4; ++i) {
+      values[2 * i] = sheet.attributes[i].value.value;
+      values[2 * i + 1] = sheet.attributes[i].modifier.value;
+    }
+    out.printLines(attributeLines(), values);
+  } else {
+    out.print(kTopRuleText, true);
+    const auto& cells = attributeCells();
+    for (std::size_t i = 0; i < 4; ++i) {
+      out.print(cells[i].layout, {sheet.attributes[i].value.value, sheet.attributes[i].modifier.value}, i == 3);
+    }
+    out.print(kSeparatorText, true);
   }
-  out.print(kSeparator, true);
   if (sheet.hasArmour) {
     out.print(armourLayout(), {sheet.armour.value}, false);
   } else {

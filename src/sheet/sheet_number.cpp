@@ -1,8 +1,10 @@
 #include "sheet/sheet_number.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "text/fault.h"
+#include "text/number_text.h"
 
 namespace bestiary {
 
@@ -25,6 +27,24 @@ SheetNumber sheetNumber(const NumericTemplate& layout, std::size_t field, float 
   // while the sheet is built, before any face prints it.
   if (!std::isfinite(value)) throw Fault(fault::kOverflow);
   return {value, shownValue(value, layout.field(field).decimals)};
+}
+
+void appendNumberText(std::string& out, float value) {
+  const float magnitude = std::fabs(value);
+  if (!(magnitude < 1e7f) || magnitude != std::trunc(magnitude)) {
+    out += numberToText(value);
+    return;
+  }
+  // Zero, of either sign, is " 0".
+  out += value < 0 ? '-' : ' ';
+  char digits[8];
+  char* first = digits + sizeof digits;
+  auto whole = static_cast<std::uint32_t>(magnitude);
+  do {
+    *--first = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  out.append(first, static_cast<std::size_t>(digits + sizeof digits - first));
 }
 
 }  // namespace bestiary

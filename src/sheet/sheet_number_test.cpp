@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "text/fault.h"
+#include "text/number_text.h"
 #include "text/test_fault.h"
 #include "text/test_case_name.h"
 
@@ -64,6 +68,33 @@ TEST(SheetNumber, ValueWithoutDigitsIsAnOverflow) {
   const NumericTemplate layout("###");
   EXPECT_EQ(testing::faultRaisedBy([&] { sheetNumber(layout, 0, std::numeric_limits<float>::infinity()); }),
             fault::kOverflow);
+}
+
+// Whole numbers take a short cut to their text form: every whole number to
+// 100,000 of either sign, each side of every power of ten to 10^8, and
+// fractions, zeros, huge and random values read as numberToText() writes them.
+TEST(SheetNumber, NumberTextIsNumberToTexts) {
+  std::vector<float> values = {0.0f, -0.0f, 0.5f, -2.25f, 19.0f / 6.0f, 1e-9f, 3e12f, -1e30f};
+  for (int whole = -100'000; whole <= 100'000; ++whole) values.push_back(static_cast<float>(whole));
+  for (float power = 1; power <= 1e8f; power *= 10) {
+    for (const float value : {power - 1, power, power + 1, std::nextafter(power, 0.0f)}) {
+      values.push_back(value);
+      values.push_back(-value);
+    }
+  }
+  std::uint32_t bits = 977;
+  for (int i = 0; i < 20000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value)) values.push_back(value);
+    values.push_back(std::trunc(static_cast<float>(bits % 20'000'000) - 1e7f));
+  }
+  for (const float value : values) {
+    std::string text = "kept";
+    appendNumberText(text, value);
+    if (text != "kept" + numberToText(value)) ADD_FAILURE() << value << ": " << text << " against " << numberToText(value);
+  }
 }
 
 }  // namespace

@@ -52,9 +52,8 @@ const NumericTemplate& layoutOf(const SheetWoundRow& row) {
 
 void printWoundRow(SheetPrinter& out, const SheetWoundRow& row) {
   out.print(layoutOf(row), {row.marks.value}, false);
-  std::string& marks = out.pieceBuffer();
-  appendWoundMarks(marks, row.marks.value, out.encoding());
-  out.print(marks, true);
+  appendWoundMarks(out.startPiece(), row.marks.value, out.encoding());
+  out.endPiece(true);
 }
 
 const LayoutText& bar() {
@@ -91,9 +90,9 @@ void printTextLines(SheetPrinter& out, const Sheet& sheet) {
   }
   for (const std::string& text : {std::cref(sheet.skills), std::cref(sheet.abilities)}) {
     if (text.empty()) continue;
-    std::string& line = out.pieceBuffer();
-    appendCentred(line, text, out.encoding(), [&out](std::string& piece, std::string_view utf8) { out.appendText(piece, utf8); });
-    out.print(line, true);
+    appendCentred(out.startPiece(), text, out.encoding(),
+                  [&out](std::string& piece, std::string_view utf8) { out.appendText(piece, utf8); });
+    out.endPiece(true);
   }
 }
 
@@ -132,41 +131,39 @@ SheetWoundEffects effectGrid(const CreatureRecord& creature, float strength, flo
           sheetNumber(crippled2(), 1, (hitPoints + strength) + dexterity)};
 }
 
-void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
-  static const LayoutText kTop(
-      "┌──────────┬────────────────┬────────────────┬────────────────┬────────────────┐");
-  static const LayoutText kHeading(
-      "│  DAMAGE  │    1 = HEAD    │    2 = ARMS    │   3-5 = TORSO  │   6 = LEGS     │");
-  static const LayoutText kRule(
-      "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤");
-  static const LayoutText kMajor1(
-      "│          │     DM-1       │      DM-1      │   DM-1 on all  │   DM-1 on all  │");
-  static const LayoutText kSevere1(
-      "│          │     DM-2       │      DM-2      │   DM-2 on all  │  Leg disabled  │");
-  static const LayoutText kSevere3(
-      "│          │                │ involving arms │ crawling only  │   No Movement  │");
-  static const LayoutText kCrippled1(
-      "│          │                │  Arm crippled  │    Crippled!   │  Leg crippled  │");
-  static const LayoutText kCrippled3(
-      "│          │                │   No Action    │ Incapacitated! │   No Movement  │");
-  static const LayoutText kBottom(
-      "└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘");
+// The export file's wound-effect grid, its numbers in the rows of major2(),
+// major3(), severe2() and crippled2(): one template of fifteen lines.
+const NumericTemplate& effectGridLines() {
+  static const NumericTemplate lines = [] {
+    std::string text;
+    for (const std::string_view line : {
+             "┌──────────┬────────────────┬────────────────┬────────────────┬────────────────┐",
+             "│  DAMAGE  │    1 = HEAD    │    2 = ARMS    │   3-5 = TORSO  │   6 = LEGS     │",
+             "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤",
+             "│          │     DM-1       │      DM-1      │   DM-1 on all  │   DM-1 on all  │",
+             "│>## MAJOR │ on all checks  │ on all actions │  phys. checks  │   move checks  │",
+             "│          │                │ involving arms │   Speed ##m    │   Speed ##m    │",
+             "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤",
+             "│          │     DM-2       │      DM-2      │   DM-2 on all  │  Leg disabled  │",
+             "│>## SEVERE│ on all checks  │ on all actions │  phys. checks  │                │",
+             "│          │                │ involving arms │ crawling only  │   No Movement  │",
+             "├──────────┼────────────────┼────────────────┼────────────────┼────────────────┤",
+             "│          │                │  Arm crippled  │    Crippled!   │  Leg crippled  │",
+             "│>## to ## │  UNCONSCIOUS   │                │                │                │",
+             "│          │                │   No Action    │ Incapacitated! │   No Movement  │",
+             "└──────────┴────────────────┴────────────────┴────────────────┴────────────────┘"}) {
+      text += cp437(line);
+      text += "\r\n";
+    }
+    return NumericTemplate::ofLines(text);
+  }();
+  return lines;
+}
 
-  out.print(kTop, true);
-  out.print(kHeading, true);
-  out.print(kRule, true);
-  out.print(kMajor1, true);
-  out.print(major2(), {grid.majorAbove.value}, true);
-  out.print(major3(), {grid.majorTorsoSpeed.value, grid.majorLegsSpeed.value}, true);
-  out.print(kRule, true);
-  out.print(kSevere1, true);
-  out.print(severe2(), {grid.severeAbove.value}, true);
-  out.print(kSevere3, true);
-  out.print(kRule, true);
-  out.print(kCrippled1, true);
-  out.print(crippled2(), {grid.crippledAbove.value, grid.crippledTo.value}, true);
-  out.print(kCrippled3, true);
-  out.print(kBottom, true);
+void printEffectGrid(SheetPrinter& out, const SheetWoundEffects& grid) {
+  const float values[] = {grid.majorAbove.value,    grid.majorTorsoSpeed.value, grid.majorLegsSpeed.value,
+                          grid.severeAbove.value,   grid.crippledAbove.value,   grid.crippledTo.value};
+  out.printLines(effectGridLines(), values);
 }
 
 }  // namespace
@@ -194,8 +191,9 @@ void appendWoundMarks(std::string& out, float count, SheetEncoding encoding) {
   for (const float limit : {5.0f, 9.0f, 13.0f, 17.0f, 21.0f, 32.0f}) {
     if (count < limit) ++spacing;
   }
-  std::size_t markCount = 0;
-  for (float i = 1; i <= count; i = i + 1.0f) ++markCount;
+  // One mark for each whole step of one from 1 up to the count: its whole
+  // part (counts stay far below 2^24, where such steps are all exact).
+  const std::size_t markCount = count >= 1 ? static_cast<std::size_t>(std::min(count, 0x1p24f)) : 0;
   const std::size_t width = markCount == 0 ? 0 : markCount + (markCount - 1) * spacing;
   const float gap = 68.0f - static_cast<float>(width);
   const float left = floorValue(gap / 2.0f);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,11 +50,16 @@ class NumericTemplate {
  public:
   // Fault 5 for a template without any field.
   explicit NumericTemplate(std::string_view text);
+  // A template of several lines, each ended by CR LF, which its UTF-8 form
+  // ends by LF (as appendUtf8LinesOf() converts).
+  static NumericTemplate ofLines(std::string_view text);
   std::string format(std::initializer_list<float> values) const;
   // The same, appended to output.
   void appendTo(std::string& output, std::initializer_list<float> values) const;
+  void appendTo(std::string& output, std::span<const float> values) const;
   // The same with the template's literals in UTF-8, read as code page 437.
   void appendUtf8To(std::string& output, std::initializer_list<float> values) const;
+  void appendUtf8To(std::string& output, std::span<const float> values) const;
 
   // Field `field` of the template (fields count from 0 and wrap round).
   const NumericField& field(std::size_t field) const { return pieces_[field % pieces_.size()].field; }
@@ -68,15 +75,26 @@ class NumericTemplate {
     NumericField field;
     std::string literalsAfter;  // up to the next field or the end
     std::string literalsAfterUtf8;
+    // Where the field starts in a blank round, in code page 437 and in UTF-8.
+    std::array<std::size_t, 2> blankOffset{};
   };
+  NumericTemplate(std::string_view text, bool crLfIsLineEnd);
   template <std::string Piece::*kLiterals>
-  void append(std::string& output, std::initializer_list<float> values, const std::string& leading,
-              std::size_t length) const;
-  static constexpr std::size_t kRoomForOverflow = 8;
-  std::size_t length_;
-  std::size_t utf8Length_;
+  void append(std::string& output, std::span<const float> values, const std::string& leading,
+              std::size_t roundRoom) const;
+  // Whole rounds of whole-number fields written into copies of the blank
+  // round; false, with nothing appended, where a value does not fit its field.
+  bool appendWholeRound(std::string& output, std::span<const float> values, std::size_t encoding) const;
+  // One round through the template with every field at its widest on the
+  // quick path, in each encoding.
+  std::size_t roundRoom_ = 0;
+  std::size_t utf8RoundRoom_ = 0;
   std::string leadingLiterals_;
   std::string leadingUtf8_;
+  // When every field shows a whole number ("###", "+##"): the template with
+  // blanks for its fields, in code page 437 and in UTF-8.
+  bool wholeFields_ = true;
+  std::array<std::string, 2> blankRound_;
   std::vector<Piece> pieces_;
 };
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "text/cp437.h"
 #include "text/fault.h"
 #include "text/test_fault.h"
@@ -82,6 +88,59 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"#####,.##", 1000000, "%1,000,000.00"},
                     FieldCase{"#####,.##", -123456, "%-123,456.00"},
                     FieldCase{"#####,.##", -1234.5f, "-1,234.50"}));
+
+// Fields of every shape the quick paths take, and some just beyond them (25
+// positions, 9 decimals), print as the exact decimal expansion rounds, alone
+// and as two fields of a template in both encodings and two rounds through
+// one field (whole-number templates are written into copies of their blank
+// round): halves and quarters, each side of every power of ten the paths'
+// bounds reach, and random bit patterns.
+TEST(NumericTemplate, EveryFieldPrintsAsTheExactExpansionRounds) {
+  std::vector<float> values = {0.0f, -0.0f, 1e18f, -1e18f, 1e10f, 1e-30f, -1e-30f};
+  for (int quarter = -4000; quarter <= 4000; ++quarter) values.push_back(static_cast<float>(quarter) / 4);
+  for (float power = 1e-9f; power < 1e20f; power *= 10) {
+    for (const float value : {power, std::nextafter(power, 0.0f), std::nextafter(power, 1e30f)}) {
+      values.push_back(value);
+      values.push_back(-value);
+    }
+  }
+  std::uint32_t bits = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  for (const char* layout : {"#", "##", "###", "+##", "##+", "+##+", "##.", "#####.##", "#####,.##", ".##", "#,###",
+                             "###,###,###,###,###,###", "#########################", "##.#########", "+#,##.####"}) {
+    const NumericTemplate field(layout);
+    const std::string bar = cp437("│");
+    const NumericTemplate twice(bar + layout + ":" + layout + bar);
+    float previousValue = 0;
+    std::string previous;
+    appendFieldTextExactly(previous, field.field(0), previousValue);
+    for (const float value : values) {
+      std::string quick;
+      std::string exact;
+      appendFieldText(quick, field.field(0), value);
+      appendFieldTextExactly(exact, field.field(0), value);
+      if (quick != exact) ADD_FAILURE() << layout << " with " << value << ": " << quick << " against " << exact;
+      const std::string row = bar + previous + ":" + exact + bar;
+      std::string filled = "kept";
+      twice.appendTo(filled, {previousValue, value});
+      if (filled != "kept" + row) ADD_FAILURE() << layout << " with " << value << ": " << filled << " against " << row;
+      filled = "kept";
+      twice.appendUtf8To(filled, {previousValue, value});
+      if (filled != "kept" + utf8Of(row)) ADD_FAILURE() << layout << " with " << value << " in UTF-8: " << filled;
+      // Two rounds through the one field.
+      filled = "kept";
+      field.appendTo(filled, {previousValue, value});
+      if (filled != "kept" + previous + exact) ADD_FAILURE() << layout << " with " << value << " twice: " << filled;
+      previous = exact;
+      previousValue = value;
+    }
+  }
+}
 
 TEST(NumericTemplate, FillsTheFieldsOfASheetRow) {
   EXPECT_EQ(formatTemplate(cp437("│ STRENGTH   :###│##"), {12, 3}), cp437("│ STRENGTH   : 12│ 3"));
