@@ -8,19 +8,85 @@
 
 namespace bestiary {
 
+namespace {
+
+// Room for a plain number: a float's shortest fixed form is at most 48
+// characters (39 digits, a minus, a point and decimals).
+constexpr std::size_t kPlainNumberRoom = 64;
+
+char* writePlainNumber(char* to, float value) {
+  // A whole number below 2^24 has its own digits as its shortest form (and
+  // zero shows no "-0").
+  if (std::fabs(value) < 0x1p24f) {
+    const auto whole = static_cast<std::int32_t>(value);
+    if (static_cast<float>(whole) == value) return writeWholeNumber(to, whole);
+  }
+  return std::to_chars(to, to + kPlainNumberRoom, value, std::chars_format::fixed).ptr;
+}
+
+// Room for a field printed by writeWholeField(): a sign, '%', 20 digits and
+// the fill of a field of up to 32 positions.
+constexpr std::size_t kWholeFieldRoom = 64;
+constexpr int kWholeFieldPositions = 32;
+
+// A field without point or grouping (nearly every field of a sheet), as
+// appendFieldText() prints it with the blanks before its digits left out;
+// null, with nothing written, for any other field or a value beyond its
+// short cut.
+char* writeWholeField(char* to, const NumericField& field, float value) {
+  if (field.point || field.grouping || field.decimals != 0 || field.digitPositions > kWholeFieldPositions) {
+    return nullptr;
+  }
+  const double magnitude = std::fabs(static_cast<double>(value));
+  if (!(magnitude < 0x1p63)) return nullptr;  // not finite, or beyond a 64-bit whole number
+  // Rounded half away from zero, as the field rounds.
+  const auto truncated = static_cast<std::uint64_t>(magnitude);
+  const std::uint64_t whole = truncated + (magnitude - static_cast<double>(truncated) >= 0.5 ? 1 : 0);
+
+  const bool negative = std::signbit(value);
+  const bool signed_ = field.leadingSign || field.trailingSign;
+  const bool minusTakesPosition = negative && !signed_;
+  const int available = field.digitPositions - (minusTakesPosition ? 1 : 0);
+  char digits[20];
+  char* digitsEnd = digits;
+  // Below 1 there is no integer digit, but zero itself shows its "0" where
+  // the field has a position for it.
+  if (whole != 0) {
+    digitsEnd = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+  } else if (value == 0 && available != 0) {
+    *digitsEnd++ = '0';
+  }
+  const auto integerCount = static_cast<int>(digitsEnd - digits);
+  const bool overflow = available < integerCount;
+  int fill = overflow ? 0 : available - integerCount;
+  const bool zeroBeforePoint = integerCount == 0 && fill > 0;
+  if (zeroBeforePoint) --fill;
+
+  const char sign = negative ? '-' : '+';
+  if (overflow) *to++ = '%';
+  if (field.leadingSign) {
+    *to++ = sign;
+    // The fill stands between the sign and the digits; without a sign it
+    // leads the field and is left out.
+    to = std::fill_n(to, fill, ' ');
+  }
+  if (minusTakesPosition) *to++ = '-';
+  if (zeroBeforePoint) *to++ = '0';
+  to = std::copy(digits, digitsEnd, to);
+  if (field.trailingSign) *to++ = sign;
+  return to;
+}
+
+}  // namespace
+
 void appendPlainNumber(std::string& out, float value) {
-  if (value == 0) {  // no "-0"
-    out += '0';
-    return;
-  }
-  char buffer[64];
-  // A whole number below 2^24 has its own digits as its shortest form.
-  if (std::floor(value) == value && std::fabs(value) < 0x1p24f) {
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int32_t>(value)).ptr);
-    return;
-  }
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  out.append(buffer, result.ptr);
+  char text[kPlainNumberRoom];
+  out.append(text, writePlainNumber(text, value));
+}
+
+void putPlainNumber(TextCursor& out, float value) {
+  out.room(kPlainNumberRoom);
+  out.moveTo(writePlainNumber(out.at(), value));
 }
 
 std::string plainNumber(float value) {
@@ -31,12 +97,30 @@ std::string plainNumber(float value) {
 
 std::string weightText(float value, std::string_view unit) { return plainNumber(value) + " " + std::string(unit); }
 
-void appendPrintedNumber(std::string& out, const SheetNumber& number, SheetField field) {
+void appendPrintedField(std::string& out, const NumericField& field, float value) {
+  char text[kWholeFieldRoom];
+  if (char* end = writeWholeField(text, field, value)) {
+    out.append(text, end);
+    return;
+  }
   const std::size_t start = out.size();
-  appendFieldText(out, sheetField(field), number.value);
+  appendFieldText(out, field, value);
   // A field pads on the left only, after a leading sign ("+ 0" keeps its blank).
   const std::size_t digits = out.find_first_not_of(' ', start);
   out.erase(start, (digits == std::string::npos ? out.size() : digits) - start);
+}
+
+void appendPrintedNumber(std::string& out, const SheetNumber& number, SheetField field) {
+  appendPrintedField(out, sheetField(field), number.value);
+}
+
+void putPrintedNumber(TextCursor& out, const SheetNumber& number, SheetField field) {
+  out.room(kWholeFieldRoom);
+  if (char* end = writeWholeField(out.at(), sheetField(field), number.value)) {
+    out.moveTo(end);
+    return;
+  }
+  out.append([&](std::string& text) { appendPrintedField(text, sheetField(field), number.value); });
 }
 
 std::string printedNumber(const SheetNumber& number, SheetField field) {

@@ -21,9 +21,11 @@ std::array<WoundEffectRow, 3> rowsWith(const std::string& major, const std::stri
 }  // namespace
 
 std::array<WoundEffectRow, 3> woundEffectRows(const SheetWoundEffects& e) {
-  return rowsWith(">" + printedNumber(e.majorAbove, SheetField::woundEffect) + " major", printedNumber(e.majorTorsoSpeed, SheetField::woundEffect) + " m",
-                  printedNumber(e.majorLegsSpeed, SheetField::woundEffect) + " m", ">" + printedNumber(e.severeAbove, SheetField::woundEffect) + " severe",
-                  ">" + printedNumber(e.crippledAbove, SheetField::woundEffect) + " to " + printedNumber(e.crippledTo, SheetField::woundEffect));
+  std::array<WoundEffectRow, 3> rows;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < rows[row].size(); ++column) appendWoundEffectCell(rows[row][column], e, row, column);
+  }
+  return rows;
 }
 
 void appendWoundEffectCell(std::string& out, const SheetWoundEffects& e, std::size_t row, std::size_t column) {
