@@ -386,7 +386,7 @@ void writeAttackAndAnimal(SheetJson& json, const SheetRuns& runs, const Sheet& s
 }
 
 // What a sheet's JSON usually takes, made at once.
-constexpr std::size_t kSheetRoom = 6 * 1024;
+constexpr std::size_t kJsonSheetRoom = 6 * 1024;
 
 // One sheet is an object unless the caller asked for a list; none or several
 // are always an array.
@@ -478,7 +478,7 @@ void writeJsonAttack(JsonWriter& json, const Sheet& sheet) {
 void writeJsonSheet(JsonWriter& json, const Sheet& sheet, std::optional<int> seed) {
   std::optional<SheetRuns> deeper;
   const SheetRuns& runs = sheetRunsAt(json.beginOwnValue(), deeper);
-  TextCursor out(json.output(), kSheetRoom);
+  TextCursor out(json.output(), kJsonSheetRoom);
   SheetJson sheetJson(out, json.numbers(), runs);
   writeNames(sheetJson, runs, sheet, seed);
   writeBuild(sheetJson, runs, sheet);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "text/numeric_template.h"
 
@@ -24,39 +25,50 @@ char* writePlainNumber(char* to, float value) {
   return std::to_chars(to, to + kPlainNumberRoom, value, std::chars_format::fixed).ptr;
 }
 
-// Room for a field printed by writeWholeField(): a sign, '%', 20 digits and
-// the fill of a field of up to 32 positions.
-constexpr std::size_t kWholeFieldRoom = 64;
+// Room for a field printed by writeWholeField(): '%', a sign, the fill of a
+// field of up to 32 positions, a minus, ten digits (copied as twelve) and a
+// sign.
 constexpr int kWholeFieldPositions = 32;
+constexpr std::size_t kWholeDigits = 12;
+constexpr std::size_t kWholeFieldRoom = 64;
+
+// The digits of a whole number of three digits or more, kept out of the
+// short path of two.
+[[gnu::noinline]] int writeWideDigits(char* digits, std::uint32_t whole) {
+  return static_cast<int>(std::to_chars(digits, digits + kWholeDigits, whole).ptr - digits);
+}
 
 // A field without point or grouping (nearly every field of a sheet), as
 // appendFieldText() prints it with the blanks before its digits left out;
-// null, with nothing written, for any other field or a value beyond its
-// short cut.
+// null, with nothing written, for any other field or a value of 2^31 or
+// more (or none).
 char* writeWholeField(char* to, const NumericField& field, float value) {
   if (field.point || field.grouping || field.decimals != 0 || field.digitPositions > kWholeFieldPositions) {
     return nullptr;
   }
-  const double magnitude = std::fabs(static_cast<double>(value));
-  if (!(magnitude < 0x1p63)) return nullptr;  // not finite, or beyond a 64-bit whole number
-  // Rounded half away from zero, as the field rounds.
-  const auto truncated = static_cast<std::uint64_t>(magnitude);
-  const std::uint64_t whole = truncated + (magnitude - static_cast<double>(truncated) >= 0.5 ? 1 : 0);
+  const float magnitude = std::fabs(value);
+  if (!(magnitude < 0x1p31f)) return nullptr;
+  // Rounded half away from zero, as the field rounds; the float's fraction
+  // is exact.
+  const auto truncated = static_cast<std::uint32_t>(static_cast<std::int32_t>(magnitude));
+  const std::uint32_t whole = truncated + (magnitude - static_cast<float>(truncated) >= 0.5f ? 1 : 0);
 
   const bool negative = std::signbit(value);
-  const bool signed_ = field.leadingSign || field.trailingSign;
-  const bool minusTakesPosition = negative && !signed_;
+  const bool minusTakesPosition = negative && !field.leadingSign && !field.trailingSign;
   const int available = field.digitPositions - (minusTakesPosition ? 1 : 0);
-  char digits[20];
-  char* digitsEnd = digits;
   // Below 1 there is no integer digit, but zero itself shows its "0" where
-  // the field has a position for it.
-  if (whole != 0) {
-    digitsEnd = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-  } else if (value == 0 && available != 0) {
-    *digitsEnd++ = '0';
+  // the field has a position for it. Most numbers of a sheet have one or two.
+  char digits[kWholeDigits];
+  int integerCount = 1;
+  if (whole >= 100) {
+    integerCount = writeWideDigits(digits, whole);
+  } else if (whole >= 10) {
+    std::memcpy(digits, kDigitPairs.data() + 2 * whole, 2);
+    integerCount = 2;
+  } else {
+    digits[0] = static_cast<char>('0' + whole);
+    if (whole == 0 && (value != 0 || available == 0)) integerCount = 0;
   }
-  const auto integerCount = static_cast<int>(digitsEnd - digits);
   const bool overflow = available < integerCount;
   int fill = overflow ? 0 : available - integerCount;
   const bool zeroBeforePoint = integerCount == 0 && fill > 0;
@@ -68,11 +80,13 @@ char* writeWholeField(char* to, const NumericField& field, float value) {
     *to++ = sign;
     // The fill stands between the sign and the digits; without a sign it
     // leads the field and is left out.
-    to = std::fill_n(to, fill, ' ');
+    std::memset(to, ' ', kWholeFieldPositions);
+    to += fill;
   }
   if (minusTakesPosition) *to++ = '-';
   if (zeroBeforePoint) *to++ = '0';
-  to = std::copy(digits, digitsEnd, to);
+  std::memcpy(to, digits, sizeof digits);
+  to += integerCount;
   if (field.trailingSign) *to++ = sign;
   return to;
 }

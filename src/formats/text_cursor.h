@@ -34,10 +34,25 @@ class TextCursor {
   char* at() const { return at_; }
   void moveTo(char* next) { at_ = next; }
 
+  // A text: most are short, so up to sixteen bytes are copied in two
+  // overlapping moves instead of a call.
   void put(std::string_view text) {
-    room(text.size());
-    // std::copy, not memcpy: an empty view may hold no pointer at all.
-    at_ = std::copy(text.begin(), text.end(), at_);
+    const std::size_t size = text.size();
+    room(size);
+    char* const to = at_;
+    const char* const from = text.data();
+    if (size >= 16) {
+      std::memcpy(to, from, size);
+    } else if (size >= 8) {
+      copyOverlapping<8>(to, from, size);
+    } else if (size >= 4) {
+      copyOverlapping<4>(to, from, size);
+    } else if (size > 0) {
+      to[0] = from[0];
+      to[size / 2] = from[size / 2];
+      to[size - 1] = from[size - 1];
+    }
+    at_ = to + size;
   }
   // A literal ("<td>"): its length is known here, without its closing zero
   // (so only literals, never a buffer of chars, are given here).
@@ -73,6 +88,18 @@ class TextCursor {
   }
 
  private:
+  // size bytes from `from`, kPart <= size <= 2 * kPart: the first and the
+  // last kPart of them.
+  template <std::size_t kPart>
+  static void copyOverlapping(char* to, const char* from, std::size_t size) {
+    char first[kPart];
+    char last[kPart];
+    std::memcpy(first, from, kPart);
+    std::memcpy(last, from + size - kPart, kPart);
+    std::memcpy(to, first, kPart);
+    std::memcpy(to + size - kPart, last, kPart);
+  }
+
   std::size_t written() const { return static_cast<std::size_t>(at_ - out_.data()); }
   void open(std::size_t used, std::size_t room) {
     out_.resize(used + std::max(room, kLeastRoom));
