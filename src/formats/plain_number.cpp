@@ -1,5 +1,6 @@
 #include "formats/plain_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -32,36 +33,19 @@ constexpr int kWholeFieldPositions = 32;
 constexpr std::size_t kWholeDigits = 12;
 constexpr std::size_t kWholeFieldRoom = 64;
 
-// The digits of a whole number of three digits or more, kept out of the
-// short path of two.
-[[gnu::noinline]] int writeWideDigits(char* digits, std::uint32_t whole) {
-  return static_cast<int>(std::to_chars(digits, digits + kWholeDigits, whole).ptr - digits);
-}
-
 // A field without point or grouping (nearly every field of a sheet), as
-// appendFieldText() prints it with the blanks before its digits left out;
-// null, with nothing written, for any other field or a value of 2^31 or
-// more (or none).
-char* writeWholeField(char* to, const NumericField& field, float value) {
-  if (field.point || field.grouping || field.decimals != 0 || field.digitPositions > kWholeFieldPositions) {
-    return nullptr;
-  }
-  const float magnitude = std::fabs(value);
-  if (!(magnitude < 0x1p31f)) return nullptr;
-  // Rounded half away from zero, as the field rounds; the float's fraction
-  // is exact.
-  const auto truncated = static_cast<std::uint32_t>(static_cast<std::int32_t>(magnitude));
-  const std::uint32_t whole = truncated + (magnitude - static_cast<float>(truncated) >= 0.5f ? 1 : 0);
-
+// appendFieldText() prints it with the blanks before its digits left out,
+// for the whole number `whole` that the value rounds to (below 2^31).
+[[gnu::noinline]] char* writeWholeFieldGenerally(char* to, const NumericField& field, float value, std::uint32_t whole) {
   const bool negative = std::signbit(value);
   const bool minusTakesPosition = negative && !field.leadingSign && !field.trailingSign;
   const int available = field.digitPositions - (minusTakesPosition ? 1 : 0);
   // Below 1 there is no integer digit, but zero itself shows its "0" where
-  // the field has a position for it. Most numbers of a sheet have one or two.
+  // the field has a position for it.
   char digits[kWholeDigits];
   int integerCount = 1;
   if (whole >= 100) {
-    integerCount = writeWideDigits(digits, whole);
+    integerCount = static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
   } else if (whole >= 10) {
     std::memcpy(digits, kDigitPairs.data() + 2 * whole, 2);
     integerCount = 2;
@@ -89,6 +73,38 @@ char* writeWholeField(char* to, const NumericField& field, float value) {
   to += integerCount;
   if (field.trailingSign) *to++ = sign;
   return to;
+}
+
+// The same for any value; null, with nothing written, for another field or
+// a value of 2^31 or more (or none). The usual case is written here: one or
+// two digits, in a field with a leading sign and its fill, or without a
+// sign, where a minus takes a position.
+inline char* writeWholeField(char* to, const NumericField& field, float value) {
+  if (field.point || field.grouping || field.decimals != 0 || field.digitPositions > kWholeFieldPositions) {
+    return nullptr;
+  }
+  const float magnitude = std::fabs(value);
+  if (!(magnitude < 0x1p31f)) return nullptr;
+  // Rounded half away from zero, as the field rounds; the float's fraction
+  // is exact.
+  const auto truncated = static_cast<std::uint32_t>(static_cast<std::int32_t>(magnitude));
+  const std::uint32_t whole = truncated + (magnitude - static_cast<float>(truncated) >= 0.5f ? 1 : 0);
+  const bool negative = std::signbit(value);
+  if (field.trailingSign || whole >= 100 || (whole == 0 && (value != 0 || negative))) {
+    return writeWholeFieldGenerally(to, field, value, whole);
+  }
+  const int count = whole >= 10 ? 2 : 1;
+  const int available = field.digitPositions - (negative && !field.leadingSign ? 1 : 0);
+  if (available < count) *to++ = '%';
+  if (field.leadingSign) {
+    *to++ = negative ? '-' : '+';
+    std::memset(to, ' ', kWholeFieldPositions);
+    to += std::max(0, available - count);
+  } else if (negative) {
+    *to++ = '-';
+  }
+  std::memcpy(to, kDigitPairs.data() + 2 * whole + 2 - count, 2);
+  return to + count;
 }
 
 }  // namespace
