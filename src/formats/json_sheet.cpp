@@ -36,15 +36,6 @@ struct SheetRuns {
   // Every run, one after another, and room for the last one's copy in
   // blocks of TextCursor::kBlock.
   std::string pool;
-  Run add(std::string_view text, std::size_t shortFrom = 0) {
-    const Run run{static_cast<std::uint32_t>(pool.size()), static_cast<std::uint32_t>(text.size()),
-                  static_cast<std::uint32_t>(shortFrom)};
-    pool += text;
-    return run;
-  }
-  // A run whose end alone follows an empty list (the end from the list's
-  // closing bracket) or opens a list's first element.
-  Run after(const std::string& dropped, const std::string& rest) { return add(dropped + rest, dropped.size()); }
 
   Run head, source, setNumber, setTitle, habitatNumber, habitat, entry, title, name, profileCode, mode;
   Run attributes, attribute, attributeValue, attributeModifier;
@@ -56,86 +47,115 @@ struct SheetRuns {
   Run skills, abilities, attackDice, attackLabel, attackRolls, attackRoll, damage, description, meleeLevel;
   Run animal, animalType, subtype, social, numberMet, movement, behaviour;
   Run end, animalEnd;
+
+  // A run is made piece by piece into the pool: start(), its pieces, run().
+  SheetRuns& start() {
+    runStart_ = shortFrom_ = pool.size();
+    return *this;
+  }
+  SheetRuns& text(std::string_view piece) {
+    pool += piece;
+    return *this;
+  }
+  SheetRuns& number(int value) { return text(std::to_string(value)); }
+  // A line break and the indent of a depth, two blanks a level.
+  SheetRuns& line(int depth) {
+    pool += '\n';
+    pool.append(2 * static_cast<std::size_t>(depth), ' ');
+    return *this;
+  }
+  // A member's key after another member, and as the first of its object.
+  SheetRuns& key(int depth, std::string_view name) { return text(",").firstKey(depth, name); }
+  SheetRuns& firstKey(int depth, std::string_view name) { return line(depth).text("\"").text(name).text("\": "); }
+  // The run's end alone, from here on, follows an empty list (from the
+  // list's closing bracket) or opens a list's first element.
+  SheetRuns& shortFromHere() {
+    shortFrom_ = pool.size();
+    return *this;
+  }
+  Run run() const {
+    return {static_cast<std::uint32_t>(runStart_), static_cast<std::uint32_t>(pool.size() - runStart_),
+            static_cast<std::uint32_t>(shortFrom_ - runStart_)};
+  }
+
+ private:
+  std::size_t runStart_ = 0;
+  std::size_t shortFrom_ = 0;
 };
 
-// A line break and the indent of a depth, two blanks a level.
-std::string line(int depth) { return "\n" + std::string(2 * static_cast<std::size_t>(depth), ' '); }
-// A member's key after another member, and as the first of its object.
-std::string key(int depth, std::string_view name) { return "," + line(depth) + "\"" + std::string(name) + "\": "; }
-std::string firstKey(int depth, std::string_view name) { return line(depth) + "\"" + std::string(name) + "\": "; }
 // The runs of a sheet object at `depth`, laid out as JsonWriter lays out
 // objects and lists, up to the body plan; m is the depth of its members.
 void addHeadRuns(SheetRuns& r, int m) {
-  r.head = r.add("{" + firstKey(m, "format_version") + std::to_string(kJsonFormatVersion) + key(m, "seed"));
-  r.source = r.add(key(m, "source"));
-  r.setNumber = r.add(key(m, "set_number"));
-  r.setTitle = r.add(key(m, "set_title"));
-  r.habitatNumber = r.add(key(m, "habitat_number"));
-  r.habitat = r.add(key(m, "habitat"));
-  r.entry = r.add(key(m, "entry"));
-  r.title = r.add(key(m, "title"));
-  r.name = r.add(key(m, "name"));
-  r.profileCode = r.add(key(m, "profile_code"));
-  r.mode = r.add(key(m, "mode"));
+  r.head = r.start().text("{").firstKey(m, "format_version").number(kJsonFormatVersion).key(m, "seed").run();
+  r.source = r.start().key(m, "source").run();
+  r.setNumber = r.start().key(m, "set_number").run();
+  r.setTitle = r.start().key(m, "set_title").run();
+  r.habitatNumber = r.start().key(m, "habitat_number").run();
+  r.habitat = r.start().key(m, "habitat").run();
+  r.entry = r.start().key(m, "entry").run();
+  r.title = r.start().key(m, "title").run();
+  r.name = r.start().key(m, "name").run();
+  r.profileCode = r.start().key(m, "profile_code").run();
+  r.mode = r.start().key(m, "mode").run();
   // An attribute's key is the attribute's name, written between these runs.
-  r.attributes = r.add(key(m, "attributes") + "{" + line(m + 1));
-  r.attributeValue = r.add(": {" + firstKey(m + 2, "value"));
-  r.attributeModifier = r.add(key(m + 2, "modifier"));
-  r.attribute = r.add(line(m + 1) + "}," + line(m + 1));
-  r.armour = r.add(line(m + 1) + "}" + line(m) + "}" + key(m, "armour"));
-  r.armourPoints = r.add(key(m, "armour_points"));
-  r.move = r.add(key(m, "move"));
-  r.speed = r.add(key(m, "speed"));
-  r.weightKg = r.add(key(m, "weight_kg"));
-  r.weightShown = r.add(key(m, "weight_shown") + "{" + firstKey(m + 1, "value"));
-  r.weightUnit = r.add(key(m + 1, "unit"));
-  r.reaches = r.add(line(m) + "}" + key(m, "range") + "{" + firstKey(m + 1, "reaches") + "[");
-  r.reach = r.after(",", line(m + 2));
-  r.toHit = r.after(line(m + 1), "]" + key(m + 1, "to_hit"));
-  r.bodyPlan = r.add(line(m) + "}" + key(m, "body_plan"));
+  r.attributes = r.start().key(m, "attributes").text("{").line(m + 1).run();
+  r.attributeValue = r.start().text(": {").firstKey(m + 2, "value").run();
+  r.attributeModifier = r.start().key(m + 2, "modifier").run();
+  r.attribute = r.start().line(m + 1).text("},").line(m + 1).run();
+  r.armour = r.start().line(m + 1).text("}").line(m).text("}").key(m, "armour").run();
+  r.armourPoints = r.start().key(m, "armour_points").run();
+  r.move = r.start().key(m, "move").run();
+  r.speed = r.start().key(m, "speed").run();
+  r.weightKg = r.start().key(m, "weight_kg").run();
+  r.weightShown = r.start().key(m, "weight_shown").text("{").firstKey(m + 1, "value").run();
+  r.weightUnit = r.start().key(m + 1, "unit").run();
+  r.reaches = r.start().line(m).text("}").key(m, "range").text("{").firstKey(m + 1, "reaches").text("[").run();
+  r.reach = r.start().text(",").shortFromHere().line(m + 2).run();
+  r.toHit = r.start().line(m + 1).shortFromHere().text("]").key(m + 1, "to_hit").run();
+  r.bodyPlan = r.start().line(m).text("}").key(m, "body_plan").run();
 }
 
 // The runs from the hit locations to the end of a sheet at depth m - 1.
 void addBodyRuns(SheetRuns& r, int m) {
-  r.hitLocations = r.add(key(m, "hit_locations") + "[");
-  const std::string locationOpen = "{" + firstKey(m + 2, "rolls") + "[";
-  r.location = r.after(line(m + 1) + "},", line(m + 1) + locationOpen);
-  r.roll = r.after(",", line(m + 3));
-  r.locationName = r.after(line(m + 2), "]" + key(m + 2, "location"));
-  r.penalty = r.add(key(m + 2, "penalty"));
-  r.points = r.add(key(m + 2, "points"));
-  r.wounds = r.add(line(m + 1) + "}" + line(m) + "]" + key(m, "wounds") + "[");
-  r.wound = r.after(line(m + 1) + "},", line(m + 1) + "{" + firstKey(m + 2, "label"));
-  r.marks = r.add(key(m + 2, "marks"));
-  r.exportOnly = r.add(key(m + 2, "export_only"));
-  r.woundEffects = r.after(line(m + 1) + "}" + line(m), "]" + key(m, "wound_effects") + "{" + firstKey(m + 1, "major_above"));
-  r.majorTorsoSpeed = r.add(key(m + 1, "major_torso_speed_m"));
-  r.majorLegsSpeed = r.add(key(m + 1, "major_legs_speed_m"));
-  r.severeAbove = r.add(key(m + 1, "severe_above"));
-  r.crippledAbove = r.add(key(m + 1, "crippled_above"));
-  r.crippledTo = r.add(key(m + 1, "crippled_to"));
-  r.skills = r.add(line(m) + "}" + key(m, "skills"));
-  r.abilities = r.add(key(m, "abilities"));
-  r.attackDice = r.add(key(m, "attack") + "{" + firstKey(m + 1, "dice"));
-  r.attackLabel = r.add(key(m + 1, "label"));
-  r.attackRolls = r.add(key(m + 1, "rolls") + "[");
-  r.attackRoll = r.after(line(m + 2) + "},", line(m + 2) + "{" + firstKey(m + 3, "roll"));
-  r.damage = r.add(key(m + 3, "damage"));
-  r.description = r.after(line(m + 2) + "}" + line(m + 1), "]" + line(m) + "}" + key(m, "description"));
-  r.meleeLevel = r.add(key(m, "melee_level"));
-  r.animal = r.add(key(m, "animal") + "{" + firstKey(m + 1, "encounter_number"));
-  r.animalType = r.add(key(m + 1, "type"));
-  r.subtype = r.add(key(m + 1, "subtype"));
-  r.social = r.add(key(m + 1, "social"));
-  r.numberMet = r.add(key(m + 1, "number_met"));
-  r.movement = r.add(key(m + 1, "movement"));
-  r.behaviour = r.add(key(m + 1, "behaviour"));
-  r.animalEnd = r.add(line(m) + "}");
-  r.end = r.add(line(m - 1) + "}");
+  r.hitLocations = r.start().key(m, "hit_locations").text("[").run();
+  r.location = r.start().line(m + 1).text("},").shortFromHere().line(m + 1).text("{").firstKey(m + 2, "rolls").text("[").run();
+  r.roll = r.start().text(",").shortFromHere().line(m + 3).run();
+  r.locationName = r.start().line(m + 2).shortFromHere().text("]").key(m + 2, "location").run();
+  r.penalty = r.start().key(m + 2, "penalty").run();
+  r.points = r.start().key(m + 2, "points").run();
+  r.wounds = r.start().line(m + 1).text("}").line(m).text("]").key(m, "wounds").text("[").run();
+  r.wound = r.start().line(m + 1).text("},").shortFromHere().line(m + 1).text("{").firstKey(m + 2, "label").run();
+  r.marks = r.start().key(m + 2, "marks").run();
+  r.exportOnly = r.start().key(m + 2, "export_only").run();
+  r.woundEffects = r.start().line(m + 1).text("}").line(m).shortFromHere().text("]").key(m, "wound_effects").text("{").firstKey(m + 1, "major_above").run();
+  r.majorTorsoSpeed = r.start().key(m + 1, "major_torso_speed_m").run();
+  r.majorLegsSpeed = r.start().key(m + 1, "major_legs_speed_m").run();
+  r.severeAbove = r.start().key(m + 1, "severe_above").run();
+  r.crippledAbove = r.start().key(m + 1, "crippled_above").run();
+  r.crippledTo = r.start().key(m + 1, "crippled_to").run();
+  r.skills = r.start().line(m).text("}").key(m, "skills").run();
+  r.abilities = r.start().key(m, "abilities").run();
+  r.attackDice = r.start().key(m, "attack").text("{").firstKey(m + 1, "dice").run();
+  r.attackLabel = r.start().key(m + 1, "label").run();
+  r.attackRolls = r.start().key(m + 1, "rolls").text("[").run();
+  r.attackRoll = r.start().line(m + 2).text("},").shortFromHere().line(m + 2).text("{").firstKey(m + 3, "roll").run();
+  r.damage = r.start().key(m + 3, "damage").run();
+  r.description = r.start().line(m + 2).text("}").line(m + 1).shortFromHere().text("]").line(m).text("}").key(m, "description").run();
+  r.meleeLevel = r.start().key(m, "melee_level").run();
+  r.animal = r.start().key(m, "animal").text("{").firstKey(m + 1, "encounter_number").run();
+  r.animalType = r.start().key(m + 1, "type").run();
+  r.subtype = r.start().key(m + 1, "subtype").run();
+  r.social = r.start().key(m + 1, "social").run();
+  r.numberMet = r.start().key(m + 1, "number_met").run();
+  r.movement = r.start().key(m + 1, "movement").run();
+  r.behaviour = r.start().key(m + 1, "behaviour").run();
+  r.animalEnd = r.start().line(m).text("}").run();
+  r.end = r.start().line(m - 1).text("}").run();
 }
 
 SheetRuns sheetRuns(int depth) {
   SheetRuns runs;
+  runs.pool.reserve(4096);
   addHeadRuns(runs, depth + 1);
   addBodyRuns(runs, depth + 1);
   runs.pool.append(TextCursor::kBlock, '\0');
@@ -143,18 +163,25 @@ SheetRuns sheetRuns(int depth) {
 }
 
 // The runs of sheets at the depths the program writes them (alone, in a
-// list, in a group's list), made on first use; a deeper sheet's are made
-// for it.
-constexpr int kKeptDepths = 4;
-
+// list, in a group's list), each made when first asked for; a deeper
+// sheet's are made for it.
 const SheetRuns& sheetRunsAt(int depth, std::optional<SheetRuns>& deeper) {
-  static const std::array<SheetRuns, kKeptDepths> kept = [] {
-    std::array<SheetRuns, kKeptDepths> runs;
-    for (int depth = 0; depth < kKeptDepths; ++depth) runs[static_cast<std::size_t>(depth)] = sheetRuns(depth);
-    return runs;
-  }();
-  if (depth >= 0 && depth < kKeptDepths) return kept[static_cast<std::size_t>(depth)];
-  return deeper.emplace(sheetRuns(depth));
+  switch (depth) {
+    case 0: {
+      static const SheetRuns runs = sheetRuns(0);
+      return runs;
+    }
+    case 1: {
+      static const SheetRuns runs = sheetRuns(1);
+      return runs;
+    }
+    case 2: {
+      static const SheetRuns runs = sheetRuns(2);
+      return runs;
+    }
+    default:
+      return deeper.emplace(sheetRuns(depth));
+  }
 }
 
 // A sheet's runs and values in turn, written through a cursor.
