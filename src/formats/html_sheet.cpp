@@ -73,7 +73,7 @@ namespace {
 
 // A sheet number as printed in a cell of its own: digits, sign and point
 // need no escape.
-void putHtmlNumberCell(TextCursor& html, const SheetNumber& number, SheetField field) {
+void putHtmlNumberCell(TextCursor& html, const SheetNumber& number, const NumericField& field) {
   html.put("<td class=\"n\">");
   putPrintedNumber(html, number, field);
   html.put("</td>");
@@ -88,17 +88,17 @@ void putHtmlAttributes(TextCursor& html, const Sheet& sheet) {
   }
   html.put("</tr><tr>");
   for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
-    putHtmlNumberCell(html, sheet.attributes[i].value, attributeField(i));
-    putHtmlNumberCell(html, sheet.attributes[i].modifier, SheetField::attributeModifier);
+    putHtmlNumberCell(html, sheet.attributes[i].value, sheetField(attributeField(i)));
+    putHtmlNumberCell(html, sheet.attributes[i].modifier, sheetField(SheetField::attributeModifier));
   }
   html.put("</tr></table></div><div class=\"scroll\"><table><tr><th>Armour</th><th>Move</th><th>Weight</th>"
            "<th>Range</th></tr><tr>");
   if (sheet.hasArmour) {
-    putHtmlNumberCell(html, sheet.armour, SheetField::armour);
+    putHtmlNumberCell(html, sheet.armour, sheetField(SheetField::armour));
   } else {
     html.put("<td class=\"n\">No Armor</td>");
   }
-  putHtmlNumberCell(html, sheet.move, SheetField::move);
+  putHtmlNumberCell(html, sheet.move, sheetField(SheetField::move));
   html.put("<td class=\"n\">");
   putPlainNumber(html, sheet.weight.shown);
   html.put(' ');
@@ -113,14 +113,16 @@ void putHtmlHitLocations(TextCursor& html, const Sheet& sheet) {
   html.put(bodyPlanName(sheet.bodyPlan));
   html.put(", 3D6)</h2><table><tr><th>Roll</th><th>Location</th><th class=\"n\">To hit</th>"
            "<th class=\"n\">Points</th></tr>");
+  const NumericField& penalty = sheetField(SheetField::penalty);
+  const NumericField& points = sheetField(SheetField::points);
   for (const SheetHitLocation& location : sheet.hitLocations) {
     html.put("<tr><td>");
     putHtmlEscaped(html, location.rolls);
     html.put("</td><td>");
     putHtmlEscaped(html, location.location);
     html.put("</td>");
-    putHtmlNumberCell(html, location.penalty, SheetField::penalty);
-    putHtmlNumberCell(html, location.points, SheetField::points);
+    putHtmlNumberCell(html, location.penalty, penalty);
+    putHtmlNumberCell(html, location.points, points);
     html.put("</tr>");
   }
   html.put("</table>");
@@ -129,11 +131,12 @@ void putHtmlHitLocations(TextCursor& html, const Sheet& sheet) {
 // One box to tick for every mark the sheet's wound row shows.
 void putHtmlWoundTrack(TextCursor& html, const Sheet& sheet) {
   html.put("<h2>Wounds</h2><table>");
+  const NumericField& marks = sheetField(SheetField::woundMarks);
   for (const SheetWoundRow& wound : sheet.wounds) {
     html.put("<tr><th>");
     html.put(woundRowLabel(wound.kind));
     html.put("</th>");
-    putHtmlNumberCell(html, wound.marks, SheetField::woundMarks);
+    putHtmlNumberCell(html, wound.marks, marks);
     html.put("<td class=\"boxes\">");
     // Spaced so that a long row wraps inside its cell.
     const std::size_t boxes = woundBoxCount(wound.marks.shown);
@@ -167,9 +170,10 @@ void putHtmlWoundEffects(TextCursor& html, const Sheet& sheet) {
   const HtmlWoundEffects& grid = htmlWoundEffects();
   html.put(grid.head);
   const auto numbers = woundEffectNumbers(sheet.woundEffects);
+  const NumericField& effect = sheetField(SheetField::woundEffect);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     html.put(grid.rows[i]);
-    putPrintedNumber(html, *numbers[i], SheetField::woundEffect);
+    putPrintedNumber(html, *numbers[i], effect);
   }
   html.put(grid.rows.back());
 }
@@ -186,7 +190,7 @@ void putHtmlAttacks(TextCursor& html, const Sheet& sheet) {
   html.put("</tr><tr><td>");
   putHtmlEscaped(html, sheet.attackLabel);
   html.put("</td>");
-  const SheetField damage = damageField(sheet.attackDice);
+  const NumericField& damage = sheetField(damageField(sheet.attackDice));
   for (const SheetAttackRoll& roll : sheet.attackRolls) putHtmlNumberCell(html, roll.damage, damage);
   html.put("</tr></table></div>");
 }

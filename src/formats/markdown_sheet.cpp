@@ -53,16 +53,23 @@ void putMarkdownEscaped(TextCursor& md, std::string_view utf8) {
   md.put(utf8.substr(run));
 }
 
-// Code page 437 text, written as it is where it is plain ASCII from blank to
-// tilde (as the sheet's own words are), which both encodings share.
+// Code page 437 text (a hit location's), looked at once: where it is plain
+// ASCII from blank to tilde (as the sheet's own words are), which both
+// encodings share, it is written as it is, escaped where it holds markup.
 void putMarkdownText(TextCursor& md, std::string_view cp437Text) {
+  bool plain = true;
+  bool markup = false;
   for (const char c : cp437Text) {
-    if (c < ' ' || c > '~') {
-      md.append([cp437Text](std::string& out) { appendMarkdownText(out, cp437Text); });
-      return;
-    }
+    plain = plain && c >= ' ' && c <= '~';
+    markup = markup || MarkdownEscapes::escaped(c);
   }
-  putMarkdownEscaped(md, cp437Text);
+  if (!plain) {
+    md.append([cp437Text](std::string& out) { appendMarkdownText(out, cp437Text); });
+  } else if (markup) {
+    putMarkdownEscaped(md, cp437Text);
+  } else {
+    md.put(cp437Text);
+  }
 }
 
 // Words stand left; the columns from firstNumber on hold numbers and stand right.
@@ -96,21 +103,21 @@ void putMarkdownHeader(TextCursor& md, const Sheet& sheet) {
   md.put('|');
   for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
     md.put(' ');
-    putPrintedNumber(md, sheet.attributes[i].value, attributeField(i));
+    putPrintedNumber(md, sheet.attributes[i].value, sheetField(attributeField(i)));
     md.put(" | ");
-    putPrintedNumber(md, sheet.attributes[i].modifier, SheetField::attributeModifier);
+    putPrintedNumber(md, sheet.attributes[i].modifier, sheetField(SheetField::attributeModifier));
     md.put(" |");
   }
   md.put("\n\n| Armour | Move | Weight | Range |\n");
   putMarkdownDelimiter(md, 4, 4);
   md.put("| ");
   if (sheet.hasArmour) {
-    putPrintedNumber(md, sheet.armour, SheetField::armour);
+    putPrintedNumber(md, sheet.armour, sheetField(SheetField::armour));
   } else {
     md.put("No Armor");
   }
   md.put(" | ");
-  putPrintedNumber(md, sheet.move, SheetField::move);
+  putPrintedNumber(md, sheet.move, sheetField(SheetField::move));
   md.put(" | ");
   putPlainNumber(md, sheet.weight.shown);
   md.put(' ');
@@ -127,15 +134,17 @@ void putMarkdownHitLocations(TextCursor& md, const Sheet& sheet) {
   md.put(bodyPlanName(sheet.bodyPlan));
   md.put(", 3D6)\n\n| Roll | Location | To hit | Points |\n");
   putMarkdownDelimiter(md, 4, 2);
+  const NumericField& penalty = sheetField(SheetField::penalty);
+  const NumericField& points = sheetField(SheetField::points);
   for (const SheetHitLocation& location : sheet.hitLocations) {
     md.put("| ");
     putMarkdownText(md, location.rolls);
     md.put(" | ");
     putMarkdownText(md, location.location);
     md.put(" | ");
-    putPrintedNumber(md, location.penalty, SheetField::penalty);
+    putPrintedNumber(md, location.penalty, penalty);
     md.put(" | ");
-    putPrintedNumber(md, location.points, SheetField::points);
+    putPrintedNumber(md, location.points, points);
     md.put(" |\n");
   }
 }
@@ -166,11 +175,12 @@ const MarkdownWoundEffects& markdownWoundEffects() {
 void putMarkdownWounds(TextCursor& md, const Sheet& sheet) {
   md.put("\n## Wounds\n\n| Wound | Marks | Boxes |\n");
   putMarkdownDelimiter(md, 3, 1);
+  const NumericField& marks = sheetField(SheetField::woundMarks);
   for (const SheetWoundRow& wound : sheet.wounds) {
     md.put("| ");
     md.put(woundRowLabel(wound.kind));
     md.put(" | ");
-    putPrintedNumber(md, wound.marks, SheetField::woundMarks);
+    putPrintedNumber(md, wound.marks, marks);
     md.put(" | ");
     putPieces(md, kBoxRun, 3, woundBoxCount(wound.marks.shown));
     md.put(" |\n");
@@ -178,9 +188,10 @@ void putMarkdownWounds(TextCursor& md, const Sheet& sheet) {
   const MarkdownWoundEffects& grid = markdownWoundEffects();
   md.put(grid.head);
   const auto numbers = woundEffectNumbers(sheet.woundEffects);
+  const NumericField& effect = sheetField(SheetField::woundEffect);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     md.put(grid.rows[i]);
-    putPrintedNumber(md, *numbers[i], SheetField::woundEffect);
+    putPrintedNumber(md, *numbers[i], effect);
   }
   md.put(grid.rows.back());
 }
@@ -199,7 +210,7 @@ void putMarkdownAttacks(TextCursor& md, const Sheet& sheet) {
   md.put("| ");
   putMarkdownEscaped(md, sheet.attackLabel);
   md.put(" |");
-  const SheetField damage = damageField(sheet.attackDice);
+  const NumericField& damage = sheetField(damageField(sheet.attackDice));
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
     md.put(' ');
     putPrintedNumber(md, roll.damage, damage);

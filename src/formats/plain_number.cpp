@@ -144,13 +144,13 @@ void appendPrintedNumber(std::string& out, const SheetNumber& number, SheetField
   appendPrintedField(out, sheetField(field), number.value);
 }
 
-void putPrintedNumber(TextCursor& out, const SheetNumber& number, SheetField field) {
+void putPrintedNumber(TextCursor& out, const SheetNumber& number, const NumericField& field) {
   out.room(kWholeFieldRoom);
-  if (char* end = writeWholeField(out.at(), sheetField(field), number.value)) {
+  if (char* end = writeWholeField(out.at(), field, number.value)) {
     out.moveTo(end);
     return;
   }
-  out.append([&](std::string& text) { appendPrintedField(text, sheetField(field), number.value); });
+  out.append([&](std::string& text) { appendPrintedField(text, field, number.value); });
 }
 
 std::string printedNumber(const SheetNumber& number, SheetField field) {

@@ -24,7 +24,8 @@ void putPlainNumber(TextCursor& out, float value);
 // blanks: "+ 0", "- 3", "27", "%136" (plain ASCII).
 std::string printedNumber(const SheetNumber& number, SheetField field);
 void appendPrintedNumber(std::string& out, const SheetNumber& number, SheetField field);
-void putPrintedNumber(TextCursor& out, const SheetNumber& number, SheetField field);
+// The same in a field looked up once (sheetField()) for many numbers.
+void putPrintedNumber(TextCursor& out, const SheetNumber& number, const NumericField& field);
 
 // A value as a field of that shape prints it (appendFieldText()), without
 // the blanks the field pads with before its digits.
