@@ -1,10 +1,12 @@
 #include "formats/html_sheet.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "formats/animal_movement.h"
 #include "formats/document_stream.h"
+#include "formats/escape_scan.h"
 #include "formats/html_style.h"
 #include "formats/plain_number.h"
 #include "formats/sheet_legend.h"
@@ -31,27 +33,30 @@ constexpr std::string_view htmlEntityOf(char c) {
   }
 }
 
-// Which bytes are escaped, looked up by byte: a page escapes every text it
-// shows, so the scan between escapes is the hot loop.
-constexpr std::array<bool, 256> kEscapedBytes = [] {
-  std::array<bool, 256> escaped{};
-  for (int c = 0; c < 256; ++c) escaped[static_cast<std::size_t>(c)] = !htmlEntityOf(static_cast<char>(c)).empty();
-  return escaped;
-}();
+using HtmlEscapes = EscapeScan<'&', '<', '>', '"', '\''>;
 
 // Appends text escaped for HTML: each run between characters to escape goes
 // through appendRun whole. The escaped characters are plain ASCII in UTF-8
 // and in code page 437 alike.
-template <typename AppendRun>
-void appendEscapedRuns(std::string& html, std::string_view text, AppendRun appendRun) {
+template <typename Out, typename AppendRun>
+void appendEscapedRuns(Out& html, std::string_view text, AppendRun appendRun) {
   std::size_t run = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!kEscapedBytes[static_cast<unsigned char>(text[i])]) continue;
-    appendRun(html, text.substr(run, i - run));
-    html += htmlEntityOf(text[i]);
-    run = i + 1;
+  for (std::size_t at = HtmlEscapes::next(text, 0); at < text.size(); at = HtmlEscapes::next(text, run)) {
+    appendRun(html, text.substr(run, at - run));
+    html += htmlEntityOf(text[at]);
+    run = at + 1;
   }
   appendRun(html, text.substr(run));
+}
+
+void putHtmlEscaped(TextCursor& html, std::string_view utf8) {
+  std::size_t run = 0;
+  for (std::size_t at = HtmlEscapes::next(utf8, 0); at < utf8.size(); at = HtmlEscapes::next(utf8, run)) {
+    html.put(utf8.substr(run, at - run));
+    html.put(htmlEntityOf(utf8[at]));
+    run = at + 1;
+  }
+  html.put(utf8.substr(run));
 }
 
 }  // namespace
@@ -68,196 +73,224 @@ namespace {
 
 // A sheet number as printed in a cell of its own: digits, sign and point
 // need no escape.
-void appendHtmlNumberCell(std::string& html, const SheetNumber& number, SheetField field) {
-  html += "<td class=\"n\">";
-  appendPrintedNumber(html, number, field);
-  html += "</td>";
+void putHtmlNumberCell(TextCursor& html, const SheetNumber& number, const NumericField& field) {
+  html.put("<td class=\"n\">");
+  putPrintedNumber(html, number, field);
+  html.put("</td>");
 }
 
-void appendHtmlAttributes(std::string& html, const Sheet& sheet) {
-  html += "<div class=\"scroll\"><table><tr>";
+void putHtmlAttributes(TextCursor& html, const Sheet& sheet) {
+  html.put("<div class=\"scroll\"><table><tr>");
   for (const SheetAttribute& attribute : sheet.attributes) {
-    html += "<th>";
-    html += attribute.name;
-    html += "</th><th class=\"n\">mod</th>";
+    html.put("<th>");
+    html.put(attribute.name);
+    html.put("</th><th class=\"n\">mod</th>");
   }
-  html += "</tr><tr>";
+  html.put("</tr><tr>");
   for (std::size_t i = 0; i < sheet.attributes.size(); ++i) {
-    appendHtmlNumberCell(html, sheet.attributes[i].value, attributeField(i));
-    appendHtmlNumberCell(html, sheet.attributes[i].modifier, SheetField::attributeModifier);
+    putHtmlNumberCell(html, sheet.attributes[i].value, sheetField(attributeField(i)));
+    putHtmlNumberCell(html, sheet.attributes[i].modifier, sheetField(SheetField::attributeModifier));
   }
-  html += "</tr></table></div><div class=\"scroll\"><table><tr><th>Armour</th><th>Move</th><th>Weight</th>"
-          "<th>Range</th></tr><tr>";
+  html.put("</tr></table></div><div class=\"scroll\"><table><tr><th>Armour</th><th>Move</th><th>Weight</th>"
+           "<th>Range</th></tr><tr>");
   if (sheet.hasArmour) {
-    appendHtmlNumberCell(html, sheet.armour, SheetField::armour);
+    putHtmlNumberCell(html, sheet.armour, sheetField(SheetField::armour));
   } else {
-    html += "<td class=\"n\">No Armor</td>";
+    html.put("<td class=\"n\">No Armor</td>");
   }
-  appendHtmlNumberCell(html, sheet.move, SheetField::move);
-  html += "<td class=\"n\">";
-  appendPlainNumber(html, sheet.weight.shown);
-  html += ' ';
-  html += sheet.weightUnit;
-  html += "</td><td>";
-  appendHtmlEscaped(html, sheet.range);
-  html += "</td></tr></table></div>";
+  putHtmlNumberCell(html, sheet.move, sheetField(SheetField::move));
+  html.put("<td class=\"n\">");
+  putPlainNumber(html, sheet.weight.shown);
+  html.put(' ');
+  html.put(sheet.weightUnit);
+  html.put("</td><td>");
+  putHtmlEscaped(html, sheet.range);
+  html.put("</td></tr></table></div>");
 }
 
-void appendHtmlHitLocations(std::string& html, const Sheet& sheet) {
-  html += "<h2>Hit locations (";
-  html += bodyPlanName(sheet.bodyPlan);
-  html += ", 3D6)</h2><table><tr><th>Roll</th><th>Location</th><th class=\"n\">To hit</th>"
-          "<th class=\"n\">Points</th></tr>";
+void putHtmlHitLocations(TextCursor& html, const Sheet& sheet) {
+  html.put("<h2>Hit locations (");
+  html.put(bodyPlanName(sheet.bodyPlan));
+  html.put(", 3D6)</h2><table><tr><th>Roll</th><th>Location</th><th class=\"n\">To hit</th>"
+           "<th class=\"n\">Points</th></tr>");
+  const NumericField& penalty = sheetField(SheetField::penalty);
+  const NumericField& points = sheetField(SheetField::points);
   for (const SheetHitLocation& location : sheet.hitLocations) {
-    html += "<tr><td>";
-    appendHtmlEscaped(html, location.rolls);
-    html += "</td><td>";
-    appendHtmlEscaped(html, location.location);
-    html += "</td>";
-    appendHtmlNumberCell(html, location.penalty, SheetField::penalty);
-    appendHtmlNumberCell(html, location.points, SheetField::points);
-    html += "</tr>";
+    html.put("<tr><td>");
+    putHtmlEscaped(html, location.rolls);
+    html.put("</td><td>");
+    putHtmlEscaped(html, location.location);
+    html.put("</td>");
+    putHtmlNumberCell(html, location.penalty, penalty);
+    putHtmlNumberCell(html, location.points, points);
+    html.put("</tr>");
   }
-  html += "</table>";
+  html.put("</table>");
 }
 
 // One box to tick for every mark the sheet's wound row shows.
-void appendHtmlWoundTrack(std::string& html, const Sheet& sheet) {
-  html += "<h2>Wounds</h2><table>";
+void putHtmlWoundTrack(TextCursor& html, const Sheet& sheet) {
+  html.put("<h2>Wounds</h2><table>");
+  const NumericField& marks = sheetField(SheetField::woundMarks);
   for (const SheetWoundRow& wound : sheet.wounds) {
-    html += "<tr><th>";
-    html += woundRowLabel(wound.kind);
-    html += "</th>";
-    appendHtmlNumberCell(html, wound.marks, SheetField::woundMarks);
-    html += "<td class=\"boxes\">";
+    html.put("<tr><th>");
+    html.put(woundRowLabel(wound.kind));
+    html.put("</th>");
+    putHtmlNumberCell(html, wound.marks, marks);
+    html.put("<td class=\"boxes\">");
     // Spaced so that a long row wraps inside its cell.
     const std::size_t boxes = woundBoxCount(wound.marks.shown);
-    if (boxes > 0) html += "\u2610";
-    if (boxes > 1) appendPieces(html, kSpacedBoxRun, 4, boxes - 1);
-    html += "</td></tr>";
+    if (boxes > 0) html.put("\u2610");
+    if (boxes > 1) putPieces(html, kSpacedBoxRun, 4, boxes - 1);
+    html.put("</td></tr>");
   }
-  html += "</table>";
+  html.put("</table>");
 }
 
-void appendHtmlWoundEffects(std::string& html, const Sheet& sheet) {
-  html += "<h2>Wound effects (1D6 location)</h2><div class=\"scroll\"><table class=\"effects\"><tr>";
-  for (const char* heading : kWoundEffectHeadings) {
-    html += "<th>";
-    html += heading;
-    html += "</th>";
-  }
-  html += "</tr>";
-  std::string effect;
-  effect.reserve(64);
-  for (std::size_t row = 0; row < 3; ++row) {
-    html += "<tr>";
-    for (std::size_t column = 0; column < kWoundEffectHeadings.size(); ++column) {
-      effect.clear();
-      appendWoundEffectCell(effect, sheet.woundEffects, row, column);
-      html += "<td>";
-      appendHtmlEscaped(html, effect);
-      html += "</td>";
-    }
-    html += "</tr>";
-  }
-  html += "</table></div>";
+// The grid's heading row and its rows' runs, made once.
+struct HtmlWoundEffects {
+  std::string head;
+  WoundEffectRuns rows;
+};
+
+const HtmlWoundEffects& htmlWoundEffects() {
+  static const HtmlWoundEffects grid = [] {
+    HtmlWoundEffects made;
+    made.head = "<h2>Wound effects (1D6 location)</h2><div class=\"scroll\"><table class=\"effects\"><tr>";
+    for (const char* heading : kWoundEffectHeadings) made.head.append("<th>").append(heading).append("</th>");
+    made.head += "</tr>";
+    made.rows = woundEffectRuns({"<tr>", "<td>", "</td>", "</tr>", appendHtmlEscaped});
+    made.rows.back() += "</table></div>";
+    return made;
+  }();
+  return grid;
 }
 
-void appendHtmlAttacks(std::string& html, const Sheet& sheet) {
-  html += "<h2>Attacks</h2><div class=\"scroll\"><table><tr><th>";
-  appendPlainNumber(html, sheet.attackDice);
-  html += "D6</th>";
+void putHtmlWoundEffects(TextCursor& html, const Sheet& sheet) {
+  const HtmlWoundEffects& grid = htmlWoundEffects();
+  html.put(grid.head);
+  const auto numbers = woundEffectNumbers(sheet.woundEffects);
+  const NumericField& effect = sheetField(SheetField::woundEffect);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    html.put(grid.rows[i]);
+    putPrintedNumber(html, *numbers[i], effect);
+  }
+  html.put(grid.rows.back());
+}
+
+void putHtmlAttacks(TextCursor& html, const Sheet& sheet) {
+  html.put("<h2>Attacks</h2><div class=\"scroll\"><table><tr><th>");
+  putPlainNumber(html, sheet.attackDice);
+  html.put("D6</th>");
   for (const SheetAttackRoll& roll : sheet.attackRolls) {
-    html += "<th class=\"n\">";
-    appendPlainNumber(html, roll.roll);
-    html += "</th>";
+    html.put("<th class=\"n\">");
+    putPlainNumber(html, roll.roll);
+    html.put("</th>");
   }
-  html += "</tr><tr><td>";
-  appendHtmlEscaped(html, sheet.attackLabel);
-  html += "</td>";
-  const SheetField damage = damageField(sheet.attackDice);
-  for (const SheetAttackRoll& roll : sheet.attackRolls) appendHtmlNumberCell(html, roll.damage, damage);
-  html += "</tr></table></div>";
+  html.put("</tr><tr><td>");
+  putHtmlEscaped(html, sheet.attackLabel);
+  html.put("</td>");
+  const NumericField& damage = sheetField(damageField(sheet.attackDice));
+  for (const SheetAttackRoll& roll : sheet.attackRolls) putHtmlNumberCell(html, roll.damage, damage);
+  html.put("</tr></table></div>");
 }
 
-void appendHtmlFooter(std::string& html, const Sheet& sheet, std::optional<int> seed) {
-  html += "<footer class=\"origin\">";
+void putHtmlFooter(TextCursor& html, const Sheet& sheet, std::optional<int> seed) {
+  html.put("<footer class=\"origin\">");
   const std::string origin = originText(sheet);
   if (origin.empty()) {
-    html += "Profile ";
-    appendHtmlEscaped(html, sheet.profileCode);
+    html.put("Profile ");
+    putHtmlEscaped(html, sheet.profileCode);
   } else {
-    appendHtmlEscaped(html, origin);
+    putHtmlEscaped(html, origin);
   }
-  if (seed) html += " &middot; seed " + std::to_string(*seed);
+  if (seed) {
+    html.put(" &middot; seed ");
+    constexpr std::size_t kRoom = 16;
+    html.room(kRoom);
+    html.moveTo(std::to_chars(html.at(), html.at() + kRoom, *seed).ptr);
+  }
   const std::string again = rollAgainCommand(sheet, seed);
   if (!again.empty()) {
-    html += " &middot; <code>";
-    appendHtmlEscaped(html, again);
-    html += "</code>";
+    html.put(" &middot; <code>");
+    putHtmlEscaped(html, again);
+    html.put("</code>");
   }
-  html += "</footer>";
+  html.put("</footer>");
 }
+
+// The animal's line or the skills, the abilities and the description.
+void putHtmlNotes(TextCursor& html, const Sheet& sheet) {
+  if (sheet.animal) {
+    const AnimalDetails& animal = *sheet.animal;
+    html.put("<p><b>");
+    putHtmlEscaped(html, animal.type);
+    html.put(' ');
+    putHtmlEscaped(html, animal.subtype);
+    html.put("</b>, ");
+    putHtmlEscaped(html, movementName(animal));
+    html.put("; ");
+    putHtmlEscaped(html, animal.social);
+    html.put("; encounter ");
+    putPlainNumber(html, animal.encounterNumber);
+    html.put("- in ");
+    putHtmlEscaped(html, animal.habitat);
+    html.put("</p>");
+  } else if (!sheet.skills.empty()) {
+    html.put("<p><b>Skills:</b> ");
+    putHtmlEscaped(html, sheet.skills);
+    html.put("</p>");
+  }
+  if (!sheet.abilities.empty()) {
+    html.put("<p><b>Abilities:</b> ");
+    putHtmlEscaped(html, sheet.abilities);
+    html.put("</p>");
+  }
+  if (!sheet.description.empty()) {
+    html.put("<h2>Description</h2><p class=\"description\">");
+    putHtmlEscaped(html, sheet.description);
+    html.put("</p>");
+  }
+}
+
+// What a sheet's section usually takes, made at once.
+constexpr std::size_t kSectionRoom = 8 * 1024;
 
 }  // namespace
 
-// The animal's line or the skills, the abilities and the description.
 void appendHtmlNotes(std::string& html, const Sheet& sheet) {
-  if (sheet.animal) {
-    const AnimalDetails& animal = *sheet.animal;
-    html += "<p><b>";
-    appendHtmlEscaped(html, animal.type);
-    html += ' ';
-    appendHtmlEscaped(html, animal.subtype);
-    html += "</b>, ";
-    appendHtmlEscaped(html, movementName(animal));
-    html += "; ";
-    appendHtmlEscaped(html, animal.social);
-    html += "; encounter ";
-    appendPlainNumber(html, animal.encounterNumber);
-    html += "- in ";
-    appendHtmlEscaped(html, animal.habitat);
-    html += "</p>";
-  } else if (!sheet.skills.empty()) {
-    html += "<p><b>Skills:</b> ";
-    appendHtmlEscaped(html, sheet.skills);
-    html += "</p>";
-  }
-  if (!sheet.abilities.empty()) {
-    html += "<p><b>Abilities:</b> ";
-    appendHtmlEscaped(html, sheet.abilities);
-    html += "</p>";
-  }
-  if (!sheet.description.empty()) {
-    html += "<h2>Description</h2><p class=\"description\">";
-    appendHtmlEscaped(html, sheet.description);
-    html += "</p>";
-  }
+  TextCursor out(html, 1024);
+  putHtmlNotes(out, sheet);
 }
 
 void appendHtmlSheetSection(std::string& html, const Sheet& sheet, std::optional<int> seed, std::string_view anchor,
                             bool legend) {
-  html += "<section class=\"sheet\"";
-  if (!anchor.empty()) html.append(" id=\"").append(anchor).append("\"");
-  html += "><h1>";
-  appendHtmlEscaped(html, sheet.title);
-  html += "</h1><p>Mode ";
-  appendHtmlEscaped(html, sheet.modeLetter);
-  html += ", melee level ";
-  appendPlainNumber(html, sheet.trailer.meleeLevel.value);
-  html += "</p>";
-  appendHtmlAttributes(html, sheet);
-  html += "<div class=\"columns\"><div>";
-  appendHtmlHitLocations(html, sheet);
-  html += "</div><div>";
-  appendHtmlWoundTrack(html, sheet);
-  html += "</div></div>";
-  appendHtmlWoundEffects(html, sheet);
-  appendHtmlAttacks(html, sheet);
-  appendHtmlNotes(html, sheet);
-  if (legend) html += htmlSheetLegend();
-  appendHtmlFooter(html, sheet, seed);
-  html += "</section>\n";
+  TextCursor out(html, kSectionRoom);
+  out.put("<section class=\"sheet\"");
+  if (!anchor.empty()) {
+    out.put(" id=\"");
+    out.put(anchor);
+    out.put('"');
+  }
+  out.put("><h1>");
+  putHtmlEscaped(out, sheet.title);
+  out.put("</h1><p>Mode ");
+  putHtmlEscaped(out, sheet.modeLetter);
+  out.put(", melee level ");
+  putPlainNumber(out, sheet.trailer.meleeLevel.value);
+  out.put("</p>");
+  putHtmlAttributes(out, sheet);
+  out.put("<div class=\"columns\"><div>");
+  putHtmlHitLocations(out, sheet);
+  out.put("</div><div>");
+  putHtmlWoundTrack(out, sheet);
+  out.put("</div></div>");
+  putHtmlWoundEffects(out, sheet);
+  putHtmlAttacks(out, sheet);
+  putHtmlNotes(out, sheet);
+  if (legend) out.put(htmlSheetLegend());
+  putHtmlFooter(out, sheet, seed);
+  out.put("</section>\n");
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #include "formats/json_number.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace bestiary {
@@ -239,29 +241,28 @@ Digits grisu2(double value) {
   return out;
 }
 
-void appendExponent(std::string& out, int exponent) {
-  out += exponent < 0 ? '-' : '+';
+char* writeExponent(char* to, int exponent) {
+  *to++ = exponent < 0 ? '-' : '+';
   const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude < 10) out += '0';  // two digits at least, as %g writes them
-  out += std::to_string(magnitude);
+  if (magnitude < 10) *to++ = '0';  // two digits at least, as %g writes them
+  return std::to_chars(to, to + 4, magnitude).ptr;
 }
+
+char* writeDigits(char* to, std::string_view digits) { return std::copy(digits.begin(), digits.end(), to); }
 
 }  // namespace
 
 // Laid out as the files have always had it: the decimal point for a first
 // digit from 10^-4 to 10^14 (0.0001, 360.8), "x.0" for a whole number written
 // with the point, an exponent of at least two digits otherwise (1e-05, 1e+15).
-void appendJsonNumber(std::string& out, float value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
-  char buffer[32];
+char* writeJsonNumber(char* to, float value) {
+  if (char* whole = writeWholeJsonNumber(to, value)) return whole;
+  if (!std::isfinite(value)) return writeDigits(to, "null");
   if (std::floor(value) == value && std::fabs(value) < 1e15f) {
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value)).ptr);
-    return;
+    return std::to_chars(to, to + kJsonNumberRoom, static_cast<std::int64_t>(value)).ptr;
   }
-  if (std::signbit(value)) out += '-';
+  if (std::signbit(value)) *to++ = '-';
+  char buffer[32];
   double shortest = 0;
   std::from_chars(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value)).ptr, shortest);
   const Digits grisu = grisu2(shortest);
@@ -271,26 +272,50 @@ void appendJsonNumber(std::string& out, float value) {
   constexpr int kLargestPoint = 15;
   constexpr int kSmallestPoint = -3;
   if (count <= point && point <= kLargestPoint) {
-    out += digits;
-    out.append(static_cast<std::size_t>(point - count), '0');
-    out += ".0";
-  } else if (0 < point && point <= kLargestPoint) {
-    out += digits.substr(0, static_cast<std::size_t>(point));
-    out += '.';
-    out += digits.substr(static_cast<std::size_t>(point));
-  } else if (kSmallestPoint <= point && point <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-point), '0');
-    out += digits;
-  } else {
-    out += digits.front();
-    if (count > 1) {
-      out += '.';
-      out += digits.substr(1);
-    }
-    out += 'e';
-    appendExponent(out, point - 1);
+    to = writeDigits(to, digits);
+    to = std::fill_n(to, point - count, '0');
+    return writeDigits(to, ".0");
   }
+  if (0 < point && point <= kLargestPoint) {
+    to = writeDigits(to, digits.substr(0, static_cast<std::size_t>(point)));
+    *to++ = '.';
+    return writeDigits(to, digits.substr(static_cast<std::size_t>(point)));
+  }
+  if (kSmallestPoint <= point && point <= 0) {
+    to = writeDigits(to, "0.");
+    to = std::fill_n(to, -point, '0');
+    return writeDigits(to, digits);
+  }
+  *to++ = digits.front();
+  if (count > 1) {
+    *to++ = '.';
+    to = writeDigits(to, digits.substr(1));
+  }
+  *to++ = 'e';
+  return writeExponent(to, point - 1);
+}
+
+char* KeptJsonNumbers::write(char* to, float value) {
+  if (char* whole = writeWholeJsonNumber(to, value)) return whole;
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  Kept& kept = kept_[(bits ^ (bits >> 11) ^ (bits >> 22)) % kept_.size()];
+  if (kept.length > 0 && kept.bits == bits) {
+    std::memcpy(to, kept.text.data(), kept.text.size());
+    return to + kept.length;
+  }
+  char* const end = writeJsonNumber(to, value);
+  const auto length = static_cast<std::size_t>(end - to);
+  if (length <= kept.text.size()) {
+    kept.bits = bits;
+    kept.length = static_cast<unsigned char>(length);
+    std::memcpy(kept.text.data(), to, length);
+  }
+  return end;
+}
+
+void appendJsonNumber(std::string& out, float value) {
+  char text[kJsonNumberRoom];
+  out.append(text, writeJsonNumber(text, value));
 }
 
 }  // namespace bestiary

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "catalogue/builtin_catalogue.h"
 #include "core/encounter_sheets.h"
 #include "formats/test_sample_sheet.h"
+#include "text/blanks_trimmed.h"
 #include "text/cp437.h"
 
 namespace bestiary {
@@ -14,10 +18,180 @@ namespace {
 
 using nlohmann::json;
 using testing::sampleSheet;
+using testing::shownAs;
 
 std::string jsonOf(const std::vector<Sheet>& sheets, std::optional<int> seed, bool list = false) {
   return testing::streamed(
       [seed, list](ByteSink sink) { return openJsonStream(std::move(sink), StreamOptions{seed, list}); }, sheets);
+}
+
+// The sheet as the writer's general calls lay it out, member by member: the
+// layout the sheet's own runs must give.
+void writeMembers(JsonWriter& json, const Sheet& sheet, std::optional<int> seed) {
+  const auto textOrNull = [&json](std::string_view key, bool present, std::string_view utf8) {
+    if (present) {
+      writeJsonText(json, key, utf8);
+    } else {
+      json.key(key);
+      json.null();
+    }
+  };
+  const auto wholeOrNull = [&json](std::string_view key, long long value) {
+    json.key(key);
+    if (value > 0) {
+      json.integer(value);
+    } else {
+      json.null();
+    }
+  };
+  json.beginObject();
+  writeJsonSeed(json, seed);
+  const std::string_view source = sheet.origin.setNumber > 0 ? "set"
+                                  : sheet.animal             ? "habitat"
+                                  : !sheet.origin.profileCode.empty() ? "profile"
+                                                                      : "";
+  textOrNull("source", !source.empty(), source);
+  wholeOrNull("set_number", sheet.origin.setNumber);
+  textOrNull("set_title", sheet.origin.setNumber > 0, sheet.origin.setTitle);
+  wholeOrNull("habitat_number", sheet.animal ? static_cast<long long>(sheet.animal->habitatNumber) : 0);
+  textOrNull("habitat", sheet.animal.has_value(), sheet.animal ? sheet.animal->habitat : "");
+  wholeOrNull("entry", sheet.origin.entry);
+  writeJsonText(json, "title", sheet.title);
+  writeJsonText(json, "name", sheet.name);
+  writeJsonText(json, "profile_code", sheet.profileCode);
+  writeJsonText(json, "mode", sheet.modeLetter);
+  json.key("attributes");
+  json.beginObject();
+  for (const SheetAttribute& attribute : sheet.attributes) {
+    json.key(attribute.name);
+    json.beginObject();
+    json.member("value", attribute.value.shown);
+    json.member("modifier", attribute.modifier.shown);
+    json.endObject();
+  }
+  json.endObject();
+  json.member("armour", sheet.armour.shown);
+  json.member("armour_points", sheet.armourPoints);
+  json.member("move", sheet.move.shown);
+  json.member("speed", sheet.move.value);
+  writeJsonWeight(json, sheet);
+  json.key("range");
+  json.beginObject();
+  json.key("reaches");
+  json.beginArray();
+  for (std::size_t start = 0; start < sheet.reachCode.size();) {
+    const auto comma = std::min(sheet.reachCode.find(',', start), sheet.reachCode.size());
+    const std::string_view reach = blanksTrimmed(std::string_view(sheet.reachCode).substr(start, comma - start));
+    if (!reach.empty()) json.string(reach);
+    start = comma + 1;
+  }
+  json.endArray();
+  json.member("to_hit", sheet.toHit);
+  json.endObject();
+  writeJsonText(json, "body_plan", bodyPlanName(sheet.bodyPlan));
+  json.key("hit_locations");
+  json.beginArray();
+  for (const SheetHitLocation& location : sheet.hitLocations) {
+    json.beginObject();
+    json.key("rolls");
+    json.beginArray();
+    for (int roll = location.firstRoll; roll > 0 && roll <= location.lastRoll; ++roll) json.integer(roll);
+    json.endArray();
+    writeJsonText(json, "location", location.location);
+    json.member("penalty", location.penalty.shown);
+    json.member("points", location.points.shown);
+    json.endObject();
+  }
+  json.endArray();
+  writeJsonWounds(json, sheet);
+  json.key("wound_effects");
+  json.beginObject();
+  const SheetWoundEffects& effects = sheet.woundEffects;
+  json.member("major_above", effects.majorAbove.shown);
+  json.member("major_torso_speed_m", effects.majorTorsoSpeed.shown);
+  json.member("major_legs_speed_m", effects.majorLegsSpeed.shown);
+  json.member("severe_above", effects.severeAbove.shown);
+  json.member("crippled_above", effects.crippledAbove.shown);
+  json.member("crippled_to", effects.crippledTo.shown);
+  json.endObject();
+  writeJsonText(json, "skills", sheet.skills);
+  writeJsonText(json, "abilities", sheet.abilities);
+  writeJsonAttack(json, sheet);
+  writeJsonText(json, "description", sheet.description);
+  json.member("melee_level", sheet.trailer.meleeLevel.value);
+  if (sheet.animal) {
+    json.key("animal");
+    json.beginObject();
+    json.member("encounter_number", sheet.animal->encounterNumber);
+    writeJsonAnimalKind(json, *sheet.animal);
+    writeJsonText(json, "behaviour", sheet.animal->behaviour);
+    json.endObject();
+  }
+  json.endObject();
+}
+
+// Sheets with every part a sheet's runs treat apart: empty lists, escapes,
+// padded names, fractions, large and missing values, every kind of origin.
+std::vector<Sheet> awkwardSheets() {
+  std::vector<Sheet> sheets{sampleSheet()};
+  Sheet bare = sampleSheet("  \"Quoted\"\tname\\  ");
+  bare.animal.reset();
+  bare.reachCode = " , C,";
+  bare.hitLocations[0].firstRoll = 0;
+  bare.wounds.clear();
+  bare.attackRolls.clear();
+  bare.attributes[1].name = "dex\"terity";
+  bare.weight = shownAs(0.25f);
+  bare.armourPoints = -0.0f;
+  bare.move = {std::nanf(""), 1e12f};
+  bare.origin = {2, " Dinosaurs ", 7, "", 1};
+  bare.description = "\x01 \x1f \u00e9 \u2610 </p>";
+  sheets.push_back(bare);
+  Sheet profile = bare;
+  profile.reachCode.clear();
+  profile.origin = {0, "", 0, "789A87", 0};
+  profile.skills = std::string(300, 'x') + "\"";
+  sheets.push_back(profile);
+  Sheet none = profile;
+  none.origin = {};
+  none.attackRolls.push_back({1, shownAs(-2.5f)});
+  sheets.push_back(none);
+  RandomGenerator random;
+  random.setState(7 * 256);
+  for (const int habitat : {1, 5, 9, 14}) {
+    EncounterSheets animals(builtinHabitatTable(), habitat);
+    for (int i = 0; i < 25; ++i) sheets.push_back(animals.next(random));
+  }
+  return sheets;
+}
+
+// A sheet is written from runs made once for its depth, with its values
+// between them: byte for byte the layout of the writer's general calls, in
+// a list at any depth (past the depths whose runs are kept), seeded or not.
+TEST(JsonSheet, RunsAndValuesAreTheWritersLayoutAtEveryDepth) {
+  const std::vector<Sheet> sheets = awkwardSheets();
+  for (const int depth : {0, 1, 2, 3, 4, 6}) {
+    for (const std::optional<int> seed : {std::optional<int>(), std::optional<int>(0), std::optional<int>(65535)}) {
+      std::string byRuns;
+      std::string byMembers;
+      JsonWriter runs(byRuns);
+      JsonWriter members(byMembers);
+      for (int level = 0; level < depth; ++level) {
+        runs.beginArray();
+        members.beginArray();
+      }
+      for (const Sheet& sheet : sheets) {
+        writeJsonSheet(runs, sheet, seed);
+        writeMembers(members, sheet, seed);
+        if (depth == 0) break;  // one value alone at the top
+      }
+      for (int level = 0; level < depth; ++level) {
+        runs.endArray();
+        members.endArray();
+      }
+      ASSERT_EQ(byRuns, byMembers) << "depth " << depth;
+    }
+  }
 }
 
 TEST(JsonSheet, OneSheetIsOneObjectWithEveryField) {

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -43,21 +41,39 @@ constexpr std::uint64_t kHighBits = 0x8080808080808080;
 // into a clear high bit.
 constexpr bool hasZeroByte(std::uint64_t eight) { return ((eight - kEveryByte) & ~eight & kHighBits) != 0; }
 
-// Eight bytes at a time: a control character, a quote or a backslash. A
-// borrow may also flag a byte after one that needs nothing; such a text only
-// takes the slow path, which escapes exactly.
+// Whether one of eight bytes is a control character, a quote or a
+// backslash. A borrow may also flag a byte after one that needs nothing;
+// such a text only takes the slow path, which escapes exactly.
+[[gnu::always_inline]] constexpr bool someNeedsEscape(std::uint64_t eight) {
+  // Bytes below 0x20 borrow when 0x20 is taken from them, unless their high
+  // bit is set (UTF-8 bytes), which the mask leaves out.
+  const bool control = ((eight - kEveryByte * 0x20) & ~eight & kHighBits) != 0;
+  return control || hasZeroByte(eight ^ (kEveryByte * '"')) || hasZeroByte(eight ^ (kEveryByte * '\\'));
+}
+
+// Eight bytes at a time; the last eight (or two overlapping fours) are
+// looked at together, so a short text costs one or two steps.
 bool hasEscape(std::string_view utf8) {
-  std::size_t at = 0;
-  for (; at + 8 <= utf8.size(); at += 8) {
+  const char* const text = utf8.data();
+  const std::size_t size = utf8.size();
+  if (size >= 8) {
     std::uint64_t eight;
-    std::memcpy(&eight, utf8.data() + at, 8);
-    // Bytes below 0x20 borrow when 0x20 is taken from them, unless their
-    // high bit is set (UTF-8 bytes), which the mask leaves out.
-    const bool control = ((eight - kEveryByte * 0x20) & ~eight & kHighBits) != 0;
-    if (control || hasZeroByte(eight ^ (kEveryByte * '"')) || hasZeroByte(eight ^ (kEveryByte * '\\'))) return true;
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      std::memcpy(&eight, text + at, 8);
+      if (someNeedsEscape(eight)) return true;
+    }
+    std::memcpy(&eight, text + size - 8, 8);
+    return someNeedsEscape(eight);
   }
-  for (; at < utf8.size(); ++at) {
-    if (jsonNeedsEscape(utf8[at])) return true;
+  if (size >= 4) {
+    std::uint32_t first;
+    std::uint32_t last;
+    std::memcpy(&first, text, 4);
+    std::memcpy(&last, text + size - 4, 4);
+    return someNeedsEscape(first | std::uint64_t{last} << 32);
+  }
+  for (std::size_t at = 0; at < size; ++at) {
+    if (jsonNeedsEscape(text[at])) return true;
   }
   return false;
 }
@@ -128,18 +144,17 @@ void JsonWriter::member(std::string_view name, std::string_view utf8) {
 }
 
 void JsonWriter::member(std::string_view name, float value) {
-  char digits[32];
-  std::string_view text;
-  if (std::floor(value) == value && std::fabs(value) < 1e15f) {
-    text = std::string_view(digits, static_cast<std::size_t>(
-                                        std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr -
-                                        digits));
-  } else if (const WrittenNumber* kept = keptNumber(value)) {
-    text = std::string_view(kept->text.data(), kept->length);
-  }
-  if (!text.empty() && appendQuoted(name, ": ", text, false)) return;
+  char digits[kJsonNumberRoom];
+  const std::string_view text(digits, static_cast<std::size_t>(numbers_.write(digits, value) - digits));
+  if (appendQuoted(name, ": ", text, false)) return;
   key(name);
-  number(value);
+  beginValue();
+  out_ += text;
+}
+
+int JsonWriter::beginOwnValue() {
+  beginValue();
+  return depth_;
 }
 
 void JsonWriter::open(char bracket) {
@@ -180,33 +195,8 @@ void JsonWriter::string(std::string_view utf8) {
 
 void JsonWriter::number(float value) {
   beginValue();
-  if (std::floor(value) == value && std::fabs(value) < 1e15f) {
-    appendJsonNumber(out_, value);
-    return;
-  }
-  // A fraction's shortest digits cost a conversion there and back; a run of
-  // sheets repeats few of them, so each is kept by its bits once written.
-  if (const WrittenNumber* known = keptNumber(value)) {
-    out_.append(known->text.data(), known->length);
-    return;
-  }
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  WrittenNumber& kept = written_[keptSlot(bits)];
-  const std::size_t start = out_.size();
-  appendJsonNumber(out_, value);
-  const std::size_t length = out_.size() - start;
-  if (length > kept.text.size()) return;
-  kept.bits = bits;
-  kept.length = static_cast<unsigned char>(length);
-  out_.copy(kept.text.data(), length, start);
-}
-
-std::size_t JsonWriter::keptSlot(std::uint32_t bits) const { return (bits ^ (bits >> 11) ^ (bits >> 22)) % written_.size(); }
-
-const JsonWriter::WrittenNumber* JsonWriter::keptNumber(float value) const {
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  const WrittenNumber& kept = written_[keptSlot(bits)];
-  return kept.length > 0 && kept.bits == bits ? &kept : nullptr;
+  char digits[kJsonNumberRoom];
+  out_.append(digits, numbers_.write(digits, value));
 }
 
 void JsonWriter::integer(long long value) {
@@ -227,49 +217,91 @@ void JsonWriter::null() {
 
 namespace {
 
-void appendJsonEscape(std::string& out, char c) {
-  switch (c) {
-    case '"': out += "\\\""; break;
-    case '\\': out += "\\\\"; break;
-    case '\b': out += "\\b"; break;
-    case '\t': out += "\\t"; break;
-    case '\n': out += "\\n"; break;
-    case '\f': out += "\\f"; break;
-    case '\r': out += "\\r"; break;
-    default: {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      out += escaped;
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// A text with escapes, quoted, at `to` (room for six bytes a byte and the
+// quotes). Runs without an escape are copied whole.
+char* writeEscapedJsonString(char* to, std::string_view utf8) {
+  *to++ = '"';
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
+    if (!jsonNeedsEscape(c)) continue;
+    to = std::copy(utf8.begin() + static_cast<std::ptrdiff_t>(run), utf8.begin() + static_cast<std::ptrdiff_t>(i), to);
+    run = i + 1;
+    *to++ = '\\';
+    switch (c) {
+      case '"': *to++ = '"'; break;
+      case '\\': *to++ = '\\'; break;
+      case '\b': *to++ = 'b'; break;
+      case '\t': *to++ = 't'; break;
+      case '\n': *to++ = 'n'; break;
+      case '\f': *to++ = 'f'; break;
+      case '\r': *to++ = 'r'; break;
+      default: {
+        const auto code = static_cast<unsigned char>(c);
+        *to++ = 'u';
+        *to++ = '0';
+        *to++ = '0';
+        *to++ = kHexDigits[code >> 4];
+        *to++ = kHexDigits[code & 0xF];
+      }
     }
   }
+  to = std::copy(utf8.begin() + static_cast<std::ptrdiff_t>(run), utf8.end(), to);
+  *to++ = '"';
+  return to;
 }
 
 }  // namespace
 
-void appendJsonString(std::string& out, std::string_view utf8) {
-  std::size_t first = 0;
-  while (first < utf8.size() && !jsonNeedsEscape(utf8[first])) ++first;
-  if (first == utf8.size()) {
-    // Nearly every text and every key: quoted in one copy.
-    const std::size_t at = out.size();
-    out.resize(at + utf8.size() + 2);
-    char* to = out.data() + at;
-    to[0] = '"';
-    if (!utf8.empty()) std::memcpy(to + 1, utf8.data(), utf8.size());
-    to[utf8.size() + 1] = '"';
+// Nearly every text and every key needs no escape: each is copied eight
+// bytes at a time as it is looked at, and written again escaped only where
+// a byte needs it.
+void putJsonString(TextCursor& out, std::string_view utf8) {
+  const char* const from = utf8.data();
+  const std::size_t size = utf8.size();
+  out.room(size + 2);
+  char* const to = out.at();
+  *to = '"';
+  bool escape = false;
+  if (size >= 8) {
+    std::uint64_t eight;
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      std::memcpy(&eight, from + at, 8);
+      escape |= someNeedsEscape(eight);
+      std::memcpy(to + 1 + at, &eight, 8);
+    }
+    // The last eight, overlapping those before.
+    std::memcpy(&eight, from + size - 8, 8);
+    escape |= someNeedsEscape(eight);
+    std::memcpy(to + 1 + size - 8, &eight, 8);
+  } else if (size >= 4) {
+    std::uint32_t first;
+    std::uint32_t last;
+    std::memcpy(&first, from, 4);
+    std::memcpy(&last, from + size - 4, 4);
+    escape = someNeedsEscape(first | std::uint64_t{last} << 32);
+    std::memcpy(to + 1, &first, 4);
+    std::memcpy(to + 1 + size - 4, &last, 4);
+  } else {
+    for (std::size_t at = 0; at < size; ++at) {
+      escape |= jsonNeedsEscape(from[at]);
+      to[1 + at] = from[at];
+    }
+  }
+  if (escape) {
+    out.room(6 * size + 2);
+    out.moveTo(writeEscapedJsonString(out.at(), utf8));
     return;
   }
-  out += '"';
-  // Runs without an escape are copied whole.
-  std::size_t run = 0;
-  for (std::size_t i = first; i < utf8.size(); ++i) {
-    if (!jsonNeedsEscape(utf8[i])) continue;
-    out.append(utf8, run, i - run);
-    appendJsonEscape(out, utf8[i]);
-    run = i + 1;
-  }
-  out.append(utf8, run);
-  out += '"';
+  to[size + 1] = '"';
+  out.moveTo(to + size + 2);
+}
+
+void appendJsonString(std::string& out, std::string_view utf8) {
+  TextCursor cursor(out, utf8.size() + 2);
+  putJsonString(cursor, utf8);
 }
 
 }  // namespace bestiary

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/json_number.h"
+#include "formats/text_cursor.h"
+
 namespace bestiary {
 
 // Writes JSON as it goes, pretty-printed two spaces a level, into a string
@@ -37,6 +40,14 @@ class JsonWriter {
   void member(std::string_view name, std::string_view utf8);
   void member(std::string_view name, float value);
 
+  // A value laid out whole by a writer of its own (a sheet): the line break
+  // due before the next value is written, and the value's depth returned;
+  // the caller then appends the value to output(), as this writer would
+  // have written it at that depth.
+  int beginOwnValue();
+  std::string& output() { return out_; }
+  KeptJsonNumbers& numbers() { return numbers_; }
+
  private:
   void beginValue();
   void open(char bracket);
@@ -49,18 +60,11 @@ class JsonWriter {
   int depth_;
   std::vector<int> counts_;  // values written so far in each open container
   bool afterKey_ = false;
-  // Fractions written before, by their bits.
-  struct WrittenNumber {
-    std::uint32_t bits = 0;
-    unsigned char length = 0;  // 0: none kept
-    std::array<char, 27> text;
-  };
-  std::array<WrittenNumber, 64> written_{};
-  std::size_t keptSlot(std::uint32_t bits) const;
-  const WrittenNumber* keptNumber(float value) const;
+  KeptJsonNumbers numbers_;
 };
 
 // A UTF-8 text as a JSON string, quotes included.
 void appendJsonString(std::string& out, std::string_view utf8);
+void putJsonString(TextCursor& out, std::string_view utf8);
 
 }  // namespace bestiary

@@ -133,7 +133,13 @@ TEST(MarkdownSheet, AMarkupCharacterInACellCannotSplitIt) {
   Sheet sheet = sampleSheet("A|B");
   sheet.attackLabel = "Claw|Bite";
   sheet.range = "C|1";
-  checkedTables(testing::streamed(markdownWithSeed(std::nullopt), {sheet, sampleSheet("Second")}));
+  // A location's text is read as code page 437: escaped and converted alike.
+  sheet.hitLocations[1].location = "Fore|leg \x81";
+  sheet.hitLocations[2].location = "Neck_(top)";
+  const auto tables = checkedTables(testing::streamed(markdownWithSeed(std::nullopt), {sheet, sampleSheet("Second")}));
+  ASSERT_GE(tables.size(), 3u);
+  EXPECT_EQ(tables[2][3][1], " Fore\\|leg \xc3\xbc ");
+  EXPECT_EQ(tables[2][4][1], " Neck\\_(top) ");
 }
 
 TEST(MarkdownEncounterTable, ElevenValidRows) {

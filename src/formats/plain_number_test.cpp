@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -29,6 +30,58 @@ TEST(PlainNumber, WritesTheShortestFixedFormEverywhere) {
     EXPECT_EQ(text, "<" + shortestFixed(value)) << shortestFixed(value);
   }
   EXPECT_EQ(plainNumber(-0.0f), "0");
+}
+
+// What a field prints, with the blanks it pads with before its digits left
+// out, taken from the field itself.
+std::string fieldTextTrimmed(const NumericField& field, float value) {
+  std::string text;
+  appendFieldText(text, field, value);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// Nearly every field of a sheet prints a whole number through a short cut:
+// it prints what the field itself prints, for every width and sign, at the
+// edges of rounding and of the width, and for every field of the sheets.
+TEST(PrintedNumber, IsTheFieldsTextWithoutItsLeadingBlanks) {
+  std::vector<NumericField> shapes;
+  for (int positions = 1; positions <= 5; ++positions) {
+    for (int signs = 0; signs < 4; ++signs) {
+      NumericField shape;
+      shape.leadingSign = (signs & 1) != 0;
+      shape.trailingSign = (signs & 2) != 0;
+      shape.digitPositions = positions;
+      shapes.push_back(shape);
+    }
+  }
+  NumericField grouped;  // taken by the general path
+  grouped.digitPositions = 6;
+  grouped.grouping = true;
+  grouped.point = true;
+  grouped.decimals = 2;
+  shapes.push_back(grouped);
+  for (int field = 0; field <= static_cast<int>(SheetField::meleeLevel); ++field) {
+    shapes.push_back(sheetField(static_cast<SheetField>(field)));
+  }
+  std::vector<float> values = {0.0f, -0.0f, 0.3f, -0.3f, 0.49999997f, -0.49999997f, 1e19f, -1e19f, 3e38f, -3e38f,
+                               1e-30f, -1e-30f, 99999.5f, 12345678.0f};
+  for (int quarter = -4100; quarter <= 4100; ++quarter) values.push_back(static_cast<float>(quarter) / 4.0f);
+  std::string mismatches;
+  for (const NumericField& shape : shapes) {
+    for (const float value : values) {
+      std::string printed = "<";
+      appendPrintedField(printed, shape, value);
+      const std::string expected = "<" + fieldTextTrimmed(shape, value);
+      if (printed != expected && mismatches.size() < 400) {
+        mismatches += std::to_string(shape.digitPositions) + (shape.leadingSign ? "+" : "") +
+                      (shape.trailingSign ? "+t" : "") + " " + std::to_string(value) + ": " + printed + " for " +
+                      expected + "\n";
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, "");
+  // A sheet number prints its working value in the sheet's field.
+  EXPECT_EQ(printedNumber({-2.5f, -3}, SheetField::penalty), fieldTextTrimmed(sheetField(SheetField::penalty), -2.5f));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "formats/text_cursor.h"
+
 namespace bestiary {
 
 // How many boxes to tick a wound row of `marks` shows: one for each mark
@@ -20,6 +22,12 @@ inline void appendPieces(std::string& out, std::string_view run, std::size_t pie
   const std::size_t perRun = run.size() / pieceSize;
   for (; count > perRun; count -= perRun) out += run;
   out.append(run.substr(0, count * pieceSize));
+}
+
+inline void putPieces(TextCursor& out, std::string_view run, std::size_t pieceSize, std::size_t count) {
+  const std::size_t perRun = run.size() / pieceSize;
+  for (; count > perRun; count -= perRun) out.put(run);
+  out.put(run.substr(0, count * pieceSize));
 }
 
 // Boxes side by side, and boxes each after a blank (so that a long row wraps).
