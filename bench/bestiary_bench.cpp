@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -146,7 +147,9 @@ void BM_ExportToMemory(benchmark::State& state) {
   TypingPort port;
   Console console(port);
   const testing::FixedClock clock(43200);
-  Session session(console, clock, directory);
+  // Staged where the program stages a key P: under $TMPDIR, else /tmp.
+  const char* staging = std::getenv("TMPDIR");
+  Session session(console, clock, directory, staging != nullptr ? staging : "");
   session.channels.openChannel(kScreenDevice, kScreenChannel);
   auto creatures = std::make_unique<CreatureTable>();
   RandomGenerator random;
