@@ -11,6 +11,7 @@
 #include "formats/text_cursor.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_fields.h"
+#include "text/digit_pairs.h"
 
 namespace bestiary {
 
@@ -33,16 +34,6 @@ void appendPrintedField(std::string& out, const NumericField& field, float value
 
 // A shown weight with its unit: "451 g", "360.8 kg", "1.2 t".
 std::string weightText(float value, std::string_view unit);
-
-// "00" to "99", two characters each.
-inline constexpr auto kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
 
 // A whole number's digits, with its minus, written at `to` (room for 11
 // bytes); returns the end. Most of a sheet's numbers have one or two digits.

@@ -10,6 +10,7 @@
 
 #include "text/cp437.h"
 #include "text/decimal_expansion.h"
+#include "text/digit_pairs.h"
 #include "text/fault.h"
 
 namespace bestiary {
@@ -180,23 +181,14 @@ bool writeWholeFieldInPlace(char* field, const NumericField& shape, float value)
       (available < static_cast<int>(kPowersOfTen.size()) && rounded >= kPowersOfTen[static_cast<std::size_t>(available)])) {
     return false;
   }
-  // Two digits at a time from a table of the hundred pairs.
-  static constexpr auto kPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-      pairs[2 * i] = static_cast<char>('0' + i / 10);
-      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-  }();
   char* at = field + (shape.leadingSign ? 1 : 0) + shape.digitPositions;
   for (; rounded >= 100; rounded /= 100) {
     at -= 2;
-    std::memcpy(at, kPairs.data() + 2 * (rounded % 100), 2);
+    std::memcpy(at, kDigitPairs.data() + 2 * (rounded % 100), 2);
   }
   if (rounded >= 10) {
     at -= 2;
-    std::memcpy(at, kPairs.data() + 2 * rounded, 2);
+    std::memcpy(at, kDigitPairs.data() + 2 * rounded, 2);
   } else {
     *--at = static_cast<char>('0' + rounded);
   }
