@@ -125,34 +125,6 @@ char* digitsBackwards(char* end, std::uint64_t value, bool grouped, int& count) 
 constexpr std::size_t kMostQuickCharacters = 80;
 constexpr char kBlanks[kQuickPositions + 1] = "                        ";
 
-// The whole-number fields of the sheets ("###", " ##", "+##") with a value
-// that fits them, written forward at out: the sign where the field has one,
-// blanks, a minus taking a position, the digits. Returns the end, or null
-// for anything else.
-char* writeWholeField(char* out, const NumericField& field, float value) {
-  if (field.decimals != 0 || field.point || field.grouping || field.trailingSign ||
-      field.digitPositions > kQuickPositions) {
-    return nullptr;
-  }
-  const double magnitude = std::fabs(static_cast<double>(value));
-  if (!(magnitude < 1e9)) return nullptr;  // infinity and NaN too
-  auto rounded = static_cast<std::uint32_t>(magnitude);
-  if (magnitude - static_cast<double>(rounded) >= 0.5) ++rounded;
-  const bool negative = std::signbit(value);
-  const bool minusTakesPosition = negative && !field.leadingSign;
-  const int available = field.digitPositions - (minusTakesPosition ? 1 : 0);
-  // Zero, and a value that rounds to it, shows a single "0".
-  int count = 1;
-  for (std::uint32_t rest = rounded; rest >= 10; rest /= 10) ++count;
-  if (count > available) return nullptr;  // overflow, or no position for a digit
-  if (field.leadingSign) *out++ = negative ? '-' : '+';
-  std::memcpy(out, kBlanks, kQuickPositions);
-  out += available - count;
-  if (minusTakesPosition) *out++ = '-';
-  for (char* digit = out + count; digit != out; rounded /= 10) *--digit = static_cast<char>('0' + rounded % 10);
-  return out + count;
-}
-
 // A field of the sheets' usual kind: a whole number in a few positions,
 // perhaps after a sign ("###", " ##", "+##").
 bool showsWholeNumber(const NumericField& field) {
@@ -197,12 +169,23 @@ bool writeWholeFieldInPlace(char* field, const NumericField& shape, float value)
   return true;
 }
 
+// The whole-number fields of the sheets ("###", " ##", "+##") with a value
+// that fits them, written forward at out: the field's blanks, then the sign,
+// minus and digits over them. Returns the end, or null for anything else.
+char* writeWholeField(char* out, const NumericField& field, float value) {
+  if (!showsWholeNumber(field)) return nullptr;
+  const int sign = field.leadingSign ? 1 : 0;
+  std::memcpy(out + sign, kBlanks, kQuickPositions);
+  if (!writeWholeFieldInPlace(out, field, value)) return nullptr;
+  return out + sign + field.digitPositions;
+}
+
 // The field as appendField() lays it out, for the fields and values sheets
 // print, written at out (room for kMostQuickCharacters): a magnitude that,
 // scaled by the field's decimals, is below 10^18 (a float times 10^8 at most
 // is exact in a double, so rounding it half up in whole numbers rounds the
-// exact value). Returns the end, or null, with nothing written, for anything
-// else.
+// exact value). Returns the end, or null for anything else (what it wrote at
+// out is then only scratch).
 char* writeFieldQuickly(char* out, const NumericField& field, float value) {
   if (char* const end = writeWholeField(out, field, value)) return end;
   if (field.decimals > kQuickDecimals || field.digitPositions > kQuickPositions) return nullptr;
